@@ -1,0 +1,157 @@
+#include "console_host.h"
+
+#include <cctype>
+#include <utility>
+
+namespace picmac {
+
+using asmlib::TStatusField;
+
+namespace {
+
+// Carriage return, then erase to the end of the line.
+constexpr const char* kClearLine = "\r\x1b[K";
+
+std::string Counted(const std::string& count, const char* noun) {
+  std::string text = (count.empty() ? std::string("0") : count) + " " + noun;
+  if (count != "1") text += "s";
+  return text;
+}
+
+}  // namespace
+
+std::string OneLine(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (char c : text)
+    line += std::iscntrl(static_cast<unsigned char>(c)) ? ' ' : c;
+  std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  std::size_t last = line.find_last_not_of(' ');
+  return line.substr(first, last - first + 1);
+}
+
+std::string FitToColumns(const std::string& line, int columns) {
+  if (columns <= 0) return line;
+  int seen = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    // A byte that starts a character (anything but a UTF-8 continuation).
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) {
+      if (seen == columns) return line.substr(0, i);
+      ++seen;
+    }
+  }
+  return line;
+}
+
+ConsoleHost::ConsoleHost(std::ostream& out, std::ostream& err, StatusMode mode,
+                         Clock clock, Columns columns)
+    : out(out), err(err), mode(mode), clock(std::move(clock)),
+      columns(std::move(columns)) {}
+
+std::string ConsoleHost::Field(TStatusField field) const {
+  auto it = fields.find(field);
+  return it == fields.end() ? std::string() : it->second;
+}
+
+std::string ConsoleHost::Totals() const {
+  if (!fields.contains(TStatusField::TotalLines) &&
+      !fields.contains(TStatusField::TotalWarnings) &&
+      !fields.contains(TStatusField::TotalErrors))
+    return "";
+  return Counted(Field(TStatusField::TotalLines), "line") + ", " +
+         Counted(Field(TStatusField::TotalWarnings), "warning") + ", " +
+         Counted(Field(TStatusField::TotalErrors), "error");
+}
+
+std::string ConsoleHost::LiveLine() const {
+  std::string line;
+  for (const std::string& part :
+       {Field(TStatusField::Status), Field(TStatusField::AssembleFile), Totals()}) {
+    if (part.empty()) continue;
+    if (!line.empty()) line += " - ";
+    line += part;
+  }
+  return line;
+}
+
+std::string ConsoleHost::FinalLine(bool abandoned) const {
+  std::string status = Field(TStatusField::Status);
+  if (abandoned && !previousStatus.empty() && !status.empty())
+    status += " (last stage: " + previousStatus + ")";
+  std::string totals = Totals();
+  if (status.empty() || totals.empty()) return status + totals;
+  return status + " - " + totals;
+}
+
+void ConsoleHost::MessageBox(const std::string& text, const std::string& caption,
+                             asmlib::TIcon) {
+  // User messages (.OUT and friends) are output of the run; every other box
+  // is a report about it.
+  std::ostream& stream = caption == "User Message" ? out : err;
+  PrintAside(stream, caption + ": " + text);
+}
+
+void ConsoleHost::OnDiagnostic(const asmlib::TDiagnostic& d) {
+  const char* severity =
+      d.severity == asmlib::TDiagSeverity::Warning ? "warning" : "error";
+  std::string file = d.file.empty() ? std::string("picmac") : d.file;
+  PrintAside(err, file + ":" + std::to_string(d.line) + ": " + severity + ": " +
+                      d.text);
+}
+
+void ConsoleHost::SetStatusField(TStatusField field, const std::string& text) {
+  if (mode == StatusMode::None || finished) return;
+  std::string line = OneLine(text);
+  std::string& current = fields[field];
+  if (field == TStatusField::Status && line != current && !current.empty())
+    previousStatus = current;
+  current = std::move(line);
+  if (mode != StatusMode::Live) return;
+  if (lastDraw && clock() - *lastDraw < kRedrawInterval) return;
+  std::string live = LiveLine();
+  if (!live.empty()) Draw(live);
+}
+
+void ConsoleHost::Finish(bool abandoned) {
+  if (finished) return;
+  finished = true;
+  std::string line = FinalLine(abandoned);
+  if (mode == StatusMode::Live) {
+    if (line.empty()) {
+      if (lineShown) ClearLine();
+    } else {
+      Draw(line);
+      err << '\n';
+      lineShown = false;
+    }
+  } else if (mode == StatusMode::Final && !line.empty()) {
+    err << line << '\n';
+  }
+  err.flush();
+}
+
+void ConsoleHost::PrintAside(std::ostream& stream, const std::string& line) {
+  const bool redraw = lineShown;
+  if (redraw) ClearLine();
+  stream << line << '\n';
+  stream.flush();
+  if (redraw) Draw(LiveLine());
+}
+
+void ConsoleHost::Draw(const std::string& line) {
+  const int width = columns ? columns() : 0;
+  // Keep the last column free so the cursor never wraps onto a new line.
+  err << '\r' << FitToColumns(line, width > 1 ? width - 1 : width) << "\x1b[K";
+  err.flush();
+  lineShown = true;
+  lastDraw = clock();
+}
+
+void ConsoleHost::ClearLine() {
+  err << kClearLine;
+  err.flush();
+  lineShown = false;
+}
+
+}  // namespace picmac

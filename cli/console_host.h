@@ -1,0 +1,84 @@
+// The host that runs the assembler library from a terminal or a script:
+// message boxes and diagnostics become lines of text, the status window a
+// one-line report on the error stream.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "asmlib/host.h"
+
+namespace picmac {
+
+// How the status window is shown.
+enum class StatusMode {
+  None,   // not at all (--quiet)
+  Live,   // one line on a terminal, redrawn as the run goes
+  Final,  // the final status line only, once the run is over
+};
+
+class ConsoleHost : public asmlib::THost {
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // Columns of the terminal, or 0 when unknown.
+  using Columns = std::function<int()>;
+
+  // The shortest time between two redraws of the live status line.
+  static constexpr std::chrono::milliseconds kRedrawInterval{50};
+
+  ConsoleHost(std::ostream& out, std::ostream& err, StatusMode mode,
+              Clock clock = std::chrono::steady_clock::now,
+              Columns columns = nullptr);
+
+  void MessageBox(const std::string& text, const std::string& caption,
+                  asmlib::TIcon icon) override;
+  void SetStatusField(asmlib::TStatusField field,
+                      const std::string& text) override;
+  void OnDiagnostic(const asmlib::TDiagnostic& diagnostic) override;
+
+  // Ends the status display: the live line is redrawn with the final status
+  // and closed with a newline; in Final mode the status line is printed now.
+  // Prints nothing when the run reported no status at all.  For an abandoned
+  // run the final line also names the stage before the last one, which is
+  // where the library leaves the reason (a definition file it could not find,
+  // say) that its final "Terminated due to error" overwrites.
+  void Finish(bool abandoned);
+
+  // The live line: stage, file being read and running totals.
+  std::string LiveLine() const;
+  // The final line: stage and totals.
+  std::string FinalLine(bool abandoned) const;
+
+ private:
+  std::string Field(asmlib::TStatusField field) const;
+  std::string Totals() const;
+  // Writes a line of output that must not run into the live status line.
+  void PrintAside(std::ostream& stream, const std::string& line);
+  void Draw(const std::string& line);
+  void ClearLine();
+
+  std::ostream& out;
+  std::ostream& err;
+  StatusMode mode;
+  Clock clock;
+  Columns columns;
+
+  std::map<asmlib::TStatusField, std::string> fields;
+  std::string previousStatus;  // the stage text before the current one
+  std::optional<std::chrono::steady_clock::time_point> lastDraw;
+  bool lineShown = false;  // the live line is on screen
+  bool finished = false;
+};
+
+// Status texts as one line: control characters become blanks and the ends
+// are trimmed.
+std::string OneLine(const std::string& text);
+
+// Cuts a line to at most `columns` characters (UTF-8 aware); 0 keeps it.
+std::string FitToColumns(const std::string& line, int columns);
+
+}  // namespace picmac

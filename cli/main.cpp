@@ -1,0 +1,106 @@
+// picmac: assembles one source file with the assembler library.
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "arguments.h"
+#include "asmlib/asmlib.h"
+#include "console_host.h"
+
+namespace {
+
+// Set while the live status line may be on the terminal, so that an
+// interrupt leaves the shell prompt on a line of its own.
+volatile std::sig_atomic_t liveStatusActive = 0;
+
+extern "C" void OnTerminatingSignal(int signal) {
+  if (liveStatusActive) {
+    const char newline = '\n';
+    [[maybe_unused]] ssize_t n = write(STDERR_FILENO, &newline, 1);
+  }
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+int TerminalColumns() {
+  winsize size{};
+  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+    return size.ws_col;
+  return 80;
+}
+
+// Hands the settings of the options dialog to the dialog itself, so that its
+// rules for them hold exactly as when a user fills it in.
+void ApplyDialogSettings(const picmac::Arguments& args, asmlib::THost& host) {
+  asmlib::TAsmOptionsDlg_C dialog(&host, "ASSOPT");
+  dialog.SetupWindow();
+  if (args.maxErrors) dialog.MaxErrors_pC->SetText(*args.maxErrors);
+  if (args.suppressComments) dialog.SupComments_pC->SetCheck(true);
+  if (args.suppressInclude) dialog.SupInclude_pC->SetCheck(true);
+  if (args.verbose) dialog.Verbose_pC->SetCheck(true);
+  if (args.suppressWarnings) dialog.SupWarnings_pC->SetCheck(true);
+  if (args.forceMacroExpansion) dialog.ForceExpMacros_pC->SetCheck(true);
+  dialog.Ok();
+  if (args.maxErrors && picmac::MaxErrorsFallsBack(*args.maxErrors))
+    std::cerr << "picmac: note: --max-errors '" << *args.maxErrors
+              << "' is not a number of at least 1; the error limit is "
+              << host.Settings().MaxErrorsAllowed() << "\n";
+}
+
+int Run(const picmac::Arguments& args) {
+  const bool terminal = isatty(STDERR_FILENO) == 1;
+  const picmac::StatusMode mode = args.quiet ? picmac::StatusMode::None
+                                  : terminal ? picmac::StatusMode::Live
+                                             : picmac::StatusMode::Final;
+  picmac::ConsoleHost host(std::cout, std::cerr, mode,
+                           std::chrono::steady_clock::now, TerminalColumns);
+
+  auto& directories = host.IncludeDirectories();
+  directories.insert(directories.end(), args.includeDirectories.begin(),
+                     args.includeDirectories.end());
+  if (args.suppressMacros) host.Settings().SetSuppressMacros(1);
+  if (args.UsesOptionsDialog()) ApplyDialogSettings(args, host);
+
+  if (mode == picmac::StatusMode::Live) {
+    liveStatusActive = 1;
+    std::signal(SIGINT, OnTerminatingSignal);
+    std::signal(SIGTERM, OnTerminatingSignal);
+  }
+  const int16_t result =
+      asmlib::AssembleSrcWin(&host, args.source.c_str(), args.processorCode);
+  const int status = picmac::ExitStatusFor(result);
+  host.Finish(status == picmac::kExitNotRun);
+  liveStatusActive = 0;
+  std::cout.flush();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
+  picmac::ParseResult parsed = picmac::ParseArguments(words);
+
+  if (const auto* error = std::get_if<picmac::UsageError>(&parsed)) {
+    std::cerr << "picmac: " << error->message << "\n"
+              << "Try 'picmac --help' for more information.\n";
+    return picmac::kExitUsage;
+  }
+  const picmac::Arguments& args = std::get<picmac::Arguments>(parsed);
+  switch (args.action) {
+    case picmac::Action::ShowHelp:
+      std::cout << picmac::UsageText();
+      return picmac::kExitOk;
+    case picmac::Action::ShowVersion:
+      std::cout << asmlib::ProgramVersion() << "\n";
+      return picmac::kExitOk;
+    case picmac::Action::Assemble:
+      break;
+  }
+  return Run(args);
+}

@@ -1,0 +1,69 @@
+// The host interface: what an assembly run needs from the program that
+// embeds the library (message boxes, the busy cursor, the status display and
+// a notification per diagnostic).  Every operation has a silent default, so a
+// plain THost serves embedders and tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "asmlib/options.h"
+
+namespace asmlib {
+
+enum class TIcon { Stop, Exclamation, Information };
+
+// The fields of the status display, by the control ids of the status window.
+enum class TStatusField {
+  Status = 560,
+  MainFile = 561,
+  AssembleFile = 562,
+  TotalLines = 563,
+  FileLine = 564,
+  TotalWarnings = 565,
+  TotalErrors = 566,
+  FileWarnings = 567,
+  FileErrors = 568,
+};
+
+enum class TDiagSeverity { Warning, Error };
+
+// One line written to the error file.
+struct TDiagnostic {
+  std::string file;
+  int line = 0;
+  TDiagSeverity severity = TDiagSeverity::Error;
+  std::string text;
+  int pass = 1;
+};
+
+class THost {
+ public:
+  virtual ~THost() = default;
+
+  // A modal message box; it must not wait for input in unattended hosts.
+  virtual void MessageBox(const std::string& text, const std::string& caption,
+                          TIcon icon);
+  virtual void SetBusyCursor();
+  virtual void RestoreCursor();
+  // Sets the text of one field of the status display.
+  virtual void SetStatusField(TStatusField field, const std::string& text);
+  virtual void OnDiagnostic(const TDiagnostic& diagnostic);
+
+  // The options that the options dialog edits.  Each run starts from a fresh
+  // copy of them, so nothing a source does to its options carries over.
+  TMacOptions& Settings() { return settings; }
+  const TMacOptions& Settings() const { return settings; }
+
+  // Directories searched for INCLUDE files that are not found as named.
+  std::vector<std::string>& IncludeDirectories() { return includeDirectories; }
+  const std::vector<std::string>& IncludeDirectories() const {
+    return includeDirectories;
+  }
+
+ private:
+  TMacOptions settings;
+  std::vector<std::string> includeDirectories;
+};
+
+}  // namespace asmlib

@@ -1,0 +1,43 @@
+// Assembly options: the switches and limits that shape one assembly run.
+#pragma once
+
+#include <cstdint>
+
+namespace asmlib {
+
+class TMacOptions {
+ public:
+  TMacOptions();
+
+  int16_t VerboseListing() const { return verboseListing; }
+  int16_t SuppressMacros() const { return suppressMacros; }
+  int16_t SuppressWarnings() const { return suppressWarnings; }
+  int16_t MaxMacroCallListLevel() const { return maxMacroCallListLevel; }
+  int16_t MaxErrorsAllowed() const { return maxErrorsAllowed; }
+  int16_t SuppressAllComments() const { return suppressAllComments; }
+  int16_t ForceMacroExpansion() const { return forceMacroExpansion; }
+  int16_t SuppressListing() const { return suppressListing; }
+  int16_t SuppressInclude() const { return suppressInclude; }
+
+  void SetSuppressMacros(int16_t v) { suppressMacros = v; }
+  void SetSuppressWarnings(int16_t v) { suppressWarnings = v; }
+  void SetSuppressComments(int16_t v) { suppressAllComments = v; }
+  void SetForceMacroExpansion(int16_t v) { forceMacroExpansion = v; }
+  void SetVerboseListing(int16_t v) { verboseListing = v; }
+  void SetSuppressListing(int16_t v) { suppressListing = v; }
+  void SetSuppressInclude(int16_t v) { suppressInclude = v; }
+  void SetMaxErrorsAllowed(int16_t v) { maxErrorsAllowed = v; }
+
+ private:
+  int16_t verboseListing;
+  int16_t suppressMacros;
+  int16_t suppressWarnings;
+  int16_t maxMacroCallListLevel;
+  int16_t maxErrorsAllowed;
+  int16_t suppressAllComments;
+  int16_t forceMacroExpansion;
+  int16_t suppressListing;
+  int16_t suppressInclude;
+};
+
+}  // namespace asmlib

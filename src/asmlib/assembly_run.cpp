@@ -1,0 +1,228 @@
+#include "asmlib/assembly_run.h"
+
+#include <cstdio>
+#include <new>
+
+#include "asmlib/asmlib.h"
+#include "assembler/assemble.h"
+#include "common/format.h"
+#include "data/mac_data.h"
+#include "macros/macro_arguments.h"
+#include "macros/macro_processor.h"
+#include "macros/macro_tables.h"
+#include "macros/parm_processor.h"
+#include "macros/repeat_blocks.h"
+#include "output/cod_writer.h"
+#include "output/files.h"
+#include "output/listing.h"
+#include "output/object_writer.h"
+#include "parse/text_parser.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib {
+
+namespace {
+
+// Reads one line of any length, its line end included.  False at the end.
+bool ReadRecord(std::FILE* file, std::string& line) {
+  line.clear();
+  int c;
+  while ((c = getc(file)) != EOF) {
+    line.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  return !line.empty();
+}
+
+}  // namespace
+
+TAssemblyRun::TAssemblyRun(THost* host) : ctx(host) {}
+
+int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
+  ctx.mOptions = std::make_unique<TMacOptions>(ctx.host->Settings());
+  ctx.gAsmDlg_pC = std::make_unique<TAsmDlg_C>(ctx.host, "asmdlg");
+  ctx.gAsmDlg_pC->SetupWindow();
+  int16_t resultCode = 0;
+  ctx.host->SetBusyCursor();
+  try {
+    if (init_processor(fileName ? fileName : "", processorType) == 0) {
+      Cleanup("Terminated due to error");
+      return 1;
+    }
+    ctx.ShowStatus("Pass 1");
+    DoPass1();
+    if (ctx.errors.ErrorsFound() == 0) {
+      ctx.ShowStatus("Pass 2");
+      DoPass2();
+    }
+    ReportStatistics();
+    ctx.errors.ReportTotals(resultCode);
+  } catch (const TFatalShutdown&) {
+    Cleanup("Terminated due to error");
+    return 1;
+  } catch (const std::bad_alloc&) {
+    ctx.host->MessageBox("Out of memory", "ERROR", TIcon::Stop);
+    Cleanup("Terminated due to error");
+    return 1;
+  }
+  Cleanup(ctx.errors.ErrorsFound() ? "Errors were found" : "Success!");
+  return resultCode;
+}
+
+int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t processorType) {
+  ctx.instructionSize = 0;
+  ctx.mAss = std::make_unique<TAssemble>(ctx);
+  ctx.mData = std::make_unique<TMacData>(ctx);
+  ctx.mMDT = std::make_unique<TMacMDT>();
+  ctx.mMNT = std::make_unique<TMacMNT>(ctx);
+  ctx.mParmProc = std::make_unique<TMacroParmProcessor>(ctx);
+  ctx.mParse = std::make_unique<TMacParser>();
+  ctx.mProc = std::make_unique<TMacroProcessor>(ctx);
+  ctx.mFiles = std::make_unique<TMacFiles>(ctx, fileName, ".LST", ".OBJ", ".$$$", ".ERR", ".COD");
+  if (ctx.mFiles->IsOk() == 0) {
+    ctx.mFiles->CloseAllFiles();
+    return 0;
+  }
+  ctx.mObject = std::make_unique<TMacObject>(ctx, ctx.mFiles->ObjectFile());
+  ctx.errors.InitErrs();
+  ctx.mMacArgs = std::make_unique<TMacArguments>();
+  if (ctx.mMacArgs->IsOk() == 0) {
+    ctx.mFiles->CloseAllFiles();
+    ctx.host->RestoreCursor();
+    ctx.host->MessageBox("Internal macro processor fault.", "Fatal Error", TIcon::Stop);
+    ctx.host->SetBusyCursor();
+    return 0;
+  }
+  ctx.mPage = std::make_unique<TListPage>(ctx, 60, 103);
+  ctx.mSymbols = std::make_unique<TSymbolTable>(ctx, processorType);
+  ctx.mCod = std::make_unique<TMacCOD>(ctx.mFiles->CODFile());
+  return ctx.mSymbols->IsOk() == 1 ? 1 : 0;
+}
+
+void TAssemblyRun::DoPass1() {
+  TAssemble& assembler = *ctx.mAss;
+  TMacroProcessor& proc = *ctx.mProc;
+  assembler.Pass = 1;
+  while (assembler.endOfPass1 == 0) {
+    if (proc.AtEndOfInput()) {
+      // The end of the input was met and its error not yet reported (its
+      // listing line was hidden): report it now, which ends the run.
+      ctx.errors.ReportQueueErrors();
+      int16_t rc = 0;
+      ctx.errors.ReportTotals(rc);
+      throw TFatalShutdown{1};
+    }
+    proc.ReadInput();
+    if (ctx.errors.ErrorIsQueued() == 1)
+      ctx.mPage->PrintMacroText('-', proc.Source().Source());
+    else if (ctx.mReptMacro)
+      assembler.CollectReptMacroSource(proc.Source());
+    else
+      assembler.ScanLineForPass1(proc.Source());
+  }
+}
+
+void TAssemblyRun::DoPass2() {
+  TAssemble& assembler = *ctx.mAss;
+  assembler.Pass = 2;
+  std::FILE* tmp = ctx.mFiles->TmpFile();
+  std::fflush(tmp);
+  std::rewind(tmp);
+  std::string lineBuffer, fileData;
+  TPatchData patch(ctx.mFiles->MainSourceName(), 0, -1);
+  while (ReadRecord(tmp, lineBuffer)) {
+    char kind = lineBuffer[0];
+    std::string rest = lineBuffer.size() > 2 ? lineBuffer.substr(2) : std::string();
+    switch (kind) {
+      case '#':
+        ctx.mObject->WriteData(static_cast<uint16_t>(std::strtoul(rest.c_str(), nullptr, 16)));
+        break;
+      case '@':
+        ctx.mObject->SetOrg(static_cast<uint16_t>(std::strtoul(rest.c_str(), nullptr, 16)));
+        break;
+      case '$': {
+        if (!ReadRecord(tmp, fileData) || !patch.FromRecord(fileData))
+          ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
+        TOpcodeToken statement(&ctx, rest);
+        assembler.ProcessPass2Opcode(statement, patch);
+        break;
+      }
+      case '!': {
+        TOpcodeToken statement(&ctx, rest);
+        assembler.ProcessPass2Directive(statement, patch);
+        break;
+      }
+      default:
+        ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
+    }
+  }
+  ctx.mObject->WriteParallax();
+  ctx.mObject->Terminate();
+}
+
+void TAssemblyRun::StatisticsTable(const char* heading, int kind) {
+  TListPage& page = *ctx.mPage;
+  page.PrintRawText(heading);
+  std::string lineBfr;
+  int symCount = 0;
+  auto add = [&](const std::string& smallBfr) {
+    ++symCount;
+    if (smallBfr.size() + lineBfr.size() < static_cast<size_t>(page.PageWidth())) {
+      lineBfr += smallBfr;
+    } else {
+      lineBfr += "\n";
+      page.PrintRawText(lineBfr);
+      lineBfr = smallBfr;
+    }
+  };
+  if (kind == 2) {
+    for (int16_t i = 0; i < ctx.mMNT->Size(); ++i)
+      add(Format("%12s  ", ctx.mMNT->MacroName(i).c_str()));
+    if (!lineBfr.empty())
+      page.PrintRawText(lineBfr);
+    else if (symCount == 0)
+      page.PrintRawText("  *** none ***\n");
+    return;
+  }
+  const TSymbolTable& symbols = *ctx.mSymbols;
+  for (int16_t row = symbols.UserIdStart(); row < symbols.UserIdEnd(); ++row) {
+    const TSymbolTableEntry& sym = symbols.EntryAt(row);
+    bool isLabel = sym.key == symLabel;
+    if ((kind == 0) != isLabel) continue;
+    if (kind == 0) {
+      add(Format(" %12s    %04X", sym.id.c_str(), static_cast<uint16_t>(sym.value)));
+    } else {
+      char letter = sym.key == symConstant ? 'C' : sym.key == symVariable ? 'V' : '?';
+      add(Format(" %12s(%c) %04X", sym.id.c_str(), letter, static_cast<uint16_t>(sym.value)));
+    }
+  }
+  if (!lineBfr.empty())
+    page.PrintRawText(lineBfr + "\n");
+  else if (symCount == 0)
+    page.PrintRawText("  *** none ***\n");
+}
+
+void TAssemblyRun::ReportStatistics() {
+  if (ctx.mFiles->ListFile()) std::fseek(ctx.mFiles->ListFile(), 0, SEEK_END);
+  if (ctx.mOptions->VerboseListing() != 1) return;
+  StatisticsTable("\n\nLabels:\n", 0);
+  StatisticsTable("\n\nSymbols:\n", 1);
+  StatisticsTable("\nMacros:\n", 2);
+}
+
+void TAssemblyRun::Cleanup(const std::string& stsMessage) {
+  if (ctx.mFiles) ctx.mFiles->CloseAllFiles();
+  ctx.host->RestoreCursor();
+  ctx.ShowStatus(stsMessage);
+  ctx.DeleteRunObjects();
+}
+
+int16_t AssembleSrcWin(THost* parent, const char* FileName_ac, int16_t ProcessorType_i) {
+  THost silent;
+  TAssemblyRun run(parent ? parent : &silent);
+  return run.Run(FileName_ac, ProcessorType_i);
+}
+
+const char* ProgramVersion() { return "picmac " PICMAC_VERSION; }
+
+}  // namespace asmlib

@@ -1,0 +1,28 @@
+// One assembly run from set-up to clean-up: the pass driver.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/run_context.h"
+
+namespace asmlib {
+
+class TAssemblyRun {
+ public:
+  explicit TAssemblyRun(THost* host);
+  int16_t Run(const char* fileName, int16_t processorType);
+
+  int16_t init_processor(const std::string& fileName, int16_t processorType);
+  void DoPass1();
+  void DoPass2();
+  void ReportStatistics();
+  void Cleanup(const std::string& stsMessage);
+
+ private:
+  void StatisticsTable(const char* heading, int kind);
+
+  TRunContext ctx;
+};
+
+}  // namespace asmlib

@@ -1,0 +1,76 @@
+// The assembler proper: the location counter, the state of the statement
+// being assembled, pass 1's dispatch, the directives, instruction encoding and
+// pass 2's completion of statements that referred forward.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "assembler/patch_data.h"
+#include "common/defs.h"
+#include "parse/opcode_token.h"
+
+namespace asmlib {
+
+struct TRunContext;
+
+class TAssemble {
+ public:
+  explicit TAssemble(TRunContext& ctx);
+
+  int16_t Pass = 1;
+  int16_t endOfPass1 = 0;
+
+  tagExprEvalSts Status() const { return assembleStatus; }
+  int16_t PC() const { return pgmCtr; }
+  void SetPC(int16_t value) { pgmCtr = value; }
+  int16_t LabelFound() const { return labelFound; }
+  int16_t ErrorInLine() const { return errorInLine; }
+
+  void ScanLineForPass1(TOpcodeToken& source);
+  void CollectReptMacroSource(TOpcodeToken& srcTok);
+  void ProcessLabel(const std::string& label);
+  void ProcessSymbol(const std::string& symbol, int16_t value, int16_t isConstant);
+  int16_t ProcessErrors(TOpcodeToken& srcTok, int16_t reportUnresolved);
+  void ReportExtraneousText(TOpcodeToken& srcTok);
+
+  tagPass DoPass1DirectiveRequiringSymbol(TOpcodeToken& srcTok);
+  tagPass DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok);
+  tagPass DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok);
+
+  tagPass ProcessPass1Opcode(TOpcodeToken& srcTok);
+  tagPass GetOperand(TOpcodeToken& srcTok, int16_t isFirstOpnd, int16_t& opndValue);
+  void BuildObject(TOpcodeToken& srcTok, const char* opPtn, std::string& opndField);
+  void SaveCode(TOpcodeToken& srcTok, uint16_t instructionValue);
+
+  tagPass ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& patch);
+  tagPass ProcessPass2Directive(TOpcodeToken& srcTok, const TPatchData& patch);
+
+ private:
+  void ResetStatement();
+  void MacroCallRule(TOpcodeToken& source);
+  void WriteTemp(const std::string& record);
+  void FillInListing(const TPatchData& patch, uint16_t value);
+  void ReservedKeyword(TOpcodeToken& srcTok, const std::string& word);
+  // Reads the string operand of TITLE, SUBTTL, .OUT, .ERR and INCLUDE:
+  // 0 nothing given, 1 a string (in `text`), -1 anything else.
+  int ReadStringOperand(TOpcodeToken& srcTok, std::string& text);
+  void ShowUserMessage(const std::string& text);
+  char IncludeMarker() const;
+
+  TRunContext& ctx;
+  int16_t labelIndex = -1;
+  int16_t labelFound = 0;
+  int16_t opcodeFound = 0;
+  int16_t errorInLine = 0;
+  int16_t pgmCtr = 0;
+  uint16_t instrValue = 0;
+  tagExprEvalSts assembleStatus = stOk;
+};
+
+// Bit-template helpers of the instruction encoder.
+std::string CreateBinString(int count, uint16_t value);
+void Adjust(char type, std::string& field, int16_t value);
+uint16_t CvtBinString2Int(const std::string& field, int size);
+
+}  // namespace asmlib

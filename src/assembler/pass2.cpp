@@ -1,0 +1,108 @@
+// Pass 2: statements that referred forward are assembled again now that every
+// symbol is known; their words go to the object file and their values into the
+// listing's placeholders.
+#include <cstdio>
+
+#include "asmlib/asmlib.h"
+#include "assembler/assemble.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "output/files.h"
+#include "output/object_writer.h"
+
+namespace asmlib {
+
+namespace {
+
+// While a statement is completed, '$' is that statement's own address: the
+// address the object writer is about to fill.
+class TPass2Address {
+ public:
+  TPass2Address(TAssemble& assembler, int16_t address)
+      : assembler(assembler), saved(assembler.PC()) {
+    assembler.SetPC(address);
+  }
+  ~TPass2Address() { assembler.SetPC(saved); }
+  TPass2Address(const TPass2Address&) = delete;
+  TPass2Address& operator=(const TPass2Address&) = delete;
+
+ private:
+  TAssemble& assembler;
+  int16_t saved;
+};
+
+}  // namespace
+
+void TAssemble::FillInListing(const TPatchData& patch, uint16_t value) {
+  std::FILE* list = ctx.mFiles->ListFile();
+  if (patch.Index() == -1 || list == nullptr) return;
+  std::fseek(list, patch.Index(), SEEK_SET);
+  std::fputs(Format("%04X", value).c_str(), list);
+}
+
+tagPass TAssemble::ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& patch) {
+  ResetStatement();
+  srcTok.ParseToOpcode();
+  bool isData = (srcTok.KindOfSource() == kDirective || srcTok.KindOfSource() == kLabeledDirective) &&
+                srcTok.OpcodeKey() == dDATA;
+  if (isData) {
+    // A DATA statement that referred forward completes through the data branch.
+    std::string text = srcTok.Source();
+    srcTok.SetSource(text);
+    return ProcessPass2Directive(srcTok, patch);
+  }
+  if (srcTok.KindOfSource() == kLabeledOpcode)
+    ProcessLabel(srcTok.CurrentLabel());
+  else if (srcTok.KindOfSource() != kOpcode)
+    ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 405);
+  TPass2Address address(*this, static_cast<int16_t>(ctx.mObject->Org()));
+  ProcessPass1Opcode(srcTok);
+  if (assembleStatus == stOk) {
+    ctx.mObject->WriteData(instrValue);
+    FillInListing(patch, instrValue);
+    return PASSED;
+  }
+  ProcessErrors(srcTok, 1);
+  ctx.errors.ReportPass2Errors(patch);
+  return FAILED;
+}
+
+tagPass TAssemble::ProcessPass2Directive(TOpcodeToken& srcTok, const TPatchData& patch) {
+  ResetStatement();
+  srcTok.ParseToOpcode();
+  TSourceKind kind = srcTok.KindOfSource();
+  int16_t key = srcTok.OpcodeKey();
+  if (kind == kDirective && key == dOUT2) {
+    tagTokenKind token = srcTok.GetToken();
+    assembleStatus = srcTok.Status();
+    if (token == EofTok || token == CommentTok) {
+      if (ctx.host) ctx.host->MessageBox("No message specified.", "User Message", TIcon::Information);
+    } else if (token == LiteralTok) {
+      if (ctx.host) ctx.host->MessageBox(srcTok.Token(), "User Message", TIcon::Information);
+    } else {
+      ctx.errors.QueueStockError(PARSING_ERROR, CRITICAL);
+    }
+  } else if ((kind == kDirective || kind == kLabeledDirective) && key == dDATA) {
+    if (kind == kLabeledDirective) ProcessLabel(srcTok.CurrentLabel());
+    TPass2Address address(*this, static_cast<int16_t>(ctx.mObject->Org()));
+    instrValue = static_cast<uint16_t>(srcTok.GetValue(0));
+    if (srcTok.Status() == stOk) {
+      ctx.mObject->WriteData(instrValue);
+      FillInListing(patch, instrValue);
+    } else {
+      assembleStatus = srcTok.Status();
+    }
+  } else if (kind == kDirective) {
+    ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 445);
+  } else if (kind == kLabeledDirective) {
+    ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 466);
+  } else {
+    ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 472);
+  }
+  ProcessErrors(srcTok, 1);
+  ReportExtraneousText(srcTok);
+  ctx.errors.ReportPass2Errors(patch);
+  return PASSED;
+}
+
+}  // namespace asmlib

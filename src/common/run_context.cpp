@@ -1,0 +1,52 @@
+#include "common/run_context.h"
+
+#include "asmlib/dialogs.h"
+#include "assembler/assemble.h"
+#include "data/mac_data.h"
+#include "macros/macro_arguments.h"
+#include "macros/macro_processor.h"
+#include "macros/macro_tables.h"
+#include "macros/parm_processor.h"
+#include "macros/repeat_blocks.h"
+#include "output/cod_writer.h"
+#include "output/files.h"
+#include "output/listing.h"
+#include "output/object_writer.h"
+#include "parse/text_parser.h"
+#include "symbols/parallax.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib {
+
+TRunContext::TRunContext(THost* host) : host(host), errors(*this) {}
+
+TRunContext::~TRunContext() { DeleteRunObjects(); }
+
+void TRunContext::DeleteRunObjects() {
+  mAss.reset();
+  mData.reset();
+  mMDT.reset();
+  mMNT.reset();
+  mParmProc.reset();
+  mParse.reset();
+  mProc.reset();
+  if (mFiles) mFiles->CloseAllFiles();
+  mFiles.reset();
+  mSymbols.reset();
+  mPage.reset();
+  mMacArgs.reset();
+  mObject.reset();
+  mParallax.reset();
+  mReptMacro.reset();
+  mCod.reset();
+}
+
+void TRunContext::ShowStatus(const std::string& text) {
+  if (gAsmDlg_pC) gAsmDlg_pC->Status_pC->SetText(text);
+}
+
+void TRunContext::ShowAssembleFile(const std::string& name) {
+  if (gAsmDlg_pC) gAsmDlg_pC->Assemblefile_pC->SetText(name);
+}
+
+}  // namespace asmlib

@@ -1,0 +1,71 @@
+// The state of one assembly run.  Every run-wide object is a member here,
+// created by the driver in a fixed order and destroyed in a fixed order, and
+// every object reaches its collaborators through the context it was given.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "asmlib/host.h"
+#include "asmlib/options.h"
+#include "diag/errors.h"
+
+namespace asmlib {
+
+class TAsmDlg_C;
+class TAssemble;
+class TMacData;
+class TMacMDT;
+class TMacMNT;
+class TMacroParmProcessor;
+class TMacParser;
+class TMacroProcessor;
+class TMacFiles;
+class TMacObject;
+class TMacArguments;
+class TListPage;
+class TSymbolTable;
+class TMacCOD;
+class TParallax;
+class TReptBase;
+
+struct TRunContext {
+  explicit TRunContext(THost* host);
+  ~TRunContext();
+  TRunContext(const TRunContext&) = delete;
+  TRunContext& operator=(const TRunContext&) = delete;
+
+  // Deletes the run-wide objects in their teardown order.
+  void DeleteRunObjects();
+
+  // The status display, when the run has one.
+  void ShowStatus(const std::string& text);
+  void ShowAssembleFile(const std::string& name);
+
+  THost* host;
+  std::unique_ptr<TMacOptions> mOptions;
+  std::unique_ptr<TAsmDlg_C> gAsmDlg_pC;
+  TErrors errors;
+
+  int16_t instructionSize = 0;
+  int16_t macroCallDepth = 0;
+  int16_t numberOfMacroCalls = 0;
+
+  std::unique_ptr<TAssemble> mAss;
+  std::unique_ptr<TMacData> mData;
+  std::unique_ptr<TMacMDT> mMDT;
+  std::unique_ptr<TMacMNT> mMNT;
+  std::unique_ptr<TMacroParmProcessor> mParmProc;
+  std::unique_ptr<TMacParser> mParse;
+  std::unique_ptr<TMacroProcessor> mProc;
+  std::unique_ptr<TMacFiles> mFiles;
+  std::unique_ptr<TMacObject> mObject;
+  std::unique_ptr<TMacArguments> mMacArgs;
+  std::unique_ptr<TListPage> mPage;
+  std::unique_ptr<TSymbolTable> mSymbols;
+  std::unique_ptr<TMacCOD> mCod;
+  std::unique_ptr<TParallax> mParallax;
+  std::unique_ptr<TReptBase> mReptMacro;
+};
+
+}  // namespace asmlib

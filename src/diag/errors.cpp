@@ -1,0 +1,189 @@
+#include "diag/errors.h"
+
+#include <cstdio>
+
+#include "asmlib/dialogs.h"
+#include "assembler/patch_data.h"
+#include "common/defs.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "macros/macro_tables.h"
+#include "output/files.h"
+#include "output/listing.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib {
+
+namespace {
+
+const char* const kPass1Words[3] = {"WARNING", "ERROR", "ERROR"};
+const char* const kPass2Words[3] = {"WARNING, Pass 2", "ERROR, Pass 2", "ERROR, Pass 2"};
+
+}  // namespace
+
+const char* TErrors::StockText(tagErrCode code) {
+  switch (code) {
+    case EXTRANEOUS_TEXT: return "Illegal text follows mnemonic (too many operands?)";
+    case UNEXPECTED_END_OF_LINE: return "Unexpected end of line (operand(s) required)";
+    case ATTEMPTED_OPCODE_REDEFINITION: return "Illegal use of an opcode in a directive";
+    case ILLEGAL_USE_OF_OPCODE: return "Cannot use opcode as an operand";
+    case SYMBOL_TABLE_FULL: return "Symbol table overflow";
+    case DUPLICATE_LABEL: return "Duplicate Label";
+    case UNDEFINED_VALUE: return "Undefined value";
+    case BAD_OPERAND: return "Bad operand";
+    case BAD_MNEMONIC_DIRECTIVE: return "Unknown directive, or missing field";
+    case PARSING_ERROR: return "Syntax error in operand field";
+    case DIVIDE_BY_ZERO: return "Divide by zero";
+    case EXPRESSION_UNRESOLVABLE: return "Expression Error - Bad Label/Symbol";
+    case CONSTANT_REDEFINITION: return "Labels and constants can't be redefined";
+    case DEVICE_TOO_LATE: return "DEVICE directive must appear prior to this point";
+    default: return nullptr;
+  }
+}
+
+void TErrors::InitErrs() {
+  qindex = 0;
+  errorIsQueued = 0;
+  errorCounts = {0, 0, 0};
+}
+
+int16_t TErrors::ErrorsFound() const {
+  return (errorCounts[CRITICAL] != 0 || errorCounts[FATAL] != 0) ? 1 : 0;
+}
+
+int16_t TErrors::ErrorTotal() const {
+  int total = errorCounts[CRITICAL] + errorCounts[FATAL];
+  return static_cast<int16_t>(total > INT16_MAX ? INT16_MAX : total);
+}
+
+void TErrors::QueueError(tagErrType type, tagErrCode code, const std::string& message) {
+  pendingMessage = message.substr(0, kMessageLength);
+  RegisterErrorMessage(type, code);
+}
+
+void TErrors::QueueStockError(tagErrCode theError, tagErrType type) {
+  const char* text = StockText(theError);
+  if (text == nullptr) ReportInternalError(ieImpossibleLogic, "MERRS", 84);
+  QueueError(type, theError, text);
+}
+
+void TErrors::RegisterErrorMessage(tagErrType type, tagErrCode code) {
+  if (type == WARNING && ctx.mOptions && ctx.mOptions->SuppressWarnings() != 0) return;
+  // A full queue drops the text of further items; they are still counted.
+  if (qindex < kErrorQueueSize) {
+    errorQueue[qindex].type = type;
+    errorQueue[qindex].code = code;
+    errorQueue[qindex].msg = pendingMessage;
+  }
+  BumpCounter(errorCounts[type]);
+  errorIsQueued = (type != WARNING) ? 1 : 0;
+  if (qindex < kErrorQueueSize) ++qindex;
+  if (ctx.gAsmDlg_pC) {
+    if (type == WARNING)
+      ctx.gAsmDlg_pC->TotalWarnings_pC->SetText(Format("%d", errorCounts[WARNING]));
+    else
+      ctx.gAsmDlg_pC->TotalErrors_pC->SetText(Format("%d", ErrorTotal()));
+  }
+}
+
+void TErrors::ReportItems(int pass, const std::string& file, int line) {
+  const char* const* words = pass == 1 ? kPass1Words : kPass2Words;
+  bool fatal = false;
+  errorIsQueued = 0;
+  for (int i = 0; i < qindex; ++i) {
+    const ERRITEM& item = errorQueue[i];
+    if (item.type == WARNING && ctx.mOptions && ctx.mOptions->SuppressWarnings() == 1) continue;
+    std::string errLine = Format("(%s) %d: %s: %s\n", file.c_str(), line, words[item.type],
+                                 item.msg.c_str());
+    if (ctx.mFiles) {
+      if (pass == 1)
+        ctx.mFiles->WriteErrorMsg(errLine, Format("**** %s: %s\n", words[item.type], item.msg.c_str()));
+      else
+        ctx.mFiles->WriteErrorMsg(errLine, errLine);
+    }
+    if (ctx.host) {
+      TDiagnostic diagnostic;
+      diagnostic.file = file;
+      diagnostic.line = line;
+      diagnostic.severity = item.type == WARNING ? TDiagSeverity::Warning : TDiagSeverity::Error;
+      diagnostic.text = item.msg;
+      diagnostic.pass = pass;
+      ctx.host->OnDiagnostic(diagnostic);
+    }
+    if (item.type == FATAL) {
+      if (ctx.host) {
+        ctx.host->RestoreCursor();
+        ctx.host->MessageBox(item.msg, words[item.type], TIcon::Stop);
+        ctx.host->SetBusyCursor();
+      }
+      fatal = true;
+    }
+  }
+  int16_t maxErrors = ctx.mOptions ? ctx.mOptions->MaxErrorsAllowed() : 12;
+  if (fatal || maxErrors <= ErrorTotal()) {
+    qindex = 0;
+    int16_t rc = 0;
+    ReportTotals(rc);
+    throw TFatalShutdown{rc == 0 ? static_cast<int16_t>(1) : rc};
+  }
+  qindex = 0;
+}
+
+void TErrors::ReportQueueErrors() {
+  std::string file;
+  int line = 0;
+  if (ctx.mFiles) {
+    file = ctx.mFiles->CurrentSourceName();
+    line = ctx.mFiles->CurrentLineNumber();
+  }
+  ReportItems(1, file, line);
+}
+
+void TErrors::ReportPass2Errors(const TPatchData& patch) {
+  if (qindex != 0 && ctx.mFiles && ctx.mFiles->ListFile()) std::fseek(ctx.mFiles->ListFile(), 0, SEEK_END);
+  ReportItems(2, patch.Filename(), patch.LineNum());
+}
+
+void TErrors::ReportTotals(int16_t& returnCode) {
+  if (ctx.mFiles && ctx.mFiles->ListFile()) std::fseek(ctx.mFiles->ListFile(), 0, SEEK_END);
+  auto raw = [this](const std::string& text) {
+    if (ctx.mPage) ctx.mPage->PrintRawText(text);
+  };
+  raw("\n\nSummary:\n");
+  raw(Format("%4d %s\n", errorCounts[WARNING], "Warnings"));
+  raw(Format("%4d %s\n", errorCounts[CRITICAL], "Critical errors"));
+  raw(Format("%4d %s\n", errorCounts[FATAL], "Fatal errors"));
+  raw(Format("%4d %s\n", errorCounts[WARNING] + errorCounts[CRITICAL] + errorCounts[FATAL],
+             "Total errors"));
+  if (ctx.mFiles) {
+    raw(Format("%4d %s\n", ctx.mFiles->TotalLinesWritten(), "Lines written"));
+    ctx.mFiles->AdvanceListingLine();
+  }
+  if (ErrorsFound())
+    returnCode = 2;
+  else if (errorCounts[WARNING] != 0)
+    returnCode = 3;
+  else
+    returnCode = 0;
+  int userEnd = ctx.mSymbols ? ctx.mSymbols->UserIdEnd() : 0;
+  raw(Format("%3d%% symbol table capacity used\n", static_cast<int>(userEnd * 100.0 / 300.0)));
+  int macros = ctx.mMNT ? ctx.mMNT->Size() : 0;
+  raw(Format("%4d Macros defined (%d%% capacity used)\n", macros,
+             static_cast<int>(macros * 100.0 / 75.0)));
+  int lines = ctx.mMDT ? ctx.mMDT->Size() : 0;
+  raw(Format("%4d Macro definition source lines (%d%% capacity used)\n", lines,
+             static_cast<int>(lines * 100.0 / 750.0)));
+  raw(Format("%4d Macro calls\n", ctx.numberOfMacroCalls));
+}
+
+void TErrors::ReportInternalError(TInternalError code, const char* filename, int16_t lineNum) {
+  std::string text = Format("Internal Error %d, File %s, Line %d", code, filename, lineNum).substr(0, 64);
+  if (ctx.host) {
+    ctx.host->RestoreCursor();
+    ctx.host->MessageBox(text, "ERROR", TIcon::Stop);
+    ctx.host->SetBusyCursor();
+  }
+  throw TFatalShutdown{1};
+}
+
+}  // namespace asmlib

@@ -1,0 +1,121 @@
+// The diagnostics of a run: the queue of the statement being processed, the
+// counts by severity, the reports to the error file and the listing, the
+// summary, and the abandoning of a run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace asmlib {
+
+struct TRunContext;
+class TPatchData;
+
+enum tagErrType : int16_t { WARNING = 0, CRITICAL = 1, FATAL = 2 };
+
+enum tagErrCode : int16_t {
+  ARG_NAME_TOO_LONG,
+  NULL_ARG,
+  USER_DEFINED,
+  DEVICE_REDEFINITION,
+  NO_FILE,
+  FILE_NESTING_EXCEEDED,
+  BAD_STR_ARG,
+  BAD_FORMAL_ARG,
+  BAD_ARG_COUNT,
+  FORMAL_ARGS_EXCEEDED,
+  CALL_NESTING_EXCEEDED,
+  NO_MACRO_STORAGE,
+  NESTED_MACRO_DEFN,
+  ARGUMENT_REDEFINITION,
+  MULTIPLE_LOCALS,
+  MACRO_REDEFINED,
+  BAD_IF_CONDITION,
+  REC_NESTING_EXCEEDED,
+  BAD_RECORD_HDR,
+  BAD_RECORD_ELEM,
+  BAD_ENUM_ITEM,
+  BAD_FIELD_STMT,
+  BAD_FIELD_ITEM,
+  SyntaxError,
+  INVALID_NUMBER_FORMAT,
+  NO_OPCODE_OR_DIRECTIVE,
+  EXTRANEOUS_TEXT,
+  UNEXPECTED_END_OF_LINE,
+  ATTEMPTED_OPCODE_REDEFINITION,
+  ILLEGAL_USE_OF_OPCODE,
+  RESERVED_KEYWORD,
+  SYMBOL_TABLE_FULL,
+  DUPLICATE_LABEL,
+  UNDEFINED_VALUE,
+  BAD_OPERAND,
+  BAD_MNEMONIC_DIRECTIVE,
+  PARSING_ERROR,
+  DIVIDE_BY_ZERO,
+  EXPRESSION_UNRESOLVABLE,
+  CONSTANT_REDEFINITION,
+  IF_NESTING_EXCEEDED,
+  IF_NOT_TERMINATED,
+  IF_MISMATCH,
+  IF_NOT_ALLOWED,
+  EOF_SOURCE,
+  DEVICE_NOT_DEFINED,
+  DEVICE_TOO_LATE,
+};
+
+enum TInternalError : int16_t {
+  ieInconsistentLogic = 0,
+  ieImpossibleLogic = 1,
+  ieInconsistentState = 2,
+  ieTooManyErrors = 3,
+};
+
+struct ERRITEM {
+  tagErrType type = WARNING;
+  tagErrCode code = ARG_NAME_TOO_LONG;
+  std::string msg;
+};
+
+// Thrown to abandon a run; the driver catches it and cleans up.
+struct TFatalShutdown {
+  int16_t value;
+};
+
+class TErrors {
+ public:
+  explicit TErrors(TRunContext& ctx) : ctx(ctx) {}
+
+  void InitErrs();
+  int16_t ErrorIsQueued() const { return errorIsQueued; }
+  int16_t ErrorsFound() const;
+
+  // Puts a message into the next queue slot and registers it.
+  void QueueError(tagErrType type, tagErrCode code, const std::string& message);
+  void QueueStockError(tagErrCode theError, tagErrType type);
+
+  void ReportQueueErrors();
+  void ReportPass2Errors(const TPatchData& patch);
+  void ReportTotals(int16_t& returnCode);
+  [[noreturn]] void ReportInternalError(TInternalError code, const char* filename,
+                                        int16_t lineNum);
+
+  int16_t Count(tagErrType type) const { return errorCounts[type]; }
+  int16_t QueuedItems() const { return qindex; }
+
+  static const char* StockText(tagErrCode code);
+
+ private:
+  void RegisterErrorMessage(tagErrType type, tagErrCode code);
+  void ReportItems(int pass, const std::string& file, int line);
+  int16_t ErrorTotal() const;
+
+  TRunContext& ctx;
+  std::array<ERRITEM, 8> errorQueue{};
+  std::string pendingMessage;
+  int16_t qindex = 0;
+  std::array<int16_t, 3> errorCounts{};
+  int16_t errorIsQueued = 0;
+};
+
+}  // namespace asmlib

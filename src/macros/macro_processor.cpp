@@ -1,0 +1,35 @@
+#include "macros/macro_processor.h"
+
+#include "asmlib/dialogs.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "output/files.h"
+
+namespace asmlib {
+
+TMacroProcessor::TMacroProcessor(TRunContext& ctx) : ctx(ctx), tokSource(&ctx) {
+  ignoreIf.fill(IGNORE_NEITHER);
+}
+
+void TMacroProcessor::ReadInput() {
+  BumpCounter(totalLinesAssembled);
+  if (ctx.gAsmDlg_pC) {
+    ctx.gAsmDlg_pC->TotalLineNumber_pC->SetText(Format("%d", totalLinesAssembled));
+    int line = ctx.mFiles->CurrentLineNumber();
+    ctx.gAsmDlg_pC->FileLineNumber_pC->SetText(Format("%d", line < INT32_MAX ? line + 1 : line));
+  }
+  if (sourceOfMacroDefn == FROM_MDT) {
+    ReadInputFromMDT();
+    return;
+  }
+  std::string line;
+  if (!endOfInput && ctx.mFiles->fgets(line)) {
+    tokSource.SetSource(line);
+    tokSource.ParseToOpcode();
+    return;
+  }
+  endOfInput = true;
+  ctx.errors.QueueError(FATAL, EOF_SOURCE, "Unexpected end of source: no END encountered");
+}
+
+}  // namespace asmlib

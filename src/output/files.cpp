@@ -1,0 +1,257 @@
+#include "output/files.h"
+
+#include <sys/stat.h>
+
+#include "asmlib/dialogs.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "output/listing.h"
+
+namespace asmlib {
+
+namespace {
+
+constexpr size_t kStreamBuffer = 1 << 16;
+constexpr int kReadLimit = 98;
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  return path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+TMacFiles::TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt,
+                     const char* objExt, const char* tmpExt, const char* errExt,
+                     const char* codExt)
+    : ctx(ctx) {
+  struct Output {
+    const char* extension;
+    const char* mode;
+    FREC* file;
+    const char* failure;
+  };
+  const Output outputs[] = {
+      {lstExt, "w+", &outFile, "Unable to Open Listing File"},
+      {objExt, "w", &objFile, "Unable to create object file"},
+      {tmpExt, "w+", &tmpFile, "Unable to create temporary file"},
+      {errExt, "w", &errFile, "Unable to create error file"},
+      {codExt, "w", &codFile, "Unable to create COD file"},
+  };
+  if (OpenNestedSourceFile(filename) != PASSED) {
+    Fail("Unable to open source file");
+    return;
+  }
+  for (const Output& output : outputs) {
+    if (OpenFileWithNewExtension(filename, output.extension, output.mode, *output.file) != PASSED) {
+      Fail(output.failure);
+      return;
+    }
+  }
+  initPassed = 1;
+  if (ctx.gAsmDlg_pC) ctx.gAsmDlg_pC->Mainfile_pC->SetText(filename);
+}
+
+TMacFiles::~TMacFiles() { CloseAllFiles(); }
+
+void TMacFiles::Fail(const char* message) {
+  if (ctx.host) {
+    ctx.host->RestoreCursor();
+    ctx.host->MessageBox(message, "Error", TIcon::Stop);
+    ctx.host->SetBusyCursor();
+  }
+}
+
+tagPass TMacFiles::OpenFile(const std::string& filename, const char* mode, FREC& file) {
+  file.handle = nullptr;
+  if (mode[0] == 'r' && IsDirectory(filename)) return FAILED;
+  file.handle = std::fopen(filename.c_str(), mode);
+  if (file.handle == nullptr) return FAILED;
+  std::setvbuf(file.handle, nullptr, _IOFBF, kStreamBuffer);
+  return PASSED;
+}
+
+tagPass TMacFiles::OpenFileWithNewExtension(const std::string& oldFilename, const char* extension,
+                                            const char* mode, FREC& file) {
+  // Only the file name's own extension is replaced, from its last dot.
+  size_t nameStart = oldFilename.rfind('/');
+  nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+  size_t dot = oldFilename.rfind('.');
+  if (dot == std::string::npos || dot < nameStart) dot = oldFilename.size();
+  if (EqualNoCase(oldFilename.substr(dot), extension)) {
+    file.filename = oldFilename;
+    return FAILED;
+  }
+  file.filename = oldFilename.substr(0, dot) + extension;
+  file.lineNumber = 0;
+  return OpenFile(file.filename, mode, file);
+}
+
+bool TMacFiles::FindIncludeFile(const std::string& name, std::string& found) const {
+  auto usable = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  };
+  if (usable(name) || name.empty() || name[0] == '/') {
+    found = name;
+    return usable(name);
+  }
+  if (nestLevel > 0) {
+    std::string dir = DirectoryOf(inFile[nestLevel - 1].filename);
+    if (!dir.empty() && usable(dir + name)) {
+      found = dir + name;
+      return true;
+    }
+  }
+  if (ctx.host) {
+    for (const std::string& dir : ctx.host->IncludeDirectories()) {
+      if (dir.empty()) continue;
+      std::string candidate = dir.back() == '/' ? dir + name : dir + "/" + name;
+      if (usable(candidate)) {
+        found = candidate;
+        return true;
+      }
+    }
+  }
+  found = name;
+  return false;
+}
+
+tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
+  if (nestLevel == kMaxSourceFiles) {
+    ctx.errors.QueueError(CRITICAL, FILE_NESTING_EXCEEDED,
+                          Format("INCLUDE file nesting depth exceeded for file <%s>.", filename.c_str()));
+    return FAILED;
+  }
+  FREC& file = inFile[nestLevel];
+  std::string path = filename;
+  if (nestLevel > 0) FindIncludeFile(filename, path);
+  file.filename = path;
+  file.ended = false;
+  if (OpenFile(path, "r", file) != PASSED) {
+    file.filename = filename;
+    ctx.errors.QueueError(CRITICAL, NO_FILE, Format("File %s not found.", filename.c_str()));
+    return FAILED;
+  }
+  ++nestLevel;
+  file.lineNumber = 0;
+  file.wCount = 0;
+  file.eCount = 0;
+  if (nestLevel == 1) {
+    file.includeLetter = ' ';
+  } else {
+    file.includeLetter = inclLetter;
+    if (inclLetter != '\x7f') ++inclLetter;
+  }
+  ctx.ShowAssembleFile(path);
+  return PASSED;
+}
+
+int TMacFiles::CloseCurrentSourceFile() {
+  if (nestLevel == 0) return 0;
+  FREC& file = inFile[nestLevel - 1];
+  totalLineCount = totalLineCount > INT32_MAX - file.lineNumber ? INT32_MAX : totalLineCount + file.lineNumber;
+  lastSourceName = file.filename;
+  lastSourceLine = file.lineNumber;
+  file.lineNumber = 0;
+  --nestLevel;
+  int result = 0;
+  if (file.handle) {
+    result = std::fclose(file.handle);
+    file.handle = nullptr;
+  }
+  return result;
+}
+
+void TMacFiles::CloseAllFiles() {
+  while (nestLevel != 0) CloseCurrentSourceFile();
+  if (outFile.handle) {
+    std::fclose(outFile.handle);
+    outFile.handle = nullptr;
+  }
+  if (tmpFile.handle) {
+    std::fclose(tmpFile.handle);
+    tmpFile.handle = nullptr;
+    std::remove(tmpFile.filename.c_str());
+  }
+  if (errFile.handle) {
+    std::fclose(errFile.handle);
+    errFile.handle = nullptr;
+  }
+  if (objFile.handle) {
+    std::fclose(objFile.handle);
+    objFile.handle = nullptr;
+    if (ctx.errors.ErrorsFound()) std::remove(objFile.filename.c_str());
+  }
+  if (codFile.handle) {
+    std::fclose(codFile.handle);
+    codFile.handle = nullptr;
+  }
+}
+
+bool TMacFiles::fgets(std::string& text) {
+  text.clear();
+  if (nestLevel == 0) return false;
+  FREC& file = inFile[nestLevel - 1];
+  if (file.handle == nullptr || file.ended) return false;
+  std::FILE* in = file.handle;
+  bool gotAny = false;
+  while (static_cast<int>(text.size()) < kReadLimit) {
+    int c = getc(in);
+    if (c == EOF) break;
+    if (c == 0x1A) {  // Ctrl-Z ends a DOS text file
+      file.ended = true;
+      break;
+    }
+    gotAny = true;
+    if (c == '\r') {
+      int next = getc(in);
+      if (next == '\n') {
+        text.push_back('\n');
+        break;
+      }
+      if (next != EOF) ungetc(next, in);
+      text.push_back('\r');
+      continue;
+    }
+    text.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+  }
+  if (!gotAny) return false;
+  BumpCounter(file.lineNumber);
+  if (static_cast<int>(text.size()) == kReadLimit && text.back() != '\n') text.push_back('\n');
+  return true;
+}
+
+void TMacFiles::WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) {
+  if (errFile.handle) std::fputs(errMsg.c_str(), errFile.handle);
+  if (!srcMsg.empty() && ctx.mPage) ctx.mPage->PrintRawText(srcMsg);
+}
+
+const std::string& TMacFiles::CurrentSourceName() const {
+  if (nestLevel == 0) return lastSourceName.empty() ? inFile[0].filename : lastSourceName;
+  return inFile[nestLevel - 1].filename;
+}
+
+int TMacFiles::CurrentLineNumber() const {
+  if (nestLevel == 0) return lastSourceLine;
+  return inFile[nestLevel - 1].lineNumber;
+}
+
+char TMacFiles::CurrentIncludeLetter() const {
+  if (nestLevel == 0) return ' ';
+  return inFile[nestLevel - 1].includeLetter;
+}
+
+int TMacFiles::AdvanceListingLine() {
+  BumpCounter(outFile.lineNumber);
+  return outFile.lineNumber;
+}
+
+}  // namespace asmlib

@@ -1,0 +1,83 @@
+// The files of one run: the stack of open source files and the five outputs
+// beside the main source.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "common/defs.h"
+
+namespace asmlib {
+
+struct TRunContext;
+
+struct FREC {
+  int lineNumber = 0;  // wide: a listing or a source may pass 32767 lines
+  int16_t wCount = 0;
+  int16_t eCount = 0;
+  std::FILE* handle = nullptr;
+  std::string filename;
+  char includeLetter = ' ';
+  bool ended = false;  // a Ctrl-Z ended the text before the physical end
+};
+
+class TMacFiles {
+ public:
+  TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt,
+            const char* objExt, const char* tmpExt, const char* errExt, const char* codExt);
+  ~TMacFiles();
+  TMacFiles(const TMacFiles&) = delete;
+  TMacFiles& operator=(const TMacFiles&) = delete;
+
+  int16_t IsOk() const { return initPassed; }
+
+  tagPass OpenNestedSourceFile(const std::string& filename);
+  int CloseCurrentSourceFile();
+  void CloseAllFiles();
+
+  // Reads the next line of the current source file (at most 98 characters
+  // and a line end).  Returns false at the end of the file.
+  bool fgets(std::string& text);
+
+  void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg);
+
+  std::FILE* ListFile() const { return outFile.handle; }
+  std::FILE* ObjectFile() const { return objFile.handle; }
+  std::FILE* TmpFile() const { return tmpFile.handle; }
+  std::FILE* ErrFile() const { return errFile.handle; }
+  std::FILE* CODFile() const { return codFile.handle; }
+
+  const std::string& CurrentSourceName() const;
+  int CurrentLineNumber() const;
+  char CurrentIncludeLetter() const;
+  int16_t CurrentNestLevel() const { return nestLevel; }
+  const std::string& MainSourceName() const { return inFile[0].filename; }
+
+  int TotalLinesWritten() const { return outFile.lineNumber; }
+  // Advances the listing's line counter and returns the new number.
+  int AdvanceListingLine();
+
+  const std::string& ListingName() const { return outFile.filename; }
+  const std::string& ObjectName() const { return objFile.filename; }
+
+ private:
+  tagPass OpenFile(const std::string& filename, const char* mode, FREC& file);
+  tagPass OpenFileWithNewExtension(const std::string& oldFilename, const char* extension,
+                                   const char* mode, FREC& file);
+  bool FindIncludeFile(const std::string& name, std::string& found) const;
+  void Fail(const char* message);
+
+  TRunContext& ctx;
+  int16_t initPassed = 0;
+  int16_t nestLevel = 0;
+  int totalLineCount = 0;
+  char inclLetter = 'a';
+  std::array<FREC, kMaxSourceFiles + 1> inFile;
+  FREC outFile, objFile, tmpFile, errFile, codFile;
+  std::string lastSourceName;
+  int lastSourceLine = 0;
+};
+
+}  // namespace asmlib

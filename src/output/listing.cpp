@@ -1,0 +1,206 @@
+#include "output/listing.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "asmlib/asmlib.h"
+#include "assembler/assemble.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "macros/macro_processor.h"
+#include "output/files.h"
+
+namespace asmlib {
+
+namespace {
+
+// The listing's date and time: SOURCE_DATE_EPOCH when set, else the clock.
+void ListingDateTime(std::string& date, std::string& time) {
+  std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  char* end = nullptr;
+  long long pinned = epoch ? std::strtoll(epoch, &end, 10) : 0;
+  if (epoch && *epoch && end && *end == '\0') {
+    std::time_t t = static_cast<std::time_t>(pinned);
+    gmtime_r(&t, &parts);
+  } else {
+    localtime_r(&now, &parts);
+  }
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%m/%d/%y", &parts);
+  date = buffer;
+  std::strftime(buffer, sizeof buffer, "%H:%M:%S", &parts);
+  time = buffer;
+}
+
+}  // namespace
+
+TListPage::TListPage(TRunContext& ctx, int16_t lines, int16_t width)
+    : ctx(ctx), linesPerPage(lines), pageWidth(width) {
+  std::string date, time;
+  ListingDateTime(date, time);
+  standardTitle = Format("%s   %s   %s  %s", ProgramVersion(),
+                         ctx.mFiles ? ctx.mFiles->MainSourceName().c_str() : "", date.c_str(),
+                         time.c_str());
+  PrintTitle();
+}
+
+void TListPage::Write(const std::string& text) {
+  if (ctx.mFiles && ctx.mFiles->ListFile()) std::fputs(text.c_str(), ctx.mFiles->ListFile());
+}
+
+void TListPage::PrintTitle() {
+  linesOnPage = 3;
+  Write(Format("%s   Page %5d\n", standardTitle.c_str(), pageNumber));
+  if (!userTitle.empty()) {
+    ++linesOnPage;
+    Write(userTitle + "\n");
+  }
+  if (!userSubtitle.empty()) {
+    ++linesOnPage;
+    Write(userSubtitle + "\n");
+  }
+  Write("\n\n");
+}
+
+void TListPage::Eject(int16_t printTitle) {
+  Write("\f");
+  ++pageNumber;
+  if (printTitle == 1) PrintTitle();
+}
+
+int TListPage::CheckForEject() {
+  if (linesOnPage < INT16_MAX) ++linesOnPage;
+  return 0;
+}
+
+void TListPage::PrintRawText(const std::string& theLine) {
+  Write(theLine);
+  BumpCounter(otherLineCount);
+  CheckForEject();
+}
+
+int TListPage::EliminateNested() const {
+  return (ctx.mOptions->SuppressInclude() != 0 && ctx.mFiles->CurrentNestLevel() != 1 &&
+          ctx.errors.ErrorsFound() == 0)
+             ? 1
+             : 0;
+}
+
+char TListPage::MacroExpansionLevel() const {
+  if (ctx.mProc == nullptr || ctx.mProc->SourceOfMacroDefn() == FROM_FILE) return ' ';
+  return static_cast<char>('1' + ctx.macroCallDepth);
+}
+
+void TListPage::Finish() {
+  ctx.errors.ReportQueueErrors();
+  CheckForEject();
+}
+
+void TListPage::PrintPlainSource(const std::string& theLine) {
+  if (EliminateNested()) return;
+  int number = ctx.mFiles->AdvanceListingLine();
+  Write(Format("             %04d.%c %c   %s", number, ctx.mFiles->CurrentIncludeLetter(),
+               MacroExpansionLevel(), theLine.c_str()));
+  Finish();
+}
+
+void TListPage::PrintComment(const std::string& theLine) {
+  if (ctx.mOptions->SuppressAllComments() != 0 || EliminateNested()) return;
+  int number = ctx.mFiles->AdvanceListingLine();
+  Write(Format("             %04d.%c %c   %s", number, ctx.mFiles->CurrentIncludeLetter(),
+               MacroExpansionLevel(), theLine.c_str()));
+  Finish();
+}
+
+void TListPage::PrintLabel(const std::string& theLine) {
+  if (EliminateNested()) return;
+  int number = ctx.mFiles->AdvanceListingLine();
+  Write(Format("%04X         %04d.%c %c   %s", static_cast<uint16_t>(ctx.mAss->PC()), number,
+               ctx.mFiles->CurrentIncludeLetter(), MacroExpansionLevel(), theLine.c_str()));
+  Finish();
+}
+
+void TListPage::PrintMacroText(char symbol, const std::string& theLine) {
+  if (EliminateNested() || ctx.mOptions->SuppressMacros() != 0) return;
+  int number = ctx.mFiles->AdvanceListingLine();
+  Write(Format("             %04d.%c %c   %s", number, ctx.mFiles->CurrentIncludeLetter(), symbol,
+               theLine.c_str()));
+  Finish();
+}
+
+void TListPage::PrintMacroText(const std::string& theLine) {
+  if (EliminateNested() && (ctx.mOptions->SuppressMacros() != 0 ||
+                            ctx.mOptions->MaxMacroCallListLevel() < ctx.macroCallDepth))
+    return;
+  int number = ctx.mFiles->AdvanceListingLine();
+  if (ctx.mAss->LabelFound() == 1)
+    Write(Format("%04X         %04d.%c %c   %s", static_cast<uint16_t>(ctx.mAss->PC()), number,
+                 ctx.mFiles->CurrentIncludeLetter(), MacroExpansionLevel(), theLine.c_str()));
+  else
+    Write(Format("             %04d.%c %c   %s", number, ctx.mFiles->CurrentIncludeLetter(),
+                 MacroExpansionLevel(), theLine.c_str()));
+  Finish();
+}
+
+void TListPage::PrintMacroIfStmt(const std::string& theLine) {
+  if (EliminateNested() && (ctx.mOptions->SuppressMacros() != 0 ||
+                            ctx.mOptions->MaxMacroCallListLevel() < ctx.macroCallDepth))
+    return;
+  int number = ctx.mFiles->AdvanceListingLine();
+  int level = ctx.mProc ? ctx.mProc->NestedIfLevel() : 0;
+  char ifLevel = static_cast<char>('0' + (level < 0 ? 0 : level > 9 ? 9 : level));
+  if (ctx.mAss->LabelFound() != 0)
+    Write(Format("%04X         %04d.%c %c %c %s", static_cast<uint16_t>(ctx.mAss->PC()), number,
+                 ctx.mFiles->CurrentIncludeLetter(), MacroExpansionLevel(), ifLevel,
+                 theLine.c_str()));
+  else
+    Write(Format("             %04d.%c %c %c %s", number, ctx.mFiles->CurrentIncludeLetter(),
+                 MacroExpansionLevel(), ifLevel, theLine.c_str()));
+  Finish();
+}
+
+void TListPage::PrintValueLine(const std::string& prefix, int16_t value,
+                               const std::string& theLine) {
+  bool unresolved = ctx.mAss->Status() == stUnresolved;
+  if (EliminateNested()) {
+    if (!unresolved) return;
+    int number = ctx.mFiles->AdvanceListingLine();
+    std::fputs(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1).ToRecord().c_str(),
+               ctx.mFiles->TmpFile());
+    Finish();
+    return;
+  }
+  std::FILE* list = ctx.mFiles->ListFile();
+  uint16_t shown = static_cast<uint16_t>(value);
+  if (unresolved) {
+    Write(prefix);
+    long position = list ? std::ftell(list) : -1;
+    int number = ctx.mFiles->AdvanceListingLine();
+    std::fputs(TPatchData(ctx.mFiles->CurrentSourceName(), number, static_cast<int32_t>(position))
+                   .ToRecord()
+                   .c_str(),
+               ctx.mFiles->TmpFile());
+    Write(Format("%04X f %s%04d.%c %c   %s", shown, prefix.size() == 4 ? "  " : "", number,
+                 ctx.mFiles->CurrentIncludeLetter(), MacroExpansionLevel(), theLine.c_str()));
+  } else {
+    int number = ctx.mFiles->AdvanceListingLine();
+    Write(Format("%s%04X   %s%04d.%c %c   %s", prefix.c_str(), shown,
+                 prefix.size() == 4 ? "  " : "", number, ctx.mFiles->CurrentIncludeLetter(),
+                 MacroExpansionLevel(), theLine.c_str()));
+  }
+  Finish();
+}
+
+void TListPage::PrintSymDef(const std::string& theLine, int16_t dataValue) {
+  PrintValueLine("  = ", dataValue, theLine);
+}
+
+void TListPage::PrintInstruction(const std::string& theLine, uint16_t instrValue) {
+  PrintValueLine(Format("%04X  ", static_cast<uint16_t>(ctx.mAss->PC())),
+                 static_cast<int16_t>(instrValue), theLine);
+}
+
+}  // namespace asmlib

@@ -1,0 +1,58 @@
+// The paged listing: header, numbered statement lines, error lines, and the
+// raw text of the summary and the symbol tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace asmlib {
+
+struct TRunContext;
+
+class TListPage {
+ public:
+  TListPage(TRunContext& ctx, int16_t lines, int16_t width);
+
+  void SetTitle(const std::string& text) { userTitle = text.substr(0, 99); }
+  void SetSubtitle(const std::string& text) { userSubtitle = text.substr(0, 99); }
+  void Eject(int16_t printTitle);
+  void PrintRawText(const std::string& theLine);
+
+  void PrintPlainSource(const std::string& theLine);
+  void PrintComment(const std::string& theLine);
+  void PrintLabel(const std::string& theLine);
+  void PrintMacroText(char symbol, const std::string& theLine);
+  void PrintMacroText(const std::string& theLine);
+  void PrintMacroIfStmt(const std::string& theLine);
+  void PrintSymDef(const std::string& theLine, int16_t dataValue);
+  void PrintInstruction(const std::string& theLine, uint16_t instrValue);
+
+  int16_t PageWidth() const { return pageWidth; }
+  int16_t LinesOnPage() const { return linesOnPage; }
+  int16_t MaxLines() const { return linesPerPage; }
+  int OtherLinesWritten() const { return otherLineCount; }
+  const std::string& StandardTitle() const { return standardTitle; }
+
+ private:
+  void PrintTitle();
+  int CheckForEject();
+  int EliminateNested() const;
+  char MacroExpansionLevel() const;
+  void Write(const std::string& text);
+  // The common tail of the value printers: hides, numbers, and for an
+  // unresolved value records where pass 2 must write it.
+  void PrintValueLine(const std::string& prefix, int16_t value, const std::string& theLine);
+  void Finish();
+
+  TRunContext& ctx;
+  int16_t linesPerPage;
+  int otherLineCount = 0;
+  int16_t pageWidth;
+  int16_t linesOnPage = 0;
+  int pageNumber = 1;
+  std::string standardTitle;
+  std::string userTitle;
+  std::string userSubtitle;
+};
+
+}  // namespace asmlib

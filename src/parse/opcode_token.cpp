@@ -1,0 +1,103 @@
+#include "parse/opcode_token.h"
+
+#include "common/format.h"
+#include "common/run_context.h"
+#include "macros/macro_tables.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib {
+
+TOpcodeToken::TOpcodeToken(TRunContext* ctx) : TToken(ctx) { InitStatement(); }
+
+TOpcodeToken::TOpcodeToken(TRunContext* ctx, const std::string& theLine) : TToken(ctx, theLine) {
+  InitStatement();
+}
+
+void TOpcodeToken::InitStatement() {
+  exprError = xErrOk;
+  sourceKind = kOther;
+  label.clear();
+  firstSym.clear();
+  currentOpcode.clear();
+  dirIndex = -1;
+  dirKey = -1;
+}
+
+void TOpcodeToken::Init() {
+  TToken::Init();
+  InitStatement();
+}
+
+void TOpcodeToken::SetSource(const std::string& theLine) { TToken::SetSource(theLine); }
+
+int16_t TOpcodeToken::KindOfDirective() const {
+  static const char* const kSymbolDirectives[] = {"EQU",  "SET",   "MACRO", "RECORD",
+                                                  "ENUM", "FIELD", "PROC",  "ENDP"};
+  for (const char* name : kSymbolDirectives)
+    if (EqualNoCase(currentOpcode, name)) return 0;
+  return 1;
+}
+
+bool TOpcodeToken::LookUpMnemonic(TSourceKind kind) {
+  TSymbolTable* symbols = ctx ? ctx->mSymbols.get() : nullptr;
+  if (symbols == nullptr) return false;
+  int16_t index = symbols->IsIdentInTable(token, opcodeSymbol);
+  dirIndex = index;
+  if (index == -1) return false;
+  dirKey = symbols->OpcodeAt(index).type;
+  currentOpcode = token.substr(0, kNameLength);
+  sourceKind = kind;
+  return true;
+}
+
+bool TOpcodeToken::LookUpMacro(TSourceKind kind) {
+  if (ctx == nullptr || ctx->mMNT == nullptr) return false;
+  int16_t macroIndex = -1;
+  if (!ctx->mMNT->IsMacro(token, macroIndex)) return false;
+  dirKey = macroIndex;
+  currentOpcode = token.substr(0, kNameLength);
+  sourceKind = kind;
+  return true;
+}
+
+bool TOpcodeToken::LookUpDirective(TSourceKind kind) {
+  TSymbolTable* symbols = ctx ? ctx->mSymbols.get() : nullptr;
+  if (symbols == nullptr) return false;
+  int16_t row = symbols->IsIdentInTable(token, directiveSymbol);
+  dirIndex = row;
+  if (row == -1) return false;
+  dirKey = symbols->EntryAt(row).key;
+  currentOpcode = token.substr(0, kNameLength);
+  sourceKind = kind;
+  return true;
+}
+
+void TOpcodeToken::ParseToOpcode() {
+  tagTokenKind first = GetToken();
+  if (first == CommentTok || first == EofTok) {
+    sourceKind = kComment;
+    return;
+  }
+  if (LookUpMnemonic(kOpcode) || LookUpMacro(kMacroCall) || LookUpDirective(kDirective)) return;
+  firstSym = token.substr(0, kNameLength);
+  label = firstSym;
+  tagTokenKind second = GetToken();
+  currentOpcode = token.substr(0, kNameLength);
+  if (first != LabelSymbolTok) return;
+  sourceKind = KindOfDirective() == 0 ? kSymbol : kLabel;
+  if (second == CommentTok || second == EofTok) {
+    sourceKind = kLabel;
+    return;
+  }
+  if (sourceKind == kLabel) {
+    if (LookUpMnemonic(kLabeledOpcode) || LookUpMacro(kLabeledMacroCall) ||
+        LookUpDirective(kLabeledDirective))
+      return;
+  } else if (LookUpDirective(kSymboledDirective)) {
+    return;
+  }
+  if (ctx) ctx->errors.QueueError(CRITICAL, SyntaxError, "Invalid Opcode, Directive, or Expression");
+  sourceKind = kLabel;
+}
+
+}  // namespace asmlib

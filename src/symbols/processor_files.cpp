@@ -1,0 +1,170 @@
+// Loading the processor definition files that lie beside the library.
+#include <dlfcn.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "asmlib/dialogs.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib {
+
+namespace {
+
+// A definition file as lines of blank-separated words.
+struct TDefinitionFile {
+  std::vector<std::vector<std::string>> lines;  // one entry per physical line
+};
+
+bool ReadDefinitionFile(const std::string& path, TDefinitionFile& file) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> words;
+    std::istringstream split(line);
+    std::string word;
+    while (split >> word) words.push_back(word);
+    file.lines.push_back(std::move(words));
+  }
+  return true;
+}
+
+bool ParseInteger(const std::string& word, long low, long high, long& value) {
+  if (word.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(word.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+  value = v;
+  return true;
+}
+
+bool IsTemplateCharacter(char c) {
+  return c == '0' || c == '1' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+std::string TSymbolTable::LibraryDirectory() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&TSymbolTable::LibraryDirectory), &info) == 0 ||
+      info.dli_fname == nullptr)
+    return std::string();
+  std::string path = info.dli_fname;
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void TSymbolTable::ShowStatus(const std::string& text) { ctx.ShowStatus(text); }
+
+void TSymbolTable::EndWaitCursor() {
+  if (ctx.host) ctx.host->RestoreCursor();
+}
+
+tagPass TSymbolTable::LoadMnemonics(const std::string& mnemFilename) {
+  if (opcodeIdEnd != 0) {
+    ShowStatus("Processor type already defined");
+    EndWaitCursor();
+    return FAILED;
+  }
+  TDefinitionFile file;
+  if (!ReadDefinitionFile(mnemFilename, file)) {
+    ShowStatus(Format("Can't find mnemonics file %s", mnemFilename.c_str()));
+    EndWaitCursor();
+    return FAILED;
+  }
+  ShowStatus("Loading the Mnemonics File");
+  auto refuse = [&](size_t line, const char* why) {
+    ShowStatus(Format("Invalid mnemonics file %s, line %zu: %s", mnemFilename.c_str(), line, why));
+    EndWaitCursor();
+    return FAILED;
+  };
+  bool haveSize = false;
+  for (size_t n = 0; n < file.lines.size(); ++n) {
+    const auto& words = file.lines[n];
+    size_t lineNo = n + 1;
+    if (words.empty()) continue;
+    if (!haveSize) {
+      long size = 0;
+      if (!ParseInteger(words[0], 1, 16, size)) return refuse(lineNo, "word size must be 1 to 16");
+      if (words.size() != 1) return refuse(lineNo, "text after the word size");
+      ctx.instructionSize = static_cast<int16_t>(size);
+      haveSize = true;
+      continue;
+    }
+    if (words.size() < 3) return refuse(lineNo, "incomplete record");
+    if (words.size() > 3) return refuse(lineNo, "text after the record");
+    if (opcodeIdEnd == kMaxMnemonics) return refuse(lineNo, "more than 100 mnemonics");
+    if (words[0].size() > static_cast<size_t>(kMnemonicLength))
+      return refuse(lineNo, "mnemonic longer than 20 characters");
+    if (static_cast<int>(words[1].size()) != ctx.instructionSize)
+      return refuse(lineNo, "template length differs from the word size");
+    for (char c : words[1])
+      if (!IsTemplateCharacter(c)) return refuse(lineNo, "template holds a character other than 0, 1 or a letter");
+    long type = 0;
+    if (!ParseInteger(words[2], 1, 10, type)) return refuse(lineNo, "operand pattern outside 1 to 10");
+    tagMnemonic& m = opcode[opcodeIdEnd];
+    m.id = words[0];
+    m.field = words[1];
+    m.type = static_cast<int16_t>(type);
+    opcodeIndex.emplace(ToUpper(m.id), opcodeIdEnd);
+    ++opcodeIdEnd;
+  }
+  if (!haveSize) return refuse(file.lines.size(), "no word size");
+  return PASSED;
+}
+
+tagPass TSymbolTable::LoadPredefinedSymbols(const std::string& pdsFilename) {
+  if (predefIdStart != predefIdEnd) {
+    ShowStatus("Processor type already defined");
+    EndWaitCursor();
+    return FAILED;
+  }
+  TDefinitionFile file;
+  if (!ReadDefinitionFile(pdsFilename, file)) {
+    ShowStatus(Format("Can't find pre-defined symbols file %s", pdsFilename.c_str()));
+    EndWaitCursor();
+    return FAILED;
+  }
+  ShowStatus("Loading the Predefined Symbols File");
+  auto refuse = [&](size_t line, const char* why) {
+    ShowStatus(Format("Invalid pre-defined symbols file %s, line %zu: %s", pdsFilename.c_str(), line,
+                      why));
+    EndWaitCursor();
+    // Nothing of a refused file stays in the table.
+    for (int16_t row = predefIdStart; row < predefIdEnd; ++row) symbols[row] = TSymbolTableEntry{};
+    definedIndex.clear();
+    predefIdEnd = predefIdStart;
+    return FAILED;
+  };
+  for (size_t n = 0; n < file.lines.size(); ++n) {
+    const auto& words = file.lines[n];
+    size_t lineNo = n + 1;
+    if (words.empty()) continue;
+    if (words.size() < 3) return refuse(lineNo, "incomplete record");
+    if (words.size() > 3) return refuse(lineNo, "text after the record");
+    if (predefIdEnd == kSymbolRows) return refuse(lineNo, "more than 241 symbols");
+    long type = 0, value = 0;
+    if (!ParseInteger(words[0], symLabel, symVariable, type))
+      return refuse(lineNo, "symbol type must be 97, 98 or 99");
+    if (words[1].size() > static_cast<size_t>(kNameLength))
+      return refuse(lineNo, "name longer than 21 characters");
+    if (!ParseInteger(words[2], -32768, 65535, value)) return refuse(lineNo, "value outside 16 bits");
+    TSymbolTableEntry& row = symbols[predefIdEnd];
+    row.key = static_cast<int16_t>(type);
+    row.id = words[1];
+    row.value = static_cast<int16_t>(value);
+    definedIndex.emplace(ToUpper(row.id), predefIdEnd);
+    ++predefIdEnd;
+  }
+  userIdStart = userIdEnd = predefIdEnd;
+  return PASSED;
+}
+
+}  // namespace asmlib

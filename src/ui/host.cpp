@@ -1,0 +1,11 @@
+#include "asmlib/host.h"
+
+namespace asmlib {
+
+void THost::MessageBox(const std::string&, const std::string&, TIcon) {}
+void THost::SetBusyCursor() {}
+void THost::RestoreCursor() {}
+void THost::SetStatusField(TStatusField, const std::string&) {}
+void THost::OnDiagnostic(const TDiagnostic&) {}
+
+}  // namespace asmlib

@@ -1,0 +1,248 @@
+// The command line of picmac: every option, the processor names and the
+// usage errors, as argv -> parsed run (or error) rows.
+#include "arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace picmac {
+
+void PrintTo(const Arguments& a, std::ostream* os) {
+  *os << "{action=" << static_cast<int>(a.action) << " source='" << a.source
+      << "' code=" << a.processorCode << " maxErrors="
+      << (a.maxErrors ? "'" + *a.maxErrors + "'" : std::string("none"))
+      << " inc=" << a.suppressInclude << " com=" << a.suppressComments
+      << " verb=" << a.verbose << " warn=" << a.suppressWarnings
+      << " force=" << a.forceMacroExpansion << " mac=" << a.suppressMacros
+      << " quiet=" << a.quiet << " dirs=[";
+  for (const std::string& d : a.includeDirectories) *os << "'" << d << "' ";
+  *os << "]}";
+}
+
+namespace {
+
+struct ParseCase {
+  const char* name;
+  std::vector<std::string> argv;
+  Arguments expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const ParseCase& c) { return os << c.name; }
+
+const ParseCase kParseCases[] = {
+    {"source_only", {"a.asm"}, {.source = "a.asm"}},
+    {"processor_short", {"-p", "16C54", "a.asm"}, {.source = "a.asm", .processorCode = 5}},
+    {"processor_attached", {"-p16C55", "a.asm"}, {.source = "a.asm", .processorCode = 10}},
+    {"processor_long", {"--processor", "16c56", "a.asm"},
+     {.source = "a.asm", .processorCode = 14}},
+    {"processor_long_equals", {"--processor=PIC16C57", "a.asm"},
+     {.source = "a.asm", .processorCode = 18}},
+    {"processor_after_source", {"a.asm", "-p", "p16c58"},
+     {.source = "a.asm", .processorCode = 22}},
+    {"processor_16c71", {"-p", "16C71", "a.asm"}, {.source = "a.asm", .processorCode = 30}},
+    {"processor_17c42", {"-p", "17C42", "a.asm"}, {.source = "a.asm", .processorCode = 60}},
+    {"processor_number", {"-p", "7", "a.asm"}, {.source = "a.asm", .processorCode = 7}},
+    {"processor_last_wins", {"-p", "16C54", "-p", "17C42", "a.asm"},
+     {.source = "a.asm", .processorCode = 60}},
+    {"max_errors", {"--max-errors", "5", "a.asm"}, {.source = "a.asm", .maxErrors = "5"}},
+    // The text goes to the options dialog untouched; its rules apply there.
+    {"max_errors_raw_text", {"--max-errors=12x", "a.asm"},
+     {.source = "a.asm", .maxErrors = "12x"}},
+    {"max_errors_zero", {"--max-errors", "0", "a.asm"}, {.source = "a.asm", .maxErrors = "0"}},
+    {"max_errors_negative_is_an_argument", {"--max-errors", "-3", "a.asm"},
+     {.source = "a.asm", .maxErrors = "-3"}},
+    {"max_errors_empty", {"--max-errors=", "a.asm"}, {.source = "a.asm", .maxErrors = ""}},
+    {"suppress_include", {"--suppress-include", "a.asm"},
+     {.source = "a.asm", .suppressInclude = true}},
+    {"suppress_comments", {"--suppress-comments", "a.asm"},
+     {.source = "a.asm", .suppressComments = true}},
+    {"verbose", {"--verbose", "a.asm"}, {.source = "a.asm", .verbose = true}},
+    {"suppress_warnings", {"--suppress-warnings", "a.asm"},
+     {.source = "a.asm", .suppressWarnings = true}},
+    {"force_macro_expansion", {"--force-macro-expansion", "a.asm"},
+     {.source = "a.asm", .forceMacroExpansion = true}},
+    {"suppress_macros", {"--suppress-macros", "a.asm"},
+     {.source = "a.asm", .suppressMacros = true}},
+    {"include_dirs_in_order", {"-I", "inc", "-Ilib/pic", "a.asm", "-I", "/usr/share/x"},
+     {.source = "a.asm", .includeDirectories = {"inc", "lib/pic", "/usr/share/x"}}},
+    {"quiet_short", {"-q", "a.asm"}, {.source = "a.asm", .quiet = true}},
+    {"quiet_long", {"--quiet", "a.asm"}, {.source = "a.asm", .quiet = true}},
+    {"everything",
+     {"-q", "-p", "PIC17C42", "--max-errors", "99", "--suppress-include",
+      "--suppress-comments", "--verbose", "--suppress-warnings",
+      "--force-macro-expansion", "--suppress-macros", "-I", "d", "src/x.asm"},
+     {.source = "src/x.asm",
+      .processorCode = 60,
+      .maxErrors = "99",
+      .suppressInclude = true,
+      .suppressComments = true,
+      .verbose = true,
+      .suppressWarnings = true,
+      .forceMacroExpansion = true,
+      .suppressMacros = true,
+      .includeDirectories = {"d"},
+      .quiet = true}},
+    {"double_dash_ends_options", {"--", "-odd-name.asm"}, {.source = "-odd-name.asm"}},
+    {"lone_dash_is_a_source", {"-"}, {.source = "-"}},
+    {"help", {"--help"}, {.action = Action::ShowHelp}},
+    {"help_ends_parse", {"--help", "--bogus", "a", "b"}, {.action = Action::ShowHelp}},
+    {"version", {"--version"}, {.action = Action::ShowVersion}},
+    {"version_after_option", {"-q", "--version"}, {.action = Action::ShowVersion, .quiet = true}},
+};
+
+class ParseArgumentsTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseArgumentsTest, Parses) {
+  const ParseCase& c = GetParam();
+  ParseResult result = ParseArguments(c.argv);
+  ASSERT_TRUE(std::holds_alternative<Arguments>(result))
+      << "usage error: " << std::get<UsageError>(result).message;
+  EXPECT_EQ(std::get<Arguments>(result), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ParseArgumentsTest, testing::ValuesIn(kParseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> argv;
+  const char* messagePart;  // must appear in the usage error's message
+};
+
+std::ostream& operator<<(std::ostream& os, const ErrorCase& c) { return os << c.name; }
+
+const ErrorCase kErrorCases[] = {
+    {"no_words", {}, "missing SOURCE"},
+    {"options_but_no_source", {"-q", "-p", "16C54"}, "missing SOURCE"},
+    {"two_sources", {"a.asm", "b.asm"}, "more than one SOURCE"},
+    {"two_sources_around_option", {"a.asm", "-q", "b.asm"}, "more than one SOURCE"},
+    {"unknown_long", {"--bogus", "a.asm"}, "unknown option '--bogus'"},
+    {"unknown_long_with_value", {"--bogus=1", "a.asm"}, "unknown option '--bogus'"},
+    {"unknown_short", {"-x", "a.asm"}, "unknown option '-x'"},
+    {"single_dash_long", {"-verbose", "a.asm"}, "unknown option '-verbose'"},
+    {"no_bundling", {"-qq", "a.asm"}, "unknown option '-qq'"},
+    {"prefix_is_not_enough", {"--verb", "a.asm"}, "unknown option '--verb'"},
+    {"flag_with_value", {"--verbose=1", "a.asm"}, "'--verbose' takes no argument"},
+    {"processor_missing_argument", {"a.asm", "-p"}, "'-p' needs an argument"},
+    {"processor_long_missing_argument", {"a.asm", "--processor"}, "'--processor' needs an argument"},
+    {"max_errors_missing_argument", {"a.asm", "--max-errors"}, "'--max-errors' needs an argument"},
+    {"include_missing_argument", {"a.asm", "-I"}, "'-I' needs an argument"},
+    {"include_empty", {"-I", "", "a.asm"}, "-I needs a directory"},
+    {"processor_unknown_name", {"-p", "16C84", "a.asm"}, "unknown processor '16C84'"},
+    {"processor_empty", {"--processor=", "a.asm"}, "unknown processor ''"},
+    {"processor_takes_next_word", {"-p", "--help", "a.asm"}, "unknown processor '--help'"},
+    {"bad_option_before_help", {"--bogus", "--help"}, "unknown option '--bogus'"},
+};
+
+class UsageErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(UsageErrorTest, Rejects) {
+  const ErrorCase& c = GetParam();
+  ParseResult result = ParseArguments(c.argv);
+  ASSERT_TRUE(std::holds_alternative<UsageError>(result))
+      << "parsed as " << testing::PrintToString(std::get<Arguments>(result));
+  EXPECT_NE(std::get<UsageError>(result).message.find(c.messagePart), std::string::npos)
+      << "message: " << std::get<UsageError>(result).message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UsageErrorTest, testing::ValuesIn(kErrorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ProcessorCase {
+  const char* name;
+  std::optional<int16_t> code;
+};
+
+TEST(ProcessorCodeFor, NamesNumbersAndRejects) {
+  const ProcessorCase cases[] = {
+      {"16C54", 5},      {"16c54", 5},      {"PIC16C54", 5},   {"pic16c54", 5},
+      {"p16c54", 5},     {"P16C54", 5},     {"Pic16C54", 5},   {"16C55", 10},
+      {"16C56", 14},     {"16C57", 18},     {"16C58", 22},     {"16C71", 30},
+      {"PIC16C71", 30},  {"17C42", 60},     {"p17c42", 60},    {"7", 7},
+      {"0", 0},          {"60", 60},        {"007", 7},        {"32767", 32767},
+      {"32768", std::nullopt},              {"99999999999", std::nullopt},
+      {"-1", std::nullopt},                 {"+5", std::nullopt},
+      {"0x10", std::nullopt},               {"", std::nullopt},
+      {"PIC", std::nullopt},                {"P", std::nullopt},
+      {"16C5", std::nullopt},               {"16C541", std::nullopt},
+      {"16C58A", std::nullopt},             {"16C84", std::nullopt},
+      {"PPIC16C54", std::nullopt},          {"PICP16C54", std::nullopt},
+      {" 16C54", std::nullopt},             {"16C54 ", std::nullopt},
+      {"P7", std::nullopt},                 {"PIC60", std::nullopt},
+  };
+  for (const ProcessorCase& c : cases)
+    EXPECT_EQ(ProcessorCodeFor(c.name), c.code) << "name '" << c.name << "'";
+}
+
+struct DialogCase {
+  const char* text;
+  std::optional<long> number;
+  bool fallsBack;
+};
+
+// The options dialog reads its max-errors text like C atoi over at most six
+// characters; the note about the fallback must agree with it.
+TEST(DialogNumber, ReadsLikeTheOptionsDialog) {
+  const DialogCase cases[] = {
+      {"5", 5, false},
+      {"25", 25, false},
+      {"12x", 12, false},
+      {"  42", 42, false},
+      {"\t7", 7, false},
+      {"+9", 9, false},
+      {"123456", 123456, false},
+      {"1234567", 123456, false},   // only six characters are read
+      {"000001", 1, false},
+      {"0000001", 0, true},         // the 1 is the seventh character
+      {"     7", 7, false},
+      {"      7", std::nullopt, true},
+      {"0", 0, true},
+      {"-3", -3, true},
+      {"abc", std::nullopt, true},
+      {"", std::nullopt, true},
+      {"+", std::nullopt, true},
+      {"- 5", std::nullopt, true},
+      {"x12", std::nullopt, true},
+  };
+  for (const DialogCase& c : cases) {
+    EXPECT_EQ(DialogNumber(c.text), c.number) << "text '" << c.text << "'";
+    EXPECT_EQ(MaxErrorsFallsBack(c.text), c.fallsBack) << "text '" << c.text << "'";
+  }
+}
+
+TEST(ExitStatusFor, MapsEveryResult) {
+  EXPECT_EQ(ExitStatusFor(0), 0);  // clean
+  EXPECT_EQ(ExitStatusFor(3), 0);  // warnings only: the object file exists
+  EXPECT_EQ(ExitStatusFor(2), 1);  // errors found
+  EXPECT_EQ(ExitStatusFor(1), 2);  // could not start or abandoned
+  EXPECT_EQ(ExitStatusFor(-1), 2);
+  EXPECT_EQ(ExitStatusFor(4), 2);
+}
+
+TEST(UsesOptionsDialog, OnlyTheSixDialogSettings) {
+  EXPECT_FALSE((Arguments{.source = "a", .processorCode = 5, .suppressMacros = true,
+                          .includeDirectories = {"d"}, .quiet = true})
+                   .UsesOptionsDialog());
+  EXPECT_TRUE((Arguments{.maxErrors = ""}).UsesOptionsDialog());
+  EXPECT_TRUE((Arguments{.suppressInclude = true}).UsesOptionsDialog());
+  EXPECT_TRUE((Arguments{.suppressComments = true}).UsesOptionsDialog());
+  EXPECT_TRUE((Arguments{.verbose = true}).UsesOptionsDialog());
+  EXPECT_TRUE((Arguments{.suppressWarnings = true}).UsesOptionsDialog());
+  EXPECT_TRUE((Arguments{.forceMacroExpansion = true}).UsesOptionsDialog());
+}
+
+TEST(UsageText, MentionsEveryOption) {
+  const std::string text = UsageText();
+  for (const char* option :
+       {"-p, --processor", "-I DIR", "--max-errors", "--suppress-include",
+        "--suppress-comments", "--suppress-macros", "--force-macro-expansion", "--verbose",
+        "--suppress-warnings", "-q, --quiet", "--help", "--version"})
+    EXPECT_NE(text.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace picmac

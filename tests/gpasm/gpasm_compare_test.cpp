@@ -1,0 +1,187 @@
+// Assembles a source that uses every instruction of a processor family with
+// both gpasm and picmac and requires the same word at every address.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "gen_sources.h"
+#include "ihex.h"
+
+#ifndef PICMAC_PATH
+#error "PICMAC_PATH must name the picmac binary"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using gpasm_gen::Family;
+
+std::optional<fs::path> FindOnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  if (!path) return std::nullopt;
+  std::stringstream dirs(path);
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    if (dir.empty()) continue;
+    fs::path candidate = fs::path(dir) / name;
+    std::error_code ec;
+    if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+  }
+  return std::nullopt;
+}
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct RunResult {
+  int status;  // exit status, or -1 if the command did not exit normally
+  std::string output;
+};
+
+// Runs a shell command in DIR with its output captured in DIR/LOGNAME.
+RunResult RunCommand(const fs::path& dir, const std::string& command, const std::string& logName) {
+  const fs::path log = dir / logName;
+  const std::string line = "cd " + Quote(dir.string()) + " && " + command + " >" +
+                           Quote(log.string()) + " 2>&1 </dev/null";
+  const int raw = std::system(line.c_str());
+  const int status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return {status, ReadFile(log)};
+}
+
+// A fresh directory per test; kept for inspection when the test failed.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& tag) {
+    path_ = fs::temp_directory_path() / ("picmac-gpasm-" + tag + "-" + std::to_string(::getpid()));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~ScratchDir() {
+    if (::testing::Test::HasFailure()) {
+      std::fprintf(stderr, "files kept in %s\n", path_.c_str());
+    } else {
+      std::error_code ec;
+      fs::remove_all(path_, ec);
+    }
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The object file picmac writes beside SOURCE: same base name, extension OBJ
+// (matched without regard to case).
+std::optional<fs::path> FindObjectFile(const fs::path& source) {
+  for (const auto& entry : fs::directory_iterator(source.parent_path())) {
+    const fs::path& p = entry.path();
+    std::string ext = p.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (p.stem() == source.stem() && ext == ".OBJ") return p;
+  }
+  return std::nullopt;
+}
+
+// picmac's exit status: 0 clean, 3 warnings only; anything else means the
+// source was not assembled as written.
+bool AssemblyAccepted(int status) { return status == 0 || status == 3; }
+
+std::string Word(std::uint16_t w) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "0x%04X", w);
+  return buf;
+}
+
+class GpasmCompare : public ::testing::TestWithParam<Family> {};
+
+TEST_P(GpasmCompare, SameWordAtEveryAddress) {
+  const std::optional<fs::path> gpasm = FindOnPath("gpasm");
+  if (!gpasm) GTEST_SKIP() << "gpasm is not on PATH";
+  const fs::path picmac = PICMAC_PATH;
+  ASSERT_TRUE(fs::exists(picmac)) << "picmac binary not found at " << picmac;
+
+  const Family& family = GetParam();
+  const gpasm_gen::Source source = gpasm_gen::Generate(family);
+  ScratchDir dir(family.id);
+  const fs::path asmFile = dir.Path() / "allinsn.asm";
+  {
+    std::ofstream out(asmFile, std::ios::binary);
+    out << source.text;
+  }
+
+  const fs::path gpasmHex = dir.Path() / "gpasm.hex";
+  const RunResult gp =
+      RunCommand(dir.Path(),
+                 Quote(gpasm->string()) + " -q -w 2 -a inhx32 -p " + family.gpasmProcessor +
+                     " -o " + Quote(gpasmHex.string()) + " " + Quote(asmFile.string()),
+                 "gpasm.log");
+  ASSERT_EQ(gp.status, 0) << "gpasm rejected the source:\n" << gp.output;
+
+  const RunResult ours = RunCommand(
+      dir.Path(),
+      Quote(picmac.string()) + " -q -p " + family.picmacProcessor + " " + Quote(asmFile.string()),
+      "picmac.log");
+  const std::optional<fs::path> objFile = FindObjectFile(asmFile);
+  ASSERT_TRUE(objFile.has_value())
+      << "picmac wrote no object file (exit status " << ours.status << "):\n"
+      << ours.output;
+  EXPECT_TRUE(AssemblyAccepted(ours.status)) << "picmac exit status " << ours.status << ":\n"
+                                             << ours.output;
+
+  ihex::WordImage expected;
+  ihex::WordImage actual;
+  ASSERT_NO_THROW(expected = ihex::ToWords(ihex::ParseFile(gpasmHex))) << "gpasm's hex file";
+  try {
+    actual = ihex::ToWords(ihex::ParseFile(*objFile));
+  } catch (const ihex::ParseError& e) {
+    FAIL() << "picmac's object file " << *objFile << ": " << e.what();
+  }
+
+  int reported = 0;
+  constexpr int kMaxReports = 40;
+  for (const gpasm_gen::SourceLine& line : source.lines) {
+    const auto want = expected.find(line.address);
+    const auto got = actual.find(line.address);
+    ASSERT_NE(want, expected.end()) << "gpasm emitted nothing for line " << line.line;
+    if (got != actual.end() && got->second == want->second) continue;
+    ADD_FAILURE() << family.id << " line " << line.line << " (" << line.text << "): picmac "
+                  << (got == actual.end() ? std::string("nothing") : Word(got->second))
+                  << ", gpasm " << Word(want->second);
+    if (++reported == kMaxReports) FAIL() << "further mismatches not reported";
+  }
+  for (const auto& [address, word] : actual)
+    if (expected.find(address) == expected.end())
+      ADD_FAILURE() << "picmac wrote " << Word(word) << " at word address " << address
+                    << ", where gpasm wrote nothing";
+  EXPECT_EQ(expected.size(), source.lines.size()) << "gpasm emitted extra words";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, GpasmCompare, ::testing::ValuesIn(gpasm_gen::Families()),
+                         [](const ::testing::TestParamInfo<Family>& info) {
+                           return "PIC" + info.param.id;
+                         });
+
+}  // namespace
