@@ -2,30 +2,18 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "arguments.h"
 #include "asmlib/asmlib.h"
 #include "console_host.h"
+#include "interrupt_guard.h"
 
 namespace {
-
-// Set while the live status line may be on the terminal, so that an
-// interrupt leaves the shell prompt on a line of its own.
-volatile std::sig_atomic_t liveStatusActive = 0;
-
-extern "C" void OnTerminatingSignal(int signal) {
-  if (liveStatusActive) {
-    const char newline = '\n';
-    [[maybe_unused]] ssize_t n = write(STDERR_FILENO, &newline, 1);
-  }
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
 
 int TerminalColumns() {
   winsize size{};
@@ -66,16 +54,20 @@ int Run(const picmac::Arguments& args) {
   if (args.suppressMacros) host.Settings().SetSuppressMacros(1);
   if (args.UsesOptionsDialog()) ApplyDialogSettings(args, host);
 
-  if (mode == picmac::StatusMode::Live) {
-    liveStatusActive = 1;
-    std::signal(SIGINT, OnTerminatingSignal);
-    std::signal(SIGTERM, OnTerminatingSignal);
+  // An interrupted run must not leave the files that only a finished run
+  // may leave: the temporary pass file and a half-written object file.
+  picmac::InterruptGuard::Cleanup cleanup{.endStatusLine = mode == picmac::StatusMode::Live};
+  for (const char* extension : {".$$$", ".OBJ"})
+    if (auto path = picmac::OutputPath(args.source, extension))
+      cleanup.removeFiles.push_back(*path);
+
+  int16_t result = 1;
+  {
+    picmac::InterruptGuard guard(std::move(cleanup));
+    result = asmlib::AssembleSrcWin(&host, args.source.c_str(), args.processorCode);
   }
-  const int16_t result =
-      asmlib::AssembleSrcWin(&host, args.source.c_str(), args.processorCode);
   const int status = picmac::ExitStatusFor(result);
   host.Finish(status == picmac::kExitNotRun);
-  liveStatusActive = 0;
   std::cout.flush();
   return status;
 }

@@ -49,6 +49,9 @@ class THost {
   // Sets the text of one field of the status display.
   virtual void SetStatusField(TStatusField field, const std::string& text);
   virtual void OnDiagnostic(const TDiagnostic& diagnostic);
+  // Polled between statements: true abandons the run, which then removes its
+  // temporary and object files.
+  virtual bool CancelRequested();
 
   // The options that the options dialog edits.  Each run starts from a fresh
   // copy of them, so nothing a source does to its options carries over.

@@ -52,15 +52,19 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
     ctx.ShowStatus("Pass 1");
     DoPass1();
     if (ctx.errors.ErrorsFound() == 0) {
+      CheckWrites();
       ctx.ShowStatus("Pass 2");
       DoPass2();
     }
     ReportStatistics();
     ctx.errors.ReportTotals(resultCode);
+    CheckWrites();
   } catch (const TFatalShutdown&) {
+    if (ctx.mFiles) ctx.mFiles->DiscardObjectFile();
     Cleanup("Terminated due to error");
     return 1;
   } catch (const std::bad_alloc&) {
+    if (ctx.mFiles) ctx.mFiles->DiscardObjectFile();
     ctx.host->MessageBox("Out of memory", "ERROR", TIcon::Stop);
     Cleanup("Terminated due to error");
     return 1;
@@ -99,6 +103,19 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
   return ctx.mSymbols->IsOk() == 1 ? 1 : 0;
 }
 
+void TAssemblyRun::CheckWrites() {
+  std::string failed = ctx.mFiles->CheckWrites();
+  if (failed.empty()) return;
+  ctx.host->RestoreCursor();
+  ctx.host->MessageBox(Format("Unable to write file %s", failed.c_str()), "Error", TIcon::Stop);
+  ctx.host->SetBusyCursor();
+  throw TFatalShutdown{1};
+}
+
+void TAssemblyRun::CheckCancel() {
+  if (ctx.host->CancelRequested()) throw TFatalShutdown{1};
+}
+
 void TAssemblyRun::DoPass1() {
   TAssemble& assembler = *ctx.mAss;
   TMacroProcessor& proc = *ctx.mProc;
@@ -112,6 +129,7 @@ void TAssemblyRun::DoPass1() {
       ctx.errors.ReportTotals(rc);
       throw TFatalShutdown{1};
     }
+    CheckCancel();
     proc.ReadInput();
     if (ctx.errors.ErrorIsQueued() == 1)
       ctx.mPage->PrintMacroText('-', proc.Source().Source());
@@ -131,6 +149,7 @@ void TAssemblyRun::DoPass2() {
   std::string lineBuffer, fileData;
   TPatchData patch(ctx.mFiles->MainSourceName(), 0, -1);
   while (ReadRecord(tmp, lineBuffer)) {
+    CheckCancel();
     char kind = lineBuffer[0];
     std::string rest = lineBuffer.size() > 2 ? lineBuffer.substr(2) : std::string();
     switch (kind) {

@@ -21,6 +21,10 @@ class TAssemblyRun {
 
  private:
   void StatisticsTable(const char* heading, int kind);
+  // Abandons the run when an output could not be written.
+  void CheckWrites();
+  // Abandons the run when the host asks for it.
+  void CheckCancel();
 
   TRunContext ctx;
 };

@@ -187,7 +187,7 @@ void TMacFiles::CloseAllFiles() {
   if (objFile.handle) {
     std::fclose(objFile.handle);
     objFile.handle = nullptr;
-    if (ctx.errors.ErrorsFound()) std::remove(objFile.filename.c_str());
+    if (ctx.errors.ErrorsFound() || discardObject) std::remove(objFile.filename.c_str());
   }
   if (codFile.handle) {
     std::fclose(codFile.handle);
@@ -227,6 +227,14 @@ bool TMacFiles::fgets(std::string& text) {
   BumpCounter(file.lineNumber);
   if (static_cast<int>(text.size()) == kReadLimit && text.back() != '\n') text.push_back('\n');
   return true;
+}
+
+std::string TMacFiles::CheckWrites() {
+  for (FREC* file : {&outFile, &objFile, &tmpFile, &errFile, &codFile}) {
+    if (file->handle == nullptr) continue;
+    if (std::fflush(file->handle) != 0 || std::ferror(file->handle)) return file->filename;
+  }
+  return std::string();
 }
 
 void TMacFiles::WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) {

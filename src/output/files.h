@@ -36,6 +36,11 @@ class TMacFiles {
   tagPass OpenNestedSourceFile(const std::string& filename);
   int CloseCurrentSourceFile();
   void CloseAllFiles();
+  // Flushes the outputs and returns the name of the first one whose writes
+  // failed, or an empty text.
+  std::string CheckWrites();
+  // The object file is removed at the end of the run whatever its outcome.
+  void DiscardObjectFile() { discardObject = true; }
 
   // Reads the next line of the current source file (at most 98 characters
   // and a line end).  Returns false at the end of the file.
@@ -76,6 +81,7 @@ class TMacFiles {
   char inclLetter = 'a';
   std::array<FREC, kMaxSourceFiles + 1> inFile;
   FREC outFile, objFile, tmpFile, errFile, codFile;
+  bool discardObject = false;
   std::string lastSourceName;
   int lastSourceLine = 0;
 };

@@ -7,5 +7,6 @@ void THost::SetBusyCursor() {}
 void THost::RestoreCursor() {}
 void THost::SetStatusField(TStatusField, const std::string&) {}
 void THost::OnDiagnostic(const TDiagnostic&) {}
+bool THost::CancelRequested() { return false; }
 
 }  // namespace asmlib

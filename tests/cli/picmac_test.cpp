@@ -3,6 +3,7 @@
 // command-line settings reaching the run.
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,19 +26,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A line the .ERR directive turns into an error with a known text.
+// Two instructions without their operands: two errors of pass 1 with a
+// known text.
 constexpr const char* kTwoErrors =
     "\tNOP\n"
-    "\t.ERR\t\"first problem\"\n"
-    "\t.ERR\t\"second problem\"\n"
+    "\tMOVWF\n"
+    "\tGOTO\n"
     "\tEND\n";
-constexpr const char* kDiag1 = "bad.asm:2: error: ERR directive: first problem";
-constexpr const char* kDiag2 = "bad.asm:3: error: ERR directive: second problem";
+constexpr const char* kDiag1 = "bad.asm:2: error: Unexpected end of line (operand(s) required)";
+constexpr const char* kDiag2 = "bad.asm:3: error: Unexpected end of line (operand(s) required)";
 
 constexpr const char* kClean =
     "; a remark\n"
     "\tNOP\n"
-    "\t.OUT\t\"hello from the source\"\n"
     "\tEND\n";
 
 // The final status line of a run: a stage, then the totals.
@@ -81,9 +83,9 @@ class PicmacTest : public testing::Test {
     fs::remove_all(root, ignored);
   }
 
-  // Runs picmac with args in `work`; stderr goes to a pseudo-terminal when
-  // ptyErr is set (raw mode, 200 columns), else to a file.
-  Outcome Picmac(const std::vector<std::string>& args, bool ptyErr = false) {
+  // Starts picmac with args in `work`: stdout to a file, stderr to errFd
+  // when it is not -1, else to a file.
+  pid_t Start(const std::vector<std::string>& args, int errFd = -1) {
     std::vector<std::string> words{PICMAC_BINARY};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -92,10 +94,38 @@ class PicmacTest : public testing::Test {
     const std::string outPath = (root / "stdout").string();
     const std::string errPath = (root / "stderr").string();
     const std::string workDir = work.string();
+    pid_t pid = fork();
+    if (pid == 0) {
+      int in = open("/dev/null", O_RDONLY);
+      int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int err = errFd >= 0 ? errFd : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (in < 0 || out < 0 || err < 0 || chdir(workDir.c_str()) != 0) _exit(126);
+      dup2(in, 0);
+      dup2(out, 1);
+      dup2(err, 2);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    EXPECT_GT(pid, 0);
+    return pid;
+  }
 
+  // Waits for a started picmac; the wait status goes to wstatus.
+  Outcome Wait(pid_t pid, int& wstatus) {
+    EXPECT_EQ(waitpid(pid, &wstatus, 0), pid);
+    Outcome run;
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    run.out = ReadFile(root / "stdout");
+    run.err = ReadFile(root / "stderr");
+    return run;
+  }
+
+  // Runs picmac with args in `work`; stderr goes to a pseudo-terminal when
+  // ptyErr is set (raw mode, 200 columns), else to a file.
+  Outcome Picmac(const std::vector<std::string>& args, bool ptyErr = false) {
     int master = -1, slave = -1;
     if (ptyErr) {
-      master = posix_openpt(O_RDWR | O_NOCTTY);
+      master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
       EXPECT_GE(master, 0);
       EXPECT_EQ(grantpt(master), 0);
       EXPECT_EQ(unlockpt(master), 0);
@@ -110,28 +140,15 @@ class PicmacTest : public testing::Test {
       size.ws_row = 24;
       ioctl(slave, TIOCSWINSZ, &size);
     }
-
-    pid_t pid = fork();
-    if (pid == 0) {
-      int in = open("/dev/null", O_RDONLY);
-      int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      int err = ptyErr ? slave : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (in < 0 || out < 0 || err < 0 || chdir(workDir.c_str()) != 0) _exit(126);
-      dup2(in, 0);
-      dup2(out, 1);
-      dup2(err, 2);
-      if (master >= 0) close(master);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    Outcome run;
+    pid_t pid = Start(args, slave);
+    std::string terminal;
     if (ptyErr) {
       close(slave);
       char buffer[4096];
       for (;;) {
         ssize_t n = read(master, buffer, sizeof buffer);
         if (n > 0) {
-          run.err.append(buffer, static_cast<std::size_t>(n));
+          terminal.append(buffer, static_cast<std::size_t>(n));
         } else if (n < 0 && errno == EINTR) {
           continue;
         } else {
@@ -141,11 +158,9 @@ class PicmacTest : public testing::Test {
       close(master);
     }
     int wstatus = 0;
-    EXPECT_EQ(waitpid(pid, &wstatus, 0), pid);
+    Outcome run = Wait(pid, wstatus);
     EXPECT_TRUE(WIFEXITED(wstatus));
-    run.status = WEXITSTATUS(wstatus);
-    run.out = ReadFile(outPath);
-    if (!ptyErr) run.err = ReadFile(errPath);
+    if (ptyErr) run.err = terminal;
     return run;
   }
 
@@ -199,11 +214,11 @@ TEST_F(PicmacTest, MissingSourceCannotStart) {
   EXPECT_FALSE(fs::exists(work / "nothere.LST"));
 }
 
-TEST_F(PicmacTest, CleanRunWritesObjectAndUserMessage) {
+TEST_F(PicmacTest, CleanRunWritesObjectBesideTheSource) {
   WriteFile(work / "good.asm", kClean);
   Outcome run = Picmac({"-p", "16C54", "good.asm"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "User Message: hello from the source\n");
+  EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadFile(work / "good.OBJ"), ":020000000000FE\n:00000001FF\n");
   EXPECT_TRUE(fs::exists(work / "good.LST"));
   EXPECT_TRUE(fs::exists(work / "good.COD"));
@@ -362,6 +377,26 @@ TEST_F(PicmacTest, ProcessorNamesSelectTheDefinitions) {
   // A code the library does not know stops the run before it starts.
   Outcome unknown = Picmac({"-q", "-p", "26", "good.asm"});
   EXPECT_EQ(unknown.status, 2);
+}
+
+// INCLUDE of a FIFO holds the run in pass 1, with every output file open,
+// until the test interrupts it.
+TEST_F(PicmacTest, InterruptRemovesWhatOnlyAFinishedRunLeaves) {
+  ASSERT_EQ(mkfifo((work / "hold.inc").c_str(), 0644), 0);
+  WriteFile(work / "held.asm", "\tNOP\n\tINCLUDE\t\"hold.inc\"\n\tEND\n");
+  pid_t pid = Start({"-p", "16C54", "held.asm"});
+  for (int i = 0; i < 500 && !fs::exists(work / "held.$$$"); ++i) usleep(10000);
+  ASSERT_TRUE(fs::exists(work / "held.$$$")) << "the run never got going";
+  ASSERT_TRUE(fs::exists(work / "held.OBJ"));
+  kill(pid, SIGINT);
+  int wstatus = 0;
+  Wait(pid, wstatus);
+  ASSERT_TRUE(WIFSIGNALED(wstatus)) << "exit status " << WEXITSTATUS(wstatus);
+  EXPECT_EQ(WTERMSIG(wstatus), SIGINT);
+  EXPECT_FALSE(fs::exists(work / "held.$$$"));
+  EXPECT_FALSE(fs::exists(work / "held.OBJ"));
+  EXPECT_TRUE(fs::exists(work / "held.LST"));
+  EXPECT_TRUE(fs::exists(work / "held.asm"));
 }
 
 }  // namespace
