@@ -72,7 +72,29 @@ bool TOpcodeToken::LookUpDirective(TSourceKind kind) {
   return true;
 }
 
+bool TOpcodeToken::TakeMessageDirective() {
+  int pos = tokenIndex;
+  while (At(pos) == ' ' || At(pos) == '\t' || At(pos) == ':') ++pos;
+  if (At(pos) != '.') return false;
+  int end = pos + 1;
+  while (IsNameChar(At(end))) ++end;
+  std::string word = lineBuffer.substr(static_cast<size_t>(pos), static_cast<size_t>(end - pos));
+  static const char* const kMessageDirectives[] = {".OUT", ".OUT1", ".OUT2", ".ERR"};
+  bool known = false;
+  for (const char* name : kMessageDirectives) known = known || EqualNoCase(word, name);
+  if (!known) return false;
+  tokenStart = static_cast<int16_t>(pos);
+  tokenIndex = static_cast<int16_t>(end);
+  token = word;
+  lastTokenKind = SymbolTok;
+  return LookUpDirective(kDirective);
+}
+
 void TOpcodeToken::ParseToOpcode() {
+  // The message and user-error directives begin with a dot, which the
+  // scanner refuses for every other word; as a statement's first word they
+  // are recognised here.
+  if (TakeMessageDirective()) return;
   tagTokenKind first = GetToken();
   if (first == CommentTok || first == EofTok) {
     sourceKind = kComment;
