@@ -3,14 +3,18 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build test run clean
+.PHONY: all deps build test run clean
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
+# The Debian packages the build and the tests need (installed when missing).
+deps:
+	@sh tools/install-deps
+
+$(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
-build: $(BUILD)/CMakeCache.txt
+build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build

@@ -1,5 +1,6 @@
 // picmac: assembles one source file with the assembler library.
 #include <sys/ioctl.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <iostream>
@@ -75,6 +76,8 @@ int Run(const picmac::Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit must fail and be reported, not kill us.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
   picmac::ParseResult parsed = picmac::ParseArguments(words);
 
