@@ -1,0 +1,183 @@
+// Whole runs through the library's entry point: results, final status,
+// surviving files, independence of runs.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "run_fixture.h"
+
+using asmlib::TStatusField;
+using picmac_test::Assemble;
+using picmac_test::TRunOptions;
+
+namespace {
+
+const char* const kClean =
+    "        DEVICE  P16C54\n"
+    "START   MOVLW   1\n"
+    "        GOTO    START\n"
+    "        END\n";
+
+struct OutcomeCase {
+  const char* name;
+  const char* source;
+  int16_t code;
+  int16_t rc;
+  const char* finalStatus;
+  bool objKept;
+};
+
+const OutcomeCase kOutcomes[] = {
+    {"clean", kClean, 0, 0, "Success!", true},
+    {"warnings only", "        DEVICE P16C54\n        DEVICE P16C55\n        NOP\n        END\n", 0, 3,
+     "Success!", true},
+    {"error", "        DEVICE P16C54\n        MOVLW\n        END\n", 0, 2, "Errors were found", false},
+    {"fatal", "        DEVICE P16C54\n        IF 1\n        END\n", 0, 1, "Terminated due to error",
+     false},
+    {"no END", "        DEVICE P16C54\n        NOP\n", 0, 1, "Terminated due to error", false},
+    {"unknown processor code", "        NOP\n        END\n", 26, 1, "Terminated due to error", true},
+};
+
+class Outcome : public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(Outcome, ResultStatusAndFiles) {
+  const OutcomeCase& c = GetParam();
+  TRunOptions options;
+  options.code = c.code;
+  auto run = Assemble(c.source, options);
+  EXPECT_EQ(run.rc, c.rc);
+  EXPECT_EQ(run.Status(TStatusField::Status), c.finalStatus);
+  EXPECT_TRUE(run.lstExists);
+  EXPECT_TRUE(run.errExists);
+  EXPECT_TRUE(run.codExists);
+  EXPECT_FALSE(run.tmpExists);
+  EXPECT_EQ(run.objExists, c.objKept);
+  EXPECT_EQ(run.host.busy, run.host.restored) << "the busy cursor is restored as often as it is set";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Outcome, ::testing::ValuesIn(kOutcomes),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+TEST(Driver, PassTwoRunsOnlyWithoutErrors) {
+  std::vector<std::string> stages;
+  struct StageHost : picmac_test::TRecordingHost {
+    std::vector<std::string>* stages;
+    void SetStatusField(TStatusField field, const std::string& text) override {
+      if (field == TStatusField::Status && !text.empty()) stages->push_back(text);
+    }
+  };
+  for (bool withError : {false, true}) {
+    StageHost host;
+    stages.clear();
+    host.stages = &stages;
+    picmac_test::TempDir dir;
+    picmac_test::WriteFile(dir.File("p.asm"), withError ? "        DEVICE P16C54\n        MOVLW\n        END\n"
+                                                        : kClean);
+    asmlib::AssembleSrcWin(&host, dir.File("p.asm").c_str(), 0);
+    bool sawPass2 = std::find(stages.begin(), stages.end(), "Pass 2") != stages.end();
+    EXPECT_EQ(sawPass2, !withError);
+    EXPECT_EQ(stages.front(), "Pass 1");
+  }
+}
+
+TEST(Driver, MissingSourceCreatesNothing) {
+  picmac_test::TempDir dir;
+  picmac_test::TRecordingHost host;
+  EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("absent.asm").c_str(), 5), 1);
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text, "Unable to open source file");
+  EXPECT_EQ(host.boxes[0].caption, "Error");
+  EXPECT_FALSE(picmac_test::FileExists(dir.File("absent.LST")));
+  EXPECT_FALSE(picmac_test::FileExists(dir.File("absent.OBJ")));
+}
+
+TEST(Driver, ANullHostRunsSilently) {
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("p.asm"), kClean);
+  EXPECT_EQ(asmlib::AssembleSrcWin(nullptr, dir.File("p.asm").c_str(), 0), 0);
+  EXPECT_TRUE(picmac_test::FileExists(dir.File("p.OBJ")));
+}
+
+TEST(Driver, RunsDoNotCarryStateIntoTheNext) {
+  // The first run defines symbols, turns VERBOSE on and counts errors; the
+  // second must look exactly like a first run.
+  const char* first =
+      "        DEVICE  P16C54\n"
+      "        VERBOSE\n"
+      "A       EQU     1\n"
+      "        MOVLW\n"
+      "        END\n";
+  picmac_test::TRecordingHost host;
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("one.asm"), first);
+  picmac_test::WriteFile(dir.File("two.asm"), "        DEVICE  P16C54\nA       EQU     2\n        END\n");
+  EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("one.asm").c_str(), 0), 2);
+  EXPECT_EQ(host.Settings().VerboseListing(), 0) << "VERBOSE changes only its own run";
+  EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("two.asm").c_str(), 0), 0);
+  std::string lst = picmac_test::ReadFile(dir.File("two.LST"));
+  EXPECT_EQ(lst.find("Labels:"), std::string::npos);
+  EXPECT_NE(lst.find("   0 Total errors"), std::string::npos);
+  EXPECT_NE(lst.find("  = 0002"), std::string::npos);
+}
+
+TEST(Driver, TwoThreadsAssembleIndependently) {
+  auto source = [](int n) {
+    std::string text = "        DEVICE  P16C54\n";
+    for (int i = 0; i < 200; ++i)
+      text += "L" + std::to_string(i) + "      MOVLW   " + std::to_string((i * n) & 0xFF) + "\n" +
+              "        GOTO    L" + std::to_string((i + 1) % 200) + "\n";
+    return text + "        END\n";
+  };
+  std::string expected[2];
+  for (int n = 0; n < 2; ++n) expected[n] = Assemble(source(n + 1)).obj;
+  for (int round = 0; round < 5; ++round) {
+    std::string got[2];
+    std::thread a([&] { got[0] = Assemble(source(1)).obj; });
+    std::thread b([&] { got[1] = Assemble(source(2)).obj; });
+    a.join();
+    b.join();
+    EXPECT_EQ(got[0], expected[0]);
+    EXPECT_EQ(got[1], expected[1]);
+  }
+  EXPECT_NE(expected[0], expected[1]);
+}
+
+TEST(Driver, CancellationRemovesTemporaryAndObjectFiles) {
+  struct CancellingHost : picmac_test::TRecordingHost {
+    int polls = 0;
+    bool CancelRequested() override { return ++polls > 3; }
+  };
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("p.asm"), kClean);
+  CancellingHost host;
+  EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("p.asm").c_str(), 0), 1);
+  EXPECT_EQ(host.status[TStatusField::Status], "Terminated due to error");
+  EXPECT_FALSE(picmac_test::FileExists(dir.File("p.OBJ")));
+  EXPECT_FALSE(picmac_test::FileExists(dir.File("p.$$$")));
+  EXPECT_TRUE(picmac_test::FileExists(dir.File("p.LST")));
+}
+
+TEST(Driver, StatusShowsFilesAndCounts) {
+  TRunOptions options;
+  options.code = 0;
+  options.extraFiles["inc.asm"] = "        NOP\n        END\n";
+  auto run = Assemble(
+      "        DEVICE  P16C54\n        DEVICE  P16C54\n        INCLUDE \"inc.asm\"\n        MOVLW\n        END\n",
+      options);
+  EXPECT_EQ(run.Status(TStatusField::TotalWarnings), "1");
+  EXPECT_EQ(run.Status(TStatusField::TotalErrors), "1");
+  // Every statement read counts, the included file's END among them.
+  EXPECT_EQ(run.Status(TStatusField::TotalLines), "7");
+  ASSERT_EQ(run.host.assembling.size(), 3u);  // cleared, the main file, the included file
+  EXPECT_NE(run.host.assembling[2].find("inc.asm"), std::string::npos);
+  EXPECT_NE(run.Status(TStatusField::AssembleFile).find("inc.asm"), std::string::npos)
+      << "the included file stays shown after its END";
+  EXPECT_NE(run.Status(TStatusField::MainFile).find("prog.asm"), std::string::npos);
+}
+
+}  // namespace
