@@ -27,3 +27,31 @@ run: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The whole test suite built with the address and undefined-behaviour
+# sanitizers, in a build directory of its own; any report fails its test.
+ASAN_BUILD ?= build-asan
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: sanitize fuzz fuzz-build
+
+sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DPICMAC_SANITIZE=address,undefined $(CMAKE_FLAGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets (clang), in a build directory of their own; every
+# target runs FUZZ_SECONDS, or only those named in FUZZ_TARGETS (see
+# fuzz/run-fuzzers).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?=
+
+fuzz-build:
+	@command -v clang++ >/dev/null 2>&1 || { echo "make fuzz needs clang++ and libFuzzer: apt-get install clang libclang-rt-14-dev"; exit 1; }
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DPICMAC_FUZZ=ON -DPICMAC_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	sh fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)

@@ -137,7 +137,8 @@ tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok) {
         return PASSED;
       }
       tagTokenKind kind = srcTok.GetToken();
-      if (kind == SymbolTok) {
+      // On a line that starts in column 1 the name scans as a LabelSymbolTok.
+      if (kind == SymbolTok || kind == LabelSymbolTok) {
         int match = -1;
         for (int i = 0; i < 6 && match < 0; ++i)
           if (EqualNoCase(srcTok.Token(), ProcName[i])) match = i;
@@ -292,10 +293,18 @@ tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok) {
         assembleStatus = ctx.mReptMacro->Status();
       ProcessErrors(srcTok, 1);
       if (key != dIRP) ReportExtraneousText(srcTok);
-      if (ctx.errors.ErrorIsQueued() == 1) ctx.mReptMacro.reset();
+      if (ctx.errors.ErrorIsQueued() == 1)
+        ctx.mReptMacro.reset();
+      else
+        ctx.mReptMacro->ReportDroppedItems();
       page.PrintMacroText('+', text);
       return PASSED;
     }
+    case dFIELD:
+      // Without a name in front, FIELD belongs inside a record; out here the
+      // declaration reports that itself.
+      ctx.mData->BuildBitFields(text);
+      return PASSED;
     case dIF:
     case dIFB:
     case dIFDEF:

@@ -183,23 +183,25 @@ void TAssemble::CollectReptMacroSource(TOpcodeToken& srcTok) {
   assembleStatus = stOk;
   instrValue = 0;
   TReptBase& block = *ctx.mReptMacro;
-  if (!(srcTok.KindOfSource() == kDirective && srcTok.OpcodeKey() == dENDM)) {
-    block.Add(srcTok.Source());
-    ctx.mPage->PrintMacroText('+', srcTok.Source());
+  // A block collected from a macro body also ends at an EXITM of that body.
+  bool blockEnd = (srcTok.KindOfSource() == kDirective && srcTok.OpcodeKey() == dENDM) ||
+                  block.ClosedAtExit();
+  if (!blockEnd) {
+    bool stored = block.Add(srcTok.Source());
+    ctx.mPage->PrintMacroText(stored ? '+' : '-', srcTok.Source());
     return;
   }
   ctx.mPage->PrintMacroText('+', srcTok.Source());
   TMacroProcessor& proc = *ctx.mProc;
+  block.StartReplay();
   for (int16_t r = 0; r < block.Repetitions(); ++r) {
     for (int16_t n = 0; n < block.ItemCount(); ++n) {
-      block.PerformSubstitution(r, n);
-      proc.SetOpcodeToken(block.LocalToken());
-      ScanLineForPass1(block.LocalToken());
-      // A macro call among the lines expands completely before the next line.
-      while (proc.SourceOfMacroDefn() == FROM_MDT) {
-        proc.ReadInput();
-        if (proc.SourceOfMacroDefn() == FROM_MDT) ScanLineForPass1(proc.Source());
+      if (!block.PerformSubstitution(r, n)) {
+        ctx.mPage->PrintMacroText('-', block.LocalToken().Source());
+        continue;
       }
+      // A macro call among the lines expands completely before the next line.
+      proc.ReplayStatement(block.LocalToken());
     }
   }
   ctx.mReptMacro.reset();

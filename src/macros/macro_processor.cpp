@@ -3,6 +3,7 @@
 #include "asmlib/dialogs.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "data/mac_data.h"
 #include "output/files.h"
 
 namespace asmlib {
@@ -11,21 +12,34 @@ TMacroProcessor::TMacroProcessor(TRunContext& ctx) : ctx(ctx), tokSource(&ctx) {
   ignoreIf.fill(IGNORE_NEITHER);
 }
 
-void TMacroProcessor::ReadInput() {
+void TMacroProcessor::CountLine() {
   BumpCounter(totalLinesAssembled);
   if (ctx.gAsmDlg_pC) {
     ctx.gAsmDlg_pC->TotalLineNumber_pC->SetText(Format("%d", totalLinesAssembled));
     int line = ctx.mFiles->CurrentLineNumber();
     ctx.gAsmDlg_pC->FileLineNumber_pC->SetText(Format("%d", line < INT32_MAX ? line + 1 : line));
   }
+}
+
+void TMacroProcessor::Classify(const std::string& line) {
+  tokSource.SetSource(line);
+  if (readingEnumEntries && TMacData::IsEnumEntryLine(line)) return;
+  tokSource.ParseToOpcode();
+}
+
+void TMacroProcessor::ReadInput() {
+  CountLine();
   if (sourceOfMacroDefn == FROM_MDT) {
     ReadInputFromMDT();
     return;
   }
+  ReadInputFromFile();
+}
+
+void TMacroProcessor::ReadInputFromFile() {
   std::string line;
   if (!endOfInput && ctx.mFiles->fgets(line)) {
-    tokSource.SetSource(line);
-    tokSource.ParseToOpcode();
+    Classify(line);
     return;
   }
   endOfInput = true;

@@ -37,6 +37,15 @@ class TMacroProcessor {
   void PrepareForMacroExpansion(const std::string& macroCallSource);
   void ReadInputFromMDT();
 
+  // One statement of a repeat block being replayed: hands it to pass 1 and
+  // runs an expansion that it starts to its end before returning.
+  void ReplayStatement(TOpcodeToken& statement);
+
+  // While an enumeration body is read, lines of the form name = value are
+  // delivered unclassified, so that the classifier does not take the name
+  // for a label followed by an unknown word.
+  void SetReadingEnumEntries(bool on) { readingEnumEntries = on; }
+
   void ConditionallyExpandMacro();
   tagPass PerformEqualityTest(const std::string& lhs, const std::string& oprator,
                               const std::string& rhs, int16_t& result);
@@ -44,6 +53,24 @@ class TMacroProcessor {
   void SkipElseClause();
 
  private:
+  // Counts a line obtained and shows the counts.
+  void CountLine();
+  void ReadInputFromFile();
+  void Classify(const std::string& line);
+  // Where a line read from a body goes once it is classified.
+  enum class TBodyLine { kDeliver, kReadOn };
+  TBodyLine DispatchBodyLine();
+  TBodyLine DispatchConditional(int16_t key);
+  // Starts the expansion of the nested call in tokSource: saves where the
+  // caller goes on and hands the call to pass 1.  False when pass 1 did not
+  // expand it.
+  bool StartNestedCall(bool fromBlockReplay);
+  // Ends the expansion at the current level.  False when the statement that
+  // ended it must go back to the repeat block replay that started it.
+  bool EndExpansion();
+  // The placeholder of an IRP or IRPC header written in `line`, if any.
+  static std::string BlockPlaceholderIn(const std::string& line);
+
   TRunContext& ctx;
   tagMacroDefnSrc sourceOfMacroDefn = FROM_FILE;
   int16_t macroDefnLevel = 0;
@@ -54,9 +81,23 @@ class TMacroProcessor {
   std::array<tagIfControl, 8> ignoreIf;
   int16_t disableMacroExpansion = 0;
   bool endOfInput = false;
+  bool readingEnumEntries = false;
   std::array<int16_t, kMaxCallDepth> mnt_index_stack{};
   std::array<int16_t, kMaxCallDepth> mdt_index_stack{};
   std::array<int16_t, kMaxCallDepth + 1> if_nst_lvl_stack{};
+  // Per expansion level: whether its end goes back to a block replay, and
+  // how many ENDM lines of the body belong to repeat blocks that are not
+  // being collected (refused headers, blocks in skipped branches).
+  std::array<bool, kMaxCallDepth> endReturnsToBlock{};
+  std::array<int16_t, kMaxCallDepth> blockEndmOwed{};
+  // Set while a nested call is handed to pass 1 with the caller's position
+  // already saved; `callPrepared` tells that pass 1 started the expansion.
+  bool nestedCallSaved = false;
+  bool callFromBlockReplay = false;
+  bool callPrepared = false;
+  // A repeat block header was delivered from a body at this level; the next
+  // read learns whether pass 1 opened its block.
+  int16_t headerDeliveredAt = -1;
 };
 
 }  // namespace asmlib

@@ -2,20 +2,100 @@
 
 #include "common/format.h"
 #include "common/run_context.h"
+#include "macros/parm_processor.h"
+#include "parse/text_parser.h"
 
 namespace asmlib {
 
-std::unique_ptr<TReptBase> TReptBase::Create(TRunContext& ctx, int16_t, TOpcodeToken& definition) {
-  return std::make_unique<TReptMacro>(ctx, definition);
+namespace {
+
+const char* BlockName(int16_t kind) {
+  switch (kind) {
+    case dIRP: return "IRP";
+    case dIRPC: return "IRPC";
+    default: return "REPT";
+  }
+}
+
+bool IsSymbol(tagTokenKind kind) { return kind == SymbolTok || kind == LabelSymbolTok; }
+
+bool IsAmpersand(const TOpcodeToken& tok, tagTokenKind kind) {
+  return kind == BinaryTok && tok.Token() == "&";
+}
+
+// What a header that stopped at `kind` lacks.
+tagExprEvalSts HeaderStatus(tagTokenKind kind) {
+  return (kind == EofTok || kind == CommentTok) ? stUnexpectedEofSource : stSyntaxError;
+}
+
+std::string MakePlaceholder(const std::string& symbol) {
+  return ("&" + symbol).substr(0, kArgNameLength + 1);
+}
+
+}  // namespace
+
+std::unique_ptr<TReptBase> TReptBase::Create(TRunContext& ctx, int16_t key, TOpcodeToken& definition) {
+  switch (key) {
+    case dIRP: return std::make_unique<TIrpMacro>(ctx, definition);
+    case dIRPC: return std::make_unique<TIrpcMacro>(ctx, definition);
+    default: return std::make_unique<TReptMacro>(ctx, definition);
+  }
 }
 
 TReptBase::TReptBase(TRunContext& ctx, int16_t macroKind)
     : ctx(ctx), localTok(&ctx), mKind(macroKind) {}
 
-void TReptBase::Add(const std::string& s) {
-  if (size >= kMaxReptLines) return;
+bool TReptBase::Add(const std::string& s) {
+  if (size >= kMaxReptLines) {
+    ctx.errors.QueueError(CRITICAL, NO_MACRO_STORAGE,
+                          Format("Out of repeat block storage; %d line maximum exceeded",
+                                 kMaxReptLines));
+    return false;
+  }
   theSource.push_back(s);
   ++size;
+  return true;
+}
+
+void TReptBase::ReportDroppedItems() {
+  // The text states 20 although 21 items are kept: the figure belongs to it.
+  if (itemsDropped)
+    ctx.errors.QueueError(CRITICAL, NO_MACRO_STORAGE,
+                          Format("Out of macro argument storage; %d argument maximum exceeded", 20));
+}
+
+const std::string& TReptBase::Stored(int16_t onIndex) const {
+  static const std::string kNone;
+  if (onIndex < 0 || onIndex >= size) return kNone;
+  return theSource[static_cast<size_t>(onIndex)];
+}
+
+void TReptBase::SetLocalSource(const std::string& line) {
+  localTok.SetSource(line);
+  localTok.ParseToOpcode();
+}
+
+bool TReptBase::SubstitutePlaceholder(int16_t onIndex, const std::string& value, bool doubleQuote) {
+  std::string line = Stored(onIndex);
+  if (!argName.empty()) {
+    size_t at = line.find(argName);
+    while (at != std::string::npos) {
+      size_t after = at + argName.size();
+      bool doubled = doubleQuote && value == "'" && after < line.size() && line[after] == '\'';
+      line.replace(at, argName.size(), doubled ? "''" : value);
+      if (line.size() > static_cast<size_t>(kLineLength)) {
+        ctx.errors.QueueError(
+            CRITICAL, NO_MACRO_STORAGE,
+            Format("Line too long after substitution in %s block (max. of %d characters).",
+                   BlockName(mKind), kLineLength));
+        localTok.SetSource(Stored(onIndex));
+        return false;
+      }
+      at = line.find(argName, at + 1);
+    }
+  }
+  SetLocalSource(line);
+  return true;
 }
 
 TReptMacro::TReptMacro(TRunContext& ctx, TOpcodeToken& definition) : TReptBase(ctx, dREPT) {
@@ -23,9 +103,75 @@ TReptMacro::TReptMacro(TRunContext& ctx, TOpcodeToken& definition) : TReptBase(c
   if (definition.Status() != stOk) repCount = 0;
 }
 
-void TReptMacro::PerformSubstitution(int16_t, int16_t onIndex) {
-  localTok.SetSource(theSource[static_cast<size_t>(onIndex)]);
-  localTok.ParseToOpcode();
+bool TReptMacro::PerformSubstitution(int16_t, int16_t onIndex) {
+  SetLocalSource(Stored(onIndex));
+  return true;
+}
+
+TIrpMacro::TIrpMacro(TRunContext& ctx, TOpcodeToken& definition) : TReptBase(ctx, dIRP) {
+  tagTokenKind kind = definition.GetToken();
+  if (IsAmpersand(definition, kind)) {
+    kind = definition.GetToken();
+    if (IsSymbol(kind)) {
+      argName = MakePlaceholder(definition.Token());
+      const std::string& source = definition.Source();
+      size_t from = TMacParser::SkipWhite(source, static_cast<size_t>(definition.NextTokenStart()));
+      std::string list = from < source.size() ? source.substr(from) : std::string();
+      size_t comment = list.find(';');
+      if (comment != std::string::npos) list.resize(comment);
+      TPieceSplitter pieces(list);
+      std::string piece;
+      while (pieces.Next(",\n", piece)) {
+        if (argCount == kMaxIrpItems) {
+          itemsDropped = true;
+          break;
+        }
+        piece = piece.substr(TMacParser::SkipWhite(piece));
+        theArgs.push_back(!piece.empty() && piece[0] == '<'
+                              ? TMacroParmProcessor::ExtractStringParm(piece, pieces, ctx.errors)
+                              : TMacroParmProcessor::ExtractNormalParm(piece, ctx.errors));
+        ++argCount;
+      }
+      if (argCount == 0) status = stUnexpectedEofSource;
+      return;
+    }
+  }
+  status = HeaderStatus(kind);
+}
+
+const std::string& TIrpMacro::ArgAt(int16_t i) const {
+  static const std::string kNone;
+  return i >= 0 && i < argCount ? theArgs[static_cast<size_t>(i)] : kNone;
+}
+
+bool TIrpMacro::PerformSubstitution(int16_t pos, int16_t onIndex) {
+  return SubstitutePlaceholder(onIndex, ArgAt(pos), false);
+}
+
+TIrpcMacro::TIrpcMacro(TRunContext& ctx, TOpcodeToken& definition) : TReptBase(ctx, dIRPC) {
+  tagTokenKind kind = definition.GetToken();
+  if (IsAmpersand(definition, kind)) {
+    kind = definition.GetToken();
+    if (IsSymbol(kind)) {
+      std::string symbol = definition.Token();
+      kind = definition.GetToken();
+      if (kind == SeparatorTok) {
+        kind = definition.GetToken();
+        if (kind == LiteralTok) {
+          argName = MakePlaceholder(symbol);
+          theStrArg = definition.Token().substr(0, 100);
+          return;
+        }
+      }
+    }
+  }
+  status = HeaderStatus(kind);
+}
+
+bool TIrpcMacro::PerformSubstitution(int16_t pos, int16_t onIndex) {
+  std::string value;
+  if (pos >= 0 && static_cast<size_t>(pos) < theStrArg.size()) value.assign(1, theStrArg[pos]);
+  return SubstitutePlaceholder(onIndex, value, true);
 }
 
 }  // namespace asmlib

@@ -90,6 +90,15 @@ bool TOpcodeToken::TakeMessageDirective() {
   return LookUpDirective(kDirective);
 }
 
+bool TOpcodeToken::SecondWordIsMacroDirective() const {
+  TSymbolTable* symbols = ctx ? ctx->mSymbols.get() : nullptr;
+  if (symbols == nullptr) return false;
+  TOpcodeToken ahead(*this);
+  ahead.GetToken();
+  int16_t row = symbols->IsIdentInTable(ahead.token, directiveSymbol);
+  return row != -1 && symbols->EntryAt(row).key == dMACRO;
+}
+
 void TOpcodeToken::ParseToOpcode() {
   // The message and user-error directives begin with a dot, which the
   // scanner refuses for every other word; as a statement's first word they
@@ -100,7 +109,12 @@ void TOpcodeToken::ParseToOpcode() {
     sourceKind = kComment;
     return;
   }
-  if (LookUpMnemonic(kOpcode) || LookUpMacro(kMacroCall) || LookUpDirective(kDirective)) return;
+  // NAME MACRO in column 1 is a definition even when NAME is a macro already:
+  // it is refused as a redefinition instead of being taken for a call.
+  bool defines = first == LabelSymbolTok && SecondWordIsMacroDirective();
+  if (LookUpMnemonic(kOpcode) || (!defines && LookUpMacro(kMacroCall)) ||
+      LookUpDirective(kDirective))
+    return;
   firstSym = token.substr(0, kNameLength);
   label = firstSym;
   tagTokenKind second = GetToken();

@@ -53,6 +53,7 @@ class TOpcodeToken : public TToken {
   bool LookUpMnemonic(TSourceKind kind);
   bool LookUpMacro(TSourceKind kind);
   bool LookUpDirective(TSourceKind kind);
+  bool SecondWordIsMacroDirective() const;
 
   TExprError exprError = xErrOk;
   TSourceKind sourceKind = kOther;

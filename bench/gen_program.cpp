@@ -1,0 +1,182 @@
+// Writes a PIC16C71 program of about N lines that picmac (-p 16C71) and
+// gpasm (-p p16c71) both assemble without errors, for the benchmark.
+//
+//   gen_program LINES > prog.asm
+//
+// The mix of a hand-written program: register EQUs, labels, comment lines,
+// blank lines, instructions with trailing comments, GOTO/CALL to labels
+// before and after them, and one-operator expressions (evaluated the same
+// left to right or by precedence).  Every number carries its 0x prefix
+// because gpasm's default radix is hexadecimal.  Labels are all defined in
+// the first 0x700 words so that every branch target fits the 11-bit field;
+// after that the program goes on with code under a new ORG every 256 words
+// (beyond the device's 1K words: gpasm warns, run it with -w 2) and no more
+// labels, since picmac's symbol table holds about 200 user symbols.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Rng {  // xorshift32: the same program on every platform
+ public:
+  uint32_t Next() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+  }
+  uint32_t Below(uint32_t n) { return Next() % n; }
+
+ private:
+  uint32_t state = 0x2545F491u;
+};
+
+constexpr int kRegisters = 24;   // R00..R17 at 0x0C..0x23
+constexpr int kMaxLabels = 150;  // with the EQUs, well inside picmac's table
+constexpr uint32_t kLabelArea = 0x700;
+
+const char* const kFileOps[] = {"ADDWF", "ANDWF", "COMF",  "DECF", "INCF", "IORWF",
+                                "MOVF",  "RLF",   "RRF",   "SUBWF", "SWAPF", "XORWF"};
+const char* const kSkipOps[] = {"DECFSZ", "INCFSZ"};
+const char* const kBitOps[] = {"BCF", "BSF", "BTFSC", "BTFSS"};
+const char* const kLiteralOps[] = {"MOVLW", "ANDLW", "IORLW", "XORLW", "ADDLW", "SUBLW"};
+const char* const kComments[] = {"update the running total", "next sample",
+                                 "wait for the converter", "scale by two",
+                                 "keep the low nibble", "count down", "restore W"};
+
+template <typename T, size_t N>
+const T& Pick(Rng& rng, const T (&items)[N]) {
+  return items[rng.Below(N)];
+}
+
+std::string Hex(uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%02X", v);
+  return buf;
+}
+
+std::string Reg(Rng& rng) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "R%02X", rng.Below(kRegisters));
+  return buf;
+}
+
+std::string Label(int i) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "L%03d", i);
+  return buf;
+}
+
+struct Generator {
+  long target;
+  long lines = 0;
+  uint32_t address = 0;
+  int labels = 0;       // defined so far
+  int totalLabels = 0;  // that the program will define
+  Rng rng;
+
+  void Emit(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    std::fputc('\n', stdout);
+    ++lines;
+  }
+
+  std::string Operands() {
+    switch (rng.Below(10)) {
+      case 0:
+      case 1:
+      case 2:
+        return std::string(Pick(rng, kFileOps)) + "\t" + Reg(rng) + ", " +
+               (rng.Below(2) ? "F" : "W");
+      case 3:
+        return std::string(Pick(rng, kSkipOps)) + "\t" + Reg(rng) + ", F";
+      case 4:
+        return std::string(Pick(rng, kBitOps)) + "\t" + Reg(rng) + ", " +
+               std::to_string(rng.Below(8));
+      case 5:
+        return std::string(rng.Below(2) ? "CLRF" : "MOVWF") + "\t" + Reg(rng);
+      case 6:
+        return std::string(Pick(rng, kLiteralOps)) + "\t" + Hex(rng.Below(256));
+      case 7:
+        switch (rng.Below(3)) {
+          case 0:
+            return "MOVLW\tLIMIT-" + Hex(rng.Below(16));
+          case 1:
+            return "IORLW\tMASK&" + Hex(rng.Below(256));
+          default:
+            return "MOVWF\t" + Reg(rng) + "+0x01";
+        }
+      default: {
+        // A branch to any label of the program, earlier or later.
+        const char* op = rng.Below(3) ? "GOTO" : "CALL";
+        return std::string(op) + "\t" + Label(static_cast<int>(rng.Below(totalLabels)));
+      }
+    }
+  }
+
+  void Instruction(bool labelled) {
+    std::string line = labelled ? Label(labels++) : std::string();
+    line += "\t" + Operands();
+    if (rng.Below(3) == 0) line += "\t\t; " + std::string(Pick(rng, kComments));
+    Emit(line);
+    ++address;
+    if (address % 256 == 0) {
+      Emit("");
+      Emit("\tORG\t" + Hex(address));
+    }
+  }
+
+  void Run() {
+    // About one line in eight is a label; cap them and keep them in the
+    // label area.
+    totalLabels = static_cast<int>(std::min<long>(kMaxLabels, target / 8));
+    if (totalLabels < 1) totalLabels = 1;
+
+    Emit("; Generated benchmark program: " + std::to_string(target) + " lines.");
+    Emit("");
+    for (int i = 0; i < kRegisters; ++i) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "R%02X\tEQU\t0x%02X\t\t; work register %d", i, 0x0C + i, i);
+      Emit(buf);
+    }
+    Emit("LIMIT\tEQU\t0x40");
+    Emit("MASK\tEQU\t0x7E");
+    Emit("");
+    Emit("\tORG\t0x00");
+
+    while (lines < target - 1) {
+      uint32_t r = rng.Below(16);
+      if (r == 0) {
+        Emit("; " + std::string(Pick(rng, kComments)) + " and go on with the next block");
+      } else if (r == 1) {
+        Emit("");
+      } else {
+        bool wantLabel = labels < totalLabels && rng.Below(6) == 0;
+        // Force the rest of the labels out before the label area ends.
+        if (labels < totalLabels && address + (totalLabels - labels) * 2 >= kLabelArea)
+          wantLabel = true;
+        Instruction(wantLabel);
+      }
+    }
+    // Whatever labels are still owed (small programs) go here.
+    while (labels < totalLabels) Instruction(true);
+    Emit("\tEND");
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || std::atol(argv[1]) < 10) {
+    std::fprintf(stderr, "usage: gen_program LINES (at least 10)\n");
+    return 64;
+  }
+  Generator g;
+  g.target = std::atol(argv[1]);
+  g.Run();
+  return 0;
+}

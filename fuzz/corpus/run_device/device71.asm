@@ -1,0 +1,4 @@
+        DEVICE  P16C71
+        PARALLAX HS_OSC,WDT_ON,PROTECT_ON
+        MOVLW   1
+        END

@@ -1,0 +1,50 @@
+#include "fuzz_support.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace picmac_fuzz {
+
+TScratchDir::TScratchDir() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/picmac-fuzz-XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  Require(::mkdtemp(buffer.data()) != nullptr, "cannot create a scratch directory");
+  path = buffer.data();
+}
+
+TScratchDir::~TScratchDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  Require(static_cast<bool>(out), "cannot write an input file");
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool NamesSpecialFiles(std::string_view text) {
+  for (std::string_view dir : {"/dev", "/proc", "/sys"})
+    if (text.find(dir) != std::string_view::npos) return true;
+  return false;
+}
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "picmac fuzz: property violated: %s\n", what);
+  std::abort();
+}
+
+}  // namespace picmac_fuzz

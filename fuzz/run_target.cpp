@@ -1,0 +1,42 @@
+// Fuzz target: one whole assembly run of an arbitrary source text in a
+// scratch directory, for the host processor code PICMAC_FUZZ_PROCESSOR
+// (5: 16C54, 30: 16C71, 60: 17C42, 0: the source names it with DEVICE).
+// Besides not crashing, a run must end with one of its four results, never
+// leave its temporary pass file behind, and leave an object file exactly
+// when it found no errors.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "asmlib/asmlib.h"
+#include "fuzz_support.h"
+
+#ifndef PICMAC_FUZZ_PROCESSOR
+#error "PICMAC_FUZZ_PROCESSOR must name the host processor code"
+#endif
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (picmac_fuzz::NamesSpecialFiles(text)) return -1;
+  static picmac_fuzz::TScratchDir dir;
+  const std::string source = dir.File("fuzz.asm");
+  picmac_fuzz::WriteFile(source, text);
+  // An INCLUDE may name an output: each run starts without the last one's.
+  for (const char* output : {"fuzz.LST", "fuzz.OBJ", "fuzz.ERR", "fuzz.COD"})
+    std::remove(dir.File(output).c_str());
+
+  asmlib::THost host;
+  const int result = asmlib::AssembleSrcWin(&host, source.c_str(), PICMAC_FUZZ_PROCESSOR);
+
+  picmac_fuzz::Require(result >= 0 && result <= 3, "the run's result is 0, 1, 2 or 3");
+  picmac_fuzz::Require(!picmac_fuzz::FileExists(dir.File("fuzz.$$$")),
+                       "the temporary pass file is gone after the run");
+  const bool object = picmac_fuzz::FileExists(dir.File("fuzz.OBJ"));
+  if (result == 0 || result == 3)
+    picmac_fuzz::Require(object, "a run without errors leaves its object file");
+  else
+    picmac_fuzz::Require(!object, "a run with errors, or abandoned, leaves no object file");
+  return 0;
+}

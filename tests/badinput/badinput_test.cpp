@@ -1,0 +1,332 @@
+// Bad input, one row each: the built picmac must end every run with an exit
+// status and a message that says what was wrong (2 when the run cannot go
+// on), never with a signal or a sanitizer report.  The rows that break the
+// processor definition files run picmac against a copy of the library in a
+// scratch directory, so the build's own files stay as they are.
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Where one row runs: `work` is the current directory of picmac, `lib` the
+// copied library when the row asks for one.
+struct TScene {
+  fs::path root, work, lib;
+  std::vector<std::string> args;
+  bool ownLibrary = false;     // run against the copy in `lib`
+  bool unprivileged = false;   // file permissions must bind: not as root
+
+  void Write(const std::string& name, const std::string& bytes) const {
+    WriteFile(work / name, bytes);
+  }
+};
+
+// A source file, assembled for the 16C54.
+std::function<void(TScene&)> Source(const std::string& name, const std::string& bytes) {
+  return [=](TScene& scene) {
+    scene.Write(name, bytes);
+    scene.args = {"-p", "16C54", name};
+  };
+}
+
+// A clean source, assembled against a copy of the library beside which the
+// definition file `file` holds `text` (or is missing, without a text).
+std::function<void(TScene&)> Definitions(const std::string& file, std::optional<std::string> text,
+                                         const std::string& processor = "16C54",
+                                         const std::string& source = "\tNOP\n\tEND\n") {
+  return [=](TScene& scene) {
+    scene.ownLibrary = true;
+    fs::create_directory(scene.lib);
+    fs::copy_file(PICMAC_LIBRARY, scene.lib / PICMAC_LIBRARY_SONAME);
+    for (const auto& entry : fs::directory_iterator(PICMAC_PROCDEFS_DIR))
+      fs::copy_file(entry.path(), scene.lib / entry.path().filename());
+    if (text)
+      WriteFile(scene.lib / file, *text);
+    else
+      fs::remove(scene.lib / file);
+    scene.Write("ok.asm", source);
+    scene.args = processor.empty() ? std::vector<std::string>{"ok.asm"}
+                                   : std::vector<std::string>{"-p", processor, "ok.asm"};
+  };
+}
+
+// `count` well-formed mnemonic records after the word size.
+std::string Mnemonics(int count) {
+  std::string text = "12\n";
+  for (int i = 0; i < count; ++i) text += "OP" + std::to_string(i) + " 000000000000 1\n";
+  return text;
+}
+
+// `count` well-formed predefined-symbol records.
+std::string Symbols(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "98 SYM" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  return text;
+}
+
+struct BadInput {
+  std::string name;
+  std::function<void(TScene&)> prepare;
+  int exitStatus;
+  // Texts that stderr must hold; {lib} stands for the copied library's directory.
+  std::vector<std::string> stderrHas;
+  // A text the error file beside the source must hold (none: not checked).
+  std::string errFileHas = "";
+};
+
+std::ostream& operator<<(std::ostream& os, const BadInput& row) { return os << row.name; }
+
+const std::string kMn = "Invalid mnemonics file {lib}/pic16c5x.mn, line ";
+const std::string kPds = "Invalid pre-defined symbols file {lib}/pic16c5x.pds, line ";
+
+const BadInput kRows[] = {
+    {"EmptySource", Source("empty.asm", ""), 2,
+     {"empty.asm:0: error: Unexpected end of source: no END encountered"},
+     "(empty.asm) 0: ERROR: Unexpected end of source: no END encountered"},
+    {"BinaryJunkAndNulBytes",
+     Source("junk.asm", std::string("\0\x01\x02garbage\0\n\xff\xfe\x7f\n\x1b[0m\0\0\n", 23)), 2,
+     {"junk.asm:2: error: Syntax error", "junk.asm:3: error: Syntax error",
+      "Unexpected end of source: no END encountered"}},
+    {"BytesAbove0x7F",
+     Source("high.asm", "; caf\xc3\xa9 \xff\n\tMOVLW\t\xe4\xf6\n\xc3\xa4" "bc\tNOP\n\tEND\n"), 1,
+     {"high.asm:2: error: Bad operand", "high.asm:3: error: Syntax error"}},
+    {"LineOfOneMegabyte", Source("big.asm", "; " + std::string(1 << 20, 'x') + "\n\tEND\n"), 2,
+     {"big.asm:3: error: Duplicate Label", "big.asm:14: error: Duplicate Label"}},
+    {"LineOfOneMegabyteWithoutLineEnd",
+     Source("tail.asm", "\tNOP\n\tEND ; " + std::string(1 << 20, 'y')), 0, {"Success!"}},
+    {"TenThousandNestedParentheses",
+     Source("paren.asm", "\tMOVLW\t" + std::string(10000, '(') + "1" + std::string(10000, ')') +
+                             "\n\tEND\n"),
+     2, {"paren.asm:1: error: Missing closing parenthesis at column 98"}},
+    {"SourceIsADirectory",
+     [](TScene& scene) {
+       fs::create_directory(scene.work / "dir.asm");
+       scene.args = {"dir.asm"};
+     },
+     2, {"Error: Unable to open source file", "Terminated due to error"}},
+    {"UnreadableSource",
+     [](TScene& scene) {
+       scene.Write("secret.asm", "\tEND\n");
+       fs::permissions(scene.work / "secret.asm", fs::perms::none);
+       scene.unprivileged = true;
+       scene.args = {"secret.asm"};
+     },
+     2, {"Error: Unable to open source file", "Terminated due to error"}},
+    {"OutputDirectoryWithoutWritePermission",
+     [](TScene& scene) {
+       fs::create_directory(scene.work / "ro");
+       WriteFile(scene.work / "ro" / "prog.asm", "\tNOP\n\tEND\n");
+       fs::permissions(scene.work / "ro", fs::perms::owner_read | fs::perms::owner_exec |
+                                              fs::perms::group_read | fs::perms::group_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+       scene.unprivileged = true;
+       scene.args = {"-p", "16C54", "ro/prog.asm"};
+     },
+     2, {"Error: Unable to Open Listing File", "Terminated due to error"}},
+    {"IncludeOfItself", Source("self.asm", "\tINCLUDE \"self.asm\"\n\tNOP\n\tEND\n"), 1,
+     {"self.asm:1: error: INCLUDE file nesting depth exceeded for file <self.asm>."},
+     "(self.asm) 1: ERROR: INCLUDE file nesting depth exceeded for file <self.asm>."},
+
+    {"MnemonicRecordIncomplete", Definitions("pic16c5x.mn", "12\nNOP 000000000000\n"), 2,
+     {kMn + "2: incomplete record", "Terminated due to error"}},
+    {"MnemonicTemplateShorterThanTheWordSize", Definitions("pic16c5x.mn", "12\nNOP 0000 1\n"), 2,
+     {kMn + "2: template length differs from the word size"}},
+    {"MnemonicTemplateLongerThanTheWordSize",
+     Definitions("pic16c5x.mn", "12\nNOP 0000000000000 1\n"), 2,
+     {kMn + "2: template length differs from the word size"}},
+    {"MnemonicTemplateWithOtherCharacters",
+     Definitions("pic16c5x.mn", "12\nNOP 000000000000 1\nCLRW 0000010000#0 1\n"), 2,
+     {kMn + "3: template holds a character other than 0, 1 or a letter"}},
+    {"MnemonicPatternZero", Definitions("pic16c5x.mn", "12\nNOP 000000000000 0\n"), 2,
+     {kMn + "2: operand pattern outside 1 to 10"}},
+    {"MnemonicPatternEleven", Definitions("pic16c5x.mn", "12\nNOP 000000000000 11\n"), 2,
+     {kMn + "2: operand pattern outside 1 to 10"}},
+    {"MnemonicTextAfterTheLastRecord",
+     Definitions("pic16c5x.mn", "12\nNOP 000000000000 1\n(end of table)\n"), 2,
+     {kMn + "3: "}},
+    {"MnemonicTextAfterARecord", Definitions("pic16c5x.mn", "12\nNOP 000000000000 1 extra\n"), 2,
+     {kMn + "2: text after the record"}},
+    {"MnemonicWordSizeOutside1To16", Definitions("pic16c5x.mn", "17\n"), 2,
+     {kMn + "1: word size must be 1 to 16"}},
+    {"MoreThan100Mnemonics", Definitions("pic16c5x.mn", Mnemonics(101)), 2,
+     {kMn + "102: more than 100 mnemonics"}},
+    {"SymbolRecordIncomplete", Definitions("pic16c5x.pds", "98 INDF 0\n98 TMR0\n"), 2,
+     {kPds + "2: incomplete record"}},
+    {"SymbolTypeOutside97To99", Definitions("pic16c5x.pds", "96 INDF 0\n"), 2,
+     {kPds + "1: symbol type must be 97, 98 or 99"}},
+    {"SymbolValueOutside16Bits", Definitions("pic16c5x.pds", "98 INDF 65536\n"), 2,
+     {kPds + "1: value outside 16 bits"}},
+    {"SymbolTextAfterTheLastRecord", Definitions("pic16c5x.pds", Symbols(3) + "\x1a\n"), 2,
+     {kPds + "4: incomplete record"}},
+    {"MoreThan241Symbols", Definitions("pic16c5x.pds", Symbols(242)), 2,
+     {kPds + "242: more than 241 symbols"}},
+    {"MalformedFileNamedByDevice",
+     Definitions("pic16c5x.mn", "12\nNOP\n", "", "\tDEVICE P16C54\n\tNOP\n\tEND\n"), 2,
+     {"ok.asm:1: error: DEVICE directive must appear prior to this point", kMn + "2: incomplete record"}},
+    {"MnemonicFileMissing", Definitions("pic16c5x.mn", std::nullopt), 2,
+     {"Can't find mnemonics file {lib}/pic16c5x.mn", "Terminated due to error"}},
+    {"SymbolFileMissing", Definitions("pic16c7x.pds", std::nullopt, "16C71"), 2,
+     {"Can't find pre-defined symbols file {lib}/pic16c7x.pds", "Terminated due to error"}},
+};
+
+struct TOutcome {
+  bool exited = false;
+  int status = -1;  // the exit status, or the signal
+  std::string out, err;
+};
+
+constexpr int kCannotDropPrivileges = 125;
+
+class BadInputTest : public testing::TestWithParam<BadInput> {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::path(testing::TempDir()) / "picmac_badinput_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    scene.root = pattern;
+    scene.work = scene.root / "work";
+    scene.lib = scene.root / "lib";
+    fs::create_directory(scene.work);
+  }
+
+  void TearDown() override {
+    std::error_code ignored;
+    for (auto it = fs::recursive_directory_iterator(scene.root, ignored);
+         it != fs::recursive_directory_iterator(); it.increment(ignored))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(scene.root, ignored);
+  }
+
+  // Runs picmac with the scene's arguments in `work`.  As root, a row whose
+  // file permissions must bind runs as the user nobody.
+  TOutcome Run() {
+    std::optional<std::pair<uid_t, gid_t>> user;
+    if (scene.unprivileged && geteuid() == 0) {
+      const passwd* nobody = getpwnam("nobody");
+      if (nobody == nullptr) return Skip("there is no user nobody to drop root's privileges to");
+      user = {nobody->pw_uid, nobody->pw_gid};
+      // The scratch directories must be open to that user.
+      for (const fs::path& dir : {scene.root, scene.work})
+        fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    }
+    std::vector<std::string> words{PICMAC_BINARY};
+    words.insert(words.end(), scene.args.begin(), scene.args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "LD_LIBRARY_PATH=", 16) != 0) env.emplace_back(*e);
+    if (scene.ownLibrary) env.push_back("LD_LIBRARY_PATH=" + scene.lib.string());
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string outPath = (scene.root / "stdout").string();
+    const std::string errPath = (scene.root / "stderr").string();
+    const std::string workDir = scene.work.string();
+
+    pid_t pid = fork();
+    if (pid == 0) {
+      int in = open("/dev/null", O_RDONLY);
+      int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (in < 0 || out < 0 || err < 0) _exit(126);
+      dup2(in, 0);
+      dup2(out, 1);
+      dup2(err, 2);
+      if (user && (setgroups(0, nullptr) != 0 || setgid(user->second) != 0 ||
+                   setuid(user->first) != 0 || access(PICMAC_BINARY, X_OK) != 0 ||
+                   access(PICMAC_LIBRARY, R_OK) != 0))
+        _exit(kCannotDropPrivileges);
+      if (chdir(workDir.c_str()) != 0) _exit(126);
+      execve(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+    TOutcome outcome;
+    int wstatus = 0;
+    EXPECT_EQ(waitpid(pid, &wstatus, 0), pid);
+    outcome.exited = WIFEXITED(wstatus);
+    outcome.status = outcome.exited ? WEXITSTATUS(wstatus) : WTERMSIG(wstatus);
+    outcome.out = ReadFile(outPath);
+    outcome.err = ReadFile(errPath);
+    if (user && outcome.exited && outcome.status == kCannotDropPrivileges)
+      return Skip("the user nobody cannot run " PICMAC_BINARY " (its directories are closed)");
+    return outcome;
+  }
+
+  TOutcome Skip(const std::string& why) {
+    skipped = why;
+    return {};
+  }
+
+  TScene scene;
+  std::string skipped;
+};
+
+TEST_P(BadInputTest, EndsWithItsStatusAndMessage) {
+  const BadInput& row = GetParam();
+  row.prepare(scene);
+  TOutcome run = Run();
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
+
+  ASSERT_TRUE(run.exited) << "picmac was killed by signal " << run.status << "\nstderr:\n" << run.err;
+  EXPECT_EQ(run.status, row.exitStatus) << "stderr:\n" << run.err;
+  for (std::string expected : row.stderrHas) {
+    for (size_t at; (at = expected.find("{lib}")) != std::string::npos;)
+      expected.replace(at, 5, scene.lib.string());
+    EXPECT_NE(run.err.find(expected), std::string::npos)
+        << "stderr lacks: " << expected << "\nstderr:\n" << run.err;
+  }
+  for (const char* report : {"Sanitizer", "runtime error:"})
+    EXPECT_EQ(run.err.find(report), std::string::npos) << run.err;
+
+  // The source's base name: its outputs lie beside it.
+  const fs::path source = scene.work / scene.args.back();
+  const fs::path base = source.parent_path() / source.stem();
+  if (!row.errFileHas.empty()) {
+    const std::string err = ReadFile(base.string() + ".ERR");
+    EXPECT_NE(err.find(row.errFileHas), std::string::npos) << "error file:\n" << err;
+  }
+  EXPECT_FALSE(fs::exists(base.string() + ".$$$")) << "the temporary pass file remains";
+  // A run that could not load its processor keeps its outputs, empty, as a
+  // run with an unknown processor code does; any other failed run has none.
+  if (row.exitStatus != 0 && !scene.ownLibrary) {
+    EXPECT_FALSE(fs::exists(base.string() + ".OBJ")) << "an object file remains after errors";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BadInputTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+
+}  // namespace

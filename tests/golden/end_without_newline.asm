@@ -1,0 +1,4 @@
+; code 5
+        NOP
+        INCLUDE "tail.inc"
+        END

@@ -1,0 +1,3 @@
+; code 5
+        NOP
+        END

@@ -1,0 +1,4 @@
+; code 5
+        DEVICE  P16C54
+        NOP
+        END

@@ -1,0 +1,178 @@
+// Golden runs: whole-run behaviour that inline comments cannot show.
+//
+// Each NAME.asm in this directory is assembled in a fresh directory (as
+// NAME.asm, the working directory being that directory, so that names in the
+// outputs are the names as written) and its outputs are compared with the
+// files beside it:
+//
+//   NAME.lst     the listing without its first header (3 lines), or the whole
+//                listing when the expected file itself starts with the header
+//   NAME.err     the error file (empty when the run reports nothing)
+//   NAME.result  "rc N", "status TEXT" and one "box CAPTION | ICON | TEXT"
+//                line per message box, in the order shown
+//   NAME.files   optional: the files NAME.* that survive the run, one per
+//                line, "(empty)" after a file of length 0
+//   NAME.obj     optional: the object file
+//
+// The files of a directory NAME.dir, if there is one, are copied beside the
+// source first (included files).  The first line of NAME.asm is a comment
+// that gives the processor code and the options: "; code 5", optionally
+// followed by "suppress-include", "suppress-comments", "max-errors N" or
+// "include-dir DIR"; without "code" the processor code is 0 and the source
+// names its processor with DEVICE.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using picmac_test::ReadFile;
+
+std::vector<std::string> Fixtures() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(GOLDEN_DIR))
+    if (entry.is_regular_file() && entry.path().extension() == ".asm")
+      names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct THeader {
+  int16_t code = 0;
+  std::function<void(picmac_test::TRecordingHost&)> setup;
+  std::string problem;
+};
+
+THeader ReadHeader(const std::string& source) {
+  THeader header;
+  std::istringstream first(source.substr(0, source.find('\n')));
+  std::string word;
+  first >> word;
+  if (word != ";") return header;
+  std::vector<std::function<void(picmac_test::TRecordingHost&)>> steps;
+  while (first >> word) {
+    if (word == "code") {
+      first >> header.code;
+    } else if (word == "suppress-include") {
+      steps.push_back([](picmac_test::TRecordingHost& h) { h.Settings().SetSuppressInclude(1); });
+    } else if (word == "suppress-comments") {
+      steps.push_back([](picmac_test::TRecordingHost& h) { h.Settings().SetSuppressComments(1); });
+    } else if (word == "max-errors") {
+      int16_t n = 0;
+      first >> n;
+      steps.push_back([n](picmac_test::TRecordingHost& h) { h.Settings().SetMaxErrorsAllowed(n); });
+    } else if (word == "include-dir") {
+      std::string dir;
+      first >> dir;
+      steps.push_back([dir](picmac_test::TRecordingHost& h) { h.IncludeDirectories().push_back(dir); });
+    } else if (header.code == 0 && steps.empty()) {
+      return header;  // an ordinary comment
+    } else {
+      header.problem = "unknown option <" + word + "> on the first line";
+    }
+  }
+  header.setup = [steps](picmac_test::TRecordingHost& h) {
+    for (const auto& step : steps) step(h);
+  };
+  return header;
+}
+
+const char* IconName(asmlib::TIcon icon) {
+  switch (icon) {
+    case asmlib::TIcon::Stop: return "Stop";
+    case asmlib::TIcon::Exclamation: return "Exclamation";
+    case asmlib::TIcon::Information: return "Information";
+  }
+  return "?";
+}
+
+// Names the first line where two texts differ and shows the whole actual text.
+::testing::AssertionResult SameText(const std::string& what, const std::string& expected,
+                                    const std::string& actual) {
+  if (expected == actual) return ::testing::AssertionSuccess();
+  std::istringstream e(expected), a(actual);
+  std::string el, al;
+  int line = 1;
+  for (;; ++line) {
+    bool more_e = static_cast<bool>(std::getline(e, el));
+    bool more_a = static_cast<bool>(std::getline(a, al));
+    if (!more_e && !more_a) break;
+    if (!more_e) el = "(end)";
+    if (!more_a) al = "(end)";
+    if (el != al || !more_e || !more_a) break;
+  }
+  return ::testing::AssertionFailure()
+         << what << " differs at line " << line << "\n  expected: " << el << "\n  actual:   " << al
+         << "\n--- actual " << what << " ---\n"
+         << actual << "--- end ---";
+}
+
+class GoldenTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenTest, MatchesExpectedOutputs) {
+  const std::string name = GetParam();
+  const fs::path golden(GOLDEN_DIR);
+  const std::string source = ReadFile((golden / (name + ".asm")).string());
+  THeader header = ReadHeader(source);
+  ASSERT_TRUE(header.problem.empty()) << name << ".asm: " << header.problem;
+  for (const char* ext : {".lst", ".err", ".result"})
+    ASSERT_TRUE(fs::exists(golden / (name + ext))) << name << ext << " is missing";
+
+  picmac_test::TempDir dir;
+  fs::copy_file(golden / (name + ".asm"), fs::path(dir.Path()) / (name + ".asm"));
+  if (fs::is_directory(golden / (name + ".dir")))
+    fs::copy(golden / (name + ".dir"), dir.Path(), fs::copy_options::recursive);
+
+  const fs::path here = fs::current_path();
+  fs::current_path(dir.Path());
+  picmac_test::TRunResult run = picmac_test::AssemblePath(name + ".asm", header.code, header.setup);
+  std::vector<std::string> survivors;
+  for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+    std::string file = entry.path().filename().string();
+    if (file.starts_with(name + "."))
+      survivors.push_back(file + (entry.is_regular_file() && entry.file_size() == 0 ? " (empty)" : ""));
+  }
+  fs::current_path(here);
+  std::sort(survivors.begin(), survivors.end());
+
+  const std::string lst = ReadFile((golden / (name + ".lst")).string());
+  EXPECT_TRUE(SameText(name + ".lst", lst,
+                       lst.starts_with("picmac ") ? run.lst : picmac_test::ListingBody(run.lst)));
+  EXPECT_TRUE(SameText(name + ".err", ReadFile((golden / (name + ".err")).string()), run.err));
+
+  std::string result = "rc " + std::to_string(run.rc) + "\nstatus " +
+                       run.Status(asmlib::TStatusField::Status) + "\n";
+  for (const picmac_test::TMessageBoxCall& box : run.host.boxes)
+    result += "box " + box.caption + " | " + IconName(box.icon) + " | " + box.text + "\n";
+  EXPECT_TRUE(SameText(name + ".result", ReadFile((golden / (name + ".result")).string()), result));
+
+  if (fs::exists(golden / (name + ".files"))) {
+    std::string files;
+    for (const std::string& f : survivors) files += f + "\n";
+    EXPECT_TRUE(SameText(name + ".files", ReadFile((golden / (name + ".files")).string()), files));
+  }
+  if (fs::exists(golden / (name + ".obj"))) {
+    EXPECT_TRUE(SameText(name + ".obj", ReadFile((golden / (name + ".obj")).string()), run.obj));
+  }
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, GoldenTest, ::testing::ValuesIn(Fixtures()), TestName);
+
+}  // namespace

@@ -1,0 +1,4 @@
+; code 5 suppress-include
+        INCLUDE "warn.inc"
+        NOP
+        END

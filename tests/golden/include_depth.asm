@@ -1,0 +1,3 @@
+; code 5
+        INCLUDE "n1.inc"
+        END

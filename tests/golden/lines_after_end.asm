@@ -1,0 +1,5 @@
+; code 5
+        NOP
+        END
+        MOVLW
+this line is never read

@@ -1,0 +1,3 @@
+; code 5
+        MOVLW   1                                                                                     MOVLW
+        END

@@ -1,0 +1,4 @@
+; code 5
+        VERBOSE
+        NOP
+        MOVLW   1

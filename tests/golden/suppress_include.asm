@@ -1,0 +1,5 @@
+; code 5 suppress-include
+        NOP
+        INCLUDE "hidden.inc"
+        GOTO    INNER
+        END

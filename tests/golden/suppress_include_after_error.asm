@@ -1,0 +1,4 @@
+; code 5 suppress-include
+        MOVLW
+        INCLUDE "shown.inc"
+        END

@@ -1,0 +1,5 @@
+; code 5
+        TITLE   "Kept"
+        TITLE   5
+        PAGE
+        END

@@ -1,0 +1,230 @@
+// Runs the programs under programs/ on gpsim: each is assembled by the
+// picmac binary, its object file loaded into gpsim for the processor of its
+// DEVICE line, run for a fixed number of instructions, and the registers it
+// must leave compared with gpsim's own register dump.
+//
+// A program states what it must leave in comment lines:
+//   ; expect 0x0C = 0x2A     file register 0x0C holds 0x2A
+//   ; expect W = 0x05        the working register
+//   ; steps 3000             instructions to run (default 2000)
+// Each program ends in a `GOTO` to itself, so running longer changes nothing.
+//
+// MACRO PROGRAMS: a program built from MACRO, REPT, IRP or IRPC blocks
+// belongs here as well, once picmac has them: drop it into programs/ with
+// its expectations and the harness runs it like the others.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "oracle.h"
+#include "run_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using picmac_oracle::DeviceOf;
+using picmac_oracle::FindTool;
+using picmac_oracle::RunTool;
+
+constexpr int kDefaultSteps = 2000;
+constexpr int kWorkingRegister = -1;  // the key of W in the tables below
+
+struct TExpectation {
+  int reg;  // file register address, or kWorkingRegister
+  int value;
+  std::string line;
+};
+
+struct TProgramSpec {
+  std::vector<TExpectation> expectations;
+  int steps = kDefaultSteps;
+  std::string device;
+  std::vector<std::string> problems;  // lines that look like directives but do not parse
+};
+
+std::optional<int> ParseNumber(const std::string& text) {
+  try {
+    size_t used = 0;
+    int value = std::stoi(text, &used, 0);  // 0x.. or decimal
+    if (used != text.size()) return std::nullopt;
+    return value;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+TProgramSpec ParseSpec(const std::string& source) {
+  TProgramSpec spec;
+  spec.device = DeviceOf(source);
+  std::istringstream in(source);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string semicolon, keyword;
+    if (!(words >> semicolon >> keyword) || semicolon != ";") continue;
+    if (keyword == "expect") {
+      std::string target, equals, value;
+      words >> target >> equals >> value;
+      std::optional<int> reg = target == "W" ? std::optional<int>(kWorkingRegister)
+                                             : ParseNumber(target);
+      std::optional<int> number = ParseNumber(value);
+      if (!reg || !number || equals != "=" || *number < 0 || *number > 0xFF)
+        spec.problems.push_back(line);
+      else
+        spec.expectations.push_back({*reg, *number, line});
+    } else if (keyword == "steps") {
+      std::string count;
+      words >> count;
+      std::optional<int> steps = ParseNumber(count);
+      if (!steps || *steps <= 0)
+        spec.problems.push_back(line);
+      else
+        spec.steps = *steps;
+    }
+  }
+  return spec;
+}
+
+// gpsim's `dump r` rows ("0080:  00 ff 0e 18 ... --") and its "W = 0f" line.
+std::map<int, int> ParseGpsimState(const std::string& output) {
+  std::map<int, int> state;
+  std::istringstream in(output);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("W = ", 0) == 0) {
+      state[kWorkingRegister] = static_cast<int>(std::stoul(line.substr(4), nullptr, 16));
+      continue;
+    }
+    if (line.size() < 6 || line[4] != ':' ||
+        !std::all_of(line.begin(), line.begin() + 4, [](char c) { return std::isxdigit(c); }))
+      continue;
+    int base = static_cast<int>(std::stoul(line.substr(0, 4), nullptr, 16));
+    std::istringstream cells(line.substr(5));
+    std::string cell;
+    for (int i = 0; i < 16 && cells >> cell; ++i) {
+      if (cell.size() == 2 && std::isxdigit(cell[0]) && std::isxdigit(cell[1]))
+        state[base + i] = static_cast<int>(std::stoul(cell, nullptr, 16));
+    }
+  }
+  return state;
+}
+
+std::string Hex(int value) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%02X", value);
+  return buf;
+}
+
+std::vector<std::string> Programs() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(PICMAC_SIM_PROGRAMS))
+    if (entry.path().extension() == ".asm") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// ---------------------------------------------------------------------------
+// The harness's own parsing, on small inputs.
+
+TEST(SimHarness, ParsesExpectationsStepsAndDevice) {
+  TProgramSpec spec = ParseSpec(
+      "; expect 0x0C = 0x2A   comment\n"
+      "; expect W = 0x05\n"
+      "; steps 300\n"
+      "        DEVICE  P16C71\n"
+      ";   expect 0x86 = 0xFF\n");
+  EXPECT_EQ(spec.device, "p16c71");
+  EXPECT_EQ(spec.steps, 300);
+  ASSERT_EQ(spec.expectations.size(), 3u);
+  EXPECT_EQ(spec.expectations[0].reg, 0x0C);
+  EXPECT_EQ(spec.expectations[0].value, 0x2A);
+  EXPECT_EQ(spec.expectations[1].reg, kWorkingRegister);
+  EXPECT_EQ(spec.expectations[2].reg, 0x86);
+  EXPECT_TRUE(spec.problems.empty());
+}
+
+TEST(SimHarness, ReportsMalformedExpectations) {
+  TProgramSpec spec = ParseSpec(
+      "; expect 0x0C == 0x2A\n"
+      "; expect 0x0C = 0x12A\n"
+      "; expect X = 1\n"
+      "; steps many\n");
+  EXPECT_EQ(spec.problems.size(), 4u);
+  EXPECT_TRUE(spec.expectations.empty());
+}
+
+TEST(SimHarness, ReadsDumpRowsAndW) {
+  std::map<int, int> state = ParseGpsimState(
+      "**gpsim> 0x0000000000000008 p16c71 0x000B 0x200D call\t0x000d\n"
+      "       00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d 0e 0f\n"
+      "0000:  00 00 0e 18 00 00 00 -- 00 00 00 00 55 00 00 00    ............U...\n"
+      "0080:  00 ff 0e 18 00 3f ff -- 00 -- 00 00 55 00 00 00    .....?......U...\n"
+      "W = 0f\n");
+  EXPECT_EQ(state.at(0x0C), 0x55);
+  EXPECT_EQ(state.at(0x81), 0xFF);
+  EXPECT_EQ(state.count(0x07), 0u);  // "--": not implemented
+  EXPECT_EQ(state.at(kWorkingRegister), 0x0F);
+}
+
+TEST(SimHarness, FindsTheDeviceOnlyInADirective) {
+  EXPECT_EQ(DeviceOf("; DEVICE P16C71 in a comment\n\tDEVICE\tP16C55 ; the one\n"), "p16c55");
+  EXPECT_EQ(DeviceOf("DEVICE  P16C54\n"), "p16c54");  // column 1 is taken too
+  EXPECT_EQ(DeviceOf("        ORG 0\n"), "");
+}
+
+// ---------------------------------------------------------------------------
+// The programs.
+
+class SimProgram : public testing::TestWithParam<std::string> {};
+
+TEST_P(SimProgram, LeavesTheExpectedRegisters) {
+  const std::string gpsim = FindTool("gpsim");
+  if (gpsim.empty()) GTEST_SKIP() << "gpsim is not installed";
+
+  const fs::path source = fs::path(PICMAC_SIM_PROGRAMS) / (GetParam() + ".asm");
+  const std::string text = picmac_test::ReadFile(source.string());
+  TProgramSpec spec = ParseSpec(text);
+  for (const std::string& bad : spec.problems) ADD_FAILURE() << "cannot read: " << bad;
+  ASSERT_FALSE(spec.device.empty()) << "the program has no DEVICE line";
+  ASSERT_FALSE(spec.expectations.empty()) << "the program expects nothing";
+
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("prog.asm"), text);
+  auto assembled = RunTool({PICMAC_PATH, "-q", "prog.asm"}, dir.Path());
+  ASSERT_EQ(assembled.exitCode, 0) << assembled.output << picmac_test::ReadFile(dir.File("prog.ERR"));
+  ASSERT_TRUE(picmac_test::FileExists(dir.File("prog.OBJ")));
+
+  picmac_test::WriteFile(dir.File("run.stc"),
+                         "step " + std::to_string(spec.steps) + "\ndump r\nquit\n");
+  auto run = RunTool({gpsim, "-i", "-p", spec.device, "-c", "run.stc", "prog.OBJ"}, dir.Path());
+  ASSERT_FALSE(run.timedOut) << "gpsim did not finish:\n" << run.output.substr(0, 4000);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  std::map<int, int> state = ParseGpsimState(run.output);
+  ASSERT_TRUE(state.count(kWorkingRegister) && state.count(0x03))
+      << "no register dump in gpsim's output:\n" << run.output;
+  for (const TExpectation& e : spec.expectations) {
+    auto it = state.find(e.reg);
+    if (it == state.end()) {
+      ADD_FAILURE() << "gpsim's dump has no register " << Hex(e.reg) << "\n  " << e.line;
+      continue;
+    }
+    EXPECT_EQ(Hex(it->second), Hex(e.value))
+        << (e.reg == kWorkingRegister ? std::string("W") : "register " + Hex(e.reg))
+        << " after " << spec.steps << " steps\n  " << e.line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SimProgram, testing::ValuesIn(Programs()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+}  // namespace

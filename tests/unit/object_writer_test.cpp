@@ -1,0 +1,152 @@
+// The object file writer: Intel HEX records, one per program word, the
+// configuration record and the end record.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "output/object_writer.h"
+#include "symbols/parallax.h"
+#include "unit_support.h"
+
+namespace {
+
+using namespace asmlib;
+
+class ObjectWriter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    writer = std::make_unique<TMacObject>(unit.ctx, file);
+  }
+  void TearDown() override {
+    if (file) std::fclose(file);
+  }
+  std::string Text() {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+    std::fseek(file, 0, SEEK_END);
+    return text;
+  }
+  std::vector<std::string> Records() {
+    std::vector<std::string> lines;
+    std::istringstream in(Text());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  unit::TUnitContext unit;
+  std::FILE* file = nullptr;
+  std::unique_ptr<TMacObject> writer;
+};
+
+TEST_F(ObjectWriter, ThreeWordsFromAddressZero) {
+  writer->WriteData(0x0C05);
+  writer->WriteData(0x0002);
+  writer->WriteData(0x0A00);
+  writer->WriteParallax();
+  writer->Terminate();
+  EXPECT_EQ(Text(),
+            ":02000000050CED\n"
+            ":020002000200FA\n"
+            ":02000400000AF0\n"
+            ":00000001FF\n");
+  EXPECT_EQ(writer->Org(), 3);
+}
+
+TEST_F(ObjectWriter, WordAtAnAddress) {
+  writer->SetOrg(0x0A);
+  writer->WriteData(0x01EC);
+  EXPECT_EQ(Text(), ":02001400EC01FD\n");
+  EXPECT_EQ(writer->Org(), 0x0B);
+}
+
+TEST_F(ObjectWriter, OrgMovesTheNextRecord) {
+  writer->SetOrg(100);
+  writer->WriteData(0);
+  writer->SetOrg(0);
+  writer->WriteData(0);
+  // Words go out as they come: an address written twice is in the file twice.
+  writer->SetOrg(100);
+  writer->WriteData(1);
+  auto records = Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].substr(0, 9), ":0200C800");
+  EXPECT_EQ(records[1].substr(0, 9), ":02000000");
+  EXPECT_EQ(records[2].substr(0, 9), ":0200C800");
+}
+
+TEST_F(ObjectWriter, ConfigurationRecord) {
+  unit.ctx.mParallax = std::make_unique<TParallax>(P16C57);
+  for (const char* option : {"XT_OSC", "WDT_ON", "PROTECT_ON"})
+    ASSERT_EQ(unit.ctx.mParallax->SetOption(option), PASSED);
+  writer->WriteData(0x0123);
+  writer->WriteParallax();
+  writer->Terminate();
+  auto records = Records();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1], ":061FFA000000FFFF030DD3");
+  EXPECT_EQ(records[2], ":00000001FF");
+  // The configuration fills the three words below 0x1000.
+  auto words = picmac_test::ObjectWords(Text());
+  EXPECT_EQ(words[0xFFD], 0x0000);
+  EXPECT_EQ(words[0xFFE], 0xFFFF);
+  EXPECT_EQ(words[0xFFF], 0x0D03);
+  // The data counter is not moved by it.
+  EXPECT_EQ(writer->Org(), 1);
+}
+
+TEST_F(ObjectWriter, NoConfigurationWithoutParallax) {
+  writer->WriteParallax();
+  EXPECT_EQ(Text(), "");
+}
+
+// The sum of all bytes of a record, its checksum included, is 0 modulo 256.
+unsigned RecordSum(const std::string& record) {
+  unsigned sum = 0;
+  for (size_t i = 1; i + 1 < record.size(); i += 2) sum += std::stoul(record.substr(i, 2), nullptr, 16);
+  return sum & 0xFF;
+}
+
+TEST_F(ObjectWriter, EveryRecordSumsToZero) {
+  const std::pair<uint16_t, uint16_t> words[] = {
+      {0, 0},          {1, 0xFFFF}, {0x7F, 0x80},   {0x1FF, 0x0FFF},
+      {0x7FFF, 0xABCD}, {0x1234, 1},  {0x0800, 0x3FFF},
+  };
+  for (const auto& [org, data] : words) {
+    writer->SetOrg(org);
+    writer->WriteData(data);
+  }
+  unit.ctx.mParallax = std::make_unique<TParallax>(P17C42);
+  unit.ctx.mParallax->SetOption("RC_OSC");
+  writer->WriteParallax();
+  writer->Terminate();
+  auto records = Records();
+  ASSERT_EQ(records.size(), std::size(words) + 2);
+  for (const std::string& record : records) {
+    ASSERT_EQ(record[0], ':');
+    EXPECT_EQ(RecordSum(record), 0u) << record;
+  }
+  auto decoded = picmac_test::ObjectWords(Text());
+  for (const auto& [org, data] : words) EXPECT_EQ(decoded[org], data) << org;
+}
+
+TEST_F(ObjectWriter, WordAddressBeyond32767IsStillPlacedCorrectly) {
+  writer->SetOrg(0x8000);
+  writer->WriteData(0x0001);
+  writer->SetOrg(0x0010);
+  writer->WriteData(0x0002);
+  writer->Terminate();
+  for (const std::string& record : Records()) EXPECT_EQ(RecordSum(record), 0u) << record;
+  auto decoded = picmac_test::ObjectWords(Text());
+  EXPECT_EQ(decoded.size(), 2u);
+  EXPECT_EQ(decoded[0x8000], 1);
+  EXPECT_EQ(decoded[0x0010], 2);
+}
+
+}  // namespace

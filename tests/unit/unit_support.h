@@ -1,0 +1,95 @@
+// Building blocks for the unit tests: a run context with only the objects a
+// test needs, and a file set over a source in a temporary directory.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "asmlib/dialogs.h"
+#include "assembler/assemble.h"
+#include "common/run_context.h"
+#include "macros/macro_tables.h"
+#include "output/files.h"
+#include "output/listing.h"
+#include "parse/opcode_token.h"
+#include "run_fixture.h"
+#include "symbols/symbol_table.h"
+
+namespace unit {
+
+// A run context with fresh options and a status display that reports to a
+// recording host.  Everything else is added by the test that needs it.
+struct TUnitContext {
+  picmac_test::TRecordingHost host;
+  asmlib::TRunContext ctx{&host};
+
+  TUnitContext() {
+    ctx.mOptions = std::make_unique<asmlib::TMacOptions>();
+    ctx.gAsmDlg_pC = std::make_unique<asmlib::TAsmDlg_C>(&host, "asmdlg");
+  }
+
+  // The symbol table for a host processor code (5: PIC16C54).
+  asmlib::TSymbolTable& LoadProcessor(int16_t code = 5) {
+    ctx.mSymbols = std::make_unique<asmlib::TSymbolTable>(ctx, code);
+    return *ctx.mSymbols;
+  }
+
+  // The macro tables, empty.
+  asmlib::TMacMNT& MacroTables() {
+    ctx.mMDT = std::make_unique<asmlib::TMacMDT>();
+    ctx.mMNT = std::make_unique<asmlib::TMacMNT>(ctx);
+    return *ctx.mMNT;
+  }
+
+  // Reports the queue as pass 1 does and returns the texts it reported.
+  std::vector<std::string> TakeReports() {
+    host.diagnostics.clear();
+    ctx.errors.ReportQueueErrors();
+    std::vector<std::string> texts;
+    for (const auto& d : host.diagnostics) texts.push_back(d.text);
+    host.diagnostics.clear();
+    return texts;
+  }
+
+  std::string StatusText() const {
+    auto it = host.status.find(asmlib::TStatusField::Status);
+    return it == host.status.end() ? std::string() : it->second;
+  }
+};
+
+// A context whose file set is open on `prog.asm` in a temporary directory,
+// with the assembler object and, on request, the listing.
+struct TFileContext : TUnitContext {
+  picmac_test::TempDir dir;
+  std::string source;
+
+  explicit TFileContext(const std::string& text = "\tEND\n", const std::string& name = "prog.asm") {
+    source = dir.File(name);
+    picmac_test::WriteFile(source, text);
+    ctx.mAss = std::make_unique<asmlib::TAssemble>(ctx);
+    ctx.mFiles = std::make_unique<asmlib::TMacFiles>(ctx, source, ".LST", ".OBJ", ".$$$",
+                                                     ".ERR", ".COD");
+  }
+
+  std::string Base() const { return source.substr(0, source.rfind('.')); }
+
+  // The listing with the clock pinned to the epoch.
+  asmlib::TListPage& OpenListing() {
+    ::setenv("SOURCE_DATE_EPOCH", "0", 1);
+    ctx.mPage = std::make_unique<asmlib::TListPage>(ctx, 60, 103);
+    return *ctx.mPage;
+  }
+
+  static std::string Contents(std::FILE* file, const std::string& path) {
+    if (file) std::fflush(file);
+    return picmac_test::ReadFile(path);
+  }
+  std::string Listing() const { return Contents(ctx.mFiles->ListFile(), Base() + ".LST"); }
+  std::string ErrorFile() const { return Contents(ctx.mFiles->ErrFile(), Base() + ".ERR"); }
+  std::string TempFile() const { return Contents(ctx.mFiles->TmpFile(), Base() + ".$$$"); }
+};
+
+}  // namespace unit
