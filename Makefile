@@ -55,3 +55,17 @@ fuzz-build:
 
 fuzz: fuzz-build
 	sh fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# picmac built with optimisation in a build directory of its own, timed
+# against gpasm on generated programs of 1,000 to 64,000 lines; the table
+# goes to docs/performance.md (see bench/run.sh; BENCH_RUNS, BENCH_SIZES).
+BENCH_BUILD ?= build-bench
+BENCH_CXX ?= g++
+
+.PHONY: bench
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPICMAC_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target picmac
+	$(BENCH_CXX) -std=c++20 -O2 -Wall -Wextra -Werror bench/gen_program.cpp -o $(BENCH_BUILD)/gen_program
+	bash bench/run.sh $(BENCH_BUILD)/bin/picmac $(BENCH_BUILD)/gen_program docs/performance.md

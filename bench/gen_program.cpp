@@ -39,14 +39,18 @@ constexpr int kRegisters = 24;   // R00..R17 at 0x0C..0x23
 constexpr int kMaxLabels = 150;  // with the EQUs, well inside picmac's table
 constexpr uint32_t kLabelArea = 0x700;
 
-const char* const kFileOps[] = {"ADDWF", "ANDWF", "COMF",  "DECF", "INCF", "IORWF",
-                                "MOVF",  "RLF",   "RRF",   "SUBWF", "SWAPF", "XORWF"};
+const char* const kFileOps[] = {"ADDWF", "ANDWF", "COMF", "DECF",  "INCF",  "IORWF",
+                                "MOVF",  "RLF",   "RRF",  "SUBWF", "SWAPF", "XORWF"};
 const char* const kSkipOps[] = {"DECFSZ", "INCFSZ"};
 const char* const kBitOps[] = {"BCF", "BSF", "BTFSC", "BTFSS"};
 const char* const kLiteralOps[] = {"MOVLW", "ANDLW", "IORLW", "XORLW", "ADDLW", "SUBLW"};
-const char* const kComments[] = {"update the running total", "next sample",
-                                 "wait for the converter", "scale by two",
-                                 "keep the low nibble", "count down", "restore W"};
+const char* const kComments[] = {"update the running total",
+                                 "next sample",
+                                 "wait for the converter",
+                                 "scale by two",
+                                 "keep the low nibble",
+                                 "count down",
+                                 "restore W"};
 
 template <typename T, size_t N>
 const T& Pick(Rng& rng, const T (&items)[N]) {

@@ -2,8 +2,9 @@
 // scratch directory, for the host processor code PICMAC_FUZZ_PROCESSOR
 // (5: 16C54, 30: 16C71, 60: 17C42, 0: the source names it with DEVICE).
 // Besides not crashing, a run must end with one of its four results, never
-// leave its temporary pass file behind, and leave an object file exactly
-// when it found no errors.
+// meet an internal consistency error (those are faults of the assembler
+// whatever the source), never leave its temporary pass file behind, and leave
+// an object file exactly when it found no errors.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,19 @@
 #error "PICMAC_FUZZ_PROCESSOR must name the host processor code"
 #endif
 
+namespace {
+
+class TWatchingHost : public asmlib::THost {
+ public:
+  // The internal error's box; a user message (.OUT) may say the same words.
+  void MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon) override {
+    if (caption == "ERROR" && text.rfind("Internal Error ", 0) == 0) internalError = text;
+  }
+  std::string internalError;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   if (picmac_fuzz::NamesSpecialFiles(text)) return -1;
@@ -27,8 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* output : {"fuzz.LST", "fuzz.OBJ", "fuzz.ERR", "fuzz.COD"})
     std::remove(dir.File(output).c_str());
 
-  asmlib::THost host;
+  TWatchingHost host;
   const int result = asmlib::AssembleSrcWin(&host, source.c_str(), PICMAC_FUZZ_PROCESSOR);
+
+  if (!host.internalError.empty()) std::fprintf(stderr, "%s\n", host.internalError.c_str());
+  picmac_fuzz::Require(host.internalError.empty(), "no source provokes an internal error");
 
   picmac_fuzz::Require(result >= 0 && result <= 3, "the run's result is 0, 1, 2 or 3");
   picmac_fuzz::Require(!picmac_fuzz::FileExists(dir.File("fuzz.$$$")),

@@ -70,7 +70,7 @@ void TMacroParmProcessor::SetupActualMacroParms(const std::string& from_source) 
   for (int16_t i = 0; i < max_args; ++i) args.ActParm(level, i).clear();
 
   std::string work = from_source.substr(0, 100);
-  size_t comment = work.find(';');
+  size_t comment = work.find_first_of(";\n");
   if (comment != std::string::npos) work.resize(comment);
   work = TMacParser::TrimRight(work);
   names.SetExpandedMacroLabel("");

@@ -117,7 +117,7 @@ TIrpMacro::TIrpMacro(TRunContext& ctx, TOpcodeToken& definition) : TReptBase(ctx
       const std::string& source = definition.Source();
       size_t from = TMacParser::SkipWhite(source, static_cast<size_t>(definition.NextTokenStart()));
       std::string list = from < source.size() ? source.substr(from) : std::string();
-      size_t comment = list.find(';');
+      size_t comment = list.find_first_of(";\n");
       if (comment != std::string::npos) list.resize(comment);
       TPieceSplitter pieces(list);
       std::string piece;

@@ -226,6 +226,15 @@ bool TMacFiles::fgets(std::string& text) {
   if (!gotAny) return false;
   BumpCounter(file.lineNumber);
   if (static_cast<int>(text.size()) == kReadLimit && text.back() != '\n') text.push_back('\n');
+  // A line is text up to its first NUL byte everywhere after this (the
+  // scanner, the listing, the pass file), so nothing beyond the NUL is
+  // handed on, except the line end: every statement keeps a line of its own.
+  size_t nul = text.find('\0');
+  if (nul != std::string::npos) {
+    bool lineEnd = text.back() == '\n';
+    text.erase(nul);
+    if (lineEnd) text.push_back('\n');
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "parse/opcode_token.h"
 
+#include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
 #include "macros/macro_tables.h"
@@ -52,6 +53,9 @@ bool TOpcodeToken::LookUpMnemonic(TSourceKind kind) {
 
 bool TOpcodeToken::LookUpMacro(TSourceKind kind) {
   if (ctx == nullptr || ctx->mMNT == nullptr) return false;
+  // Pass 2 replays only instructions and data: a name that became a macro
+  // after its statement was read (a label before, say) leaves it what it was.
+  if (ctx->mAss && ctx->mAss->Pass == 2) return false;
   int16_t macroIndex = -1;
   if (!ctx->mMNT->IsMacro(token, macroIndex)) return false;
   dirKey = macroIndex;

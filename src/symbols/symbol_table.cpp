@@ -32,7 +32,8 @@ constexpr DirectiveRow kDirectives[kDirectiveRows] = {
 int16_t TSymbolTable::Find(const std::unordered_map<std::string, int16_t>& index,
                            const std::string& identifier) {
   if (identifier.empty()) return -1;
-  auto it = index.find(ToUpper(identifier));
+  // Names are significant to their first 21 characters.
+  auto it = index.find(ToUpper(identifier.substr(0, kNameLength)));
   return it == index.end() ? -1 : it->second;
 }
 

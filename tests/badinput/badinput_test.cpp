@@ -104,6 +104,8 @@ struct BadInput {
   std::vector<std::string> stderrHas;
   // A text the error file beside the source must hold (none: not checked).
   std::string errFileHas = "";
+  // A text the listing beside the source must hold (none: not checked).
+  std::string lstHas = "";
 };
 
 std::ostream& operator<<(std::ostream& os, const BadInput& row) { return os << row.name; }
@@ -119,6 +121,12 @@ const BadInput kRows[] = {
      Source("junk.asm", std::string("\0\x01\x02garbage\0\n\xff\xfe\x7f\n\x1b[0m\0\0\n", 23)), 2,
      {"junk.asm:2: error: Syntax error", "junk.asm:3: error: Syntax error",
       "Unexpected end of source: no END encountered"}},
+    // The text after a NUL byte is no part of its line, but the line end is:
+    // the statement keeps its listing line, and pass 2 its record.
+    {"NulByteInAStatementThatRefersForward",
+     Source("nulfwd.asm", std::string("\tGOTO\tLATER\0junk\n\tGOTO\tLATER\nLATER\tNOP\n\tEND\n", 44)),
+     0, {"Success!"}, "",
+     "0000  0A02 f 0001.      \tGOTO\tLATER\n0001  0A02 f 0002.      \tGOTO\tLATER\n"},
     {"BytesAbove0x7F",
      Source("high.asm", "; caf\xc3\xa9 \xff\n\tMOVLW\t\xe4\xf6\n\xc3\xa4" "bc\tNOP\n\tEND\n"), 1,
      {"high.asm:2: error: Bad operand", "high.asm:3: error: Syntax error"}},
@@ -130,6 +138,10 @@ const BadInput kRows[] = {
      Source("paren.asm", "\tMOVLW\t" + std::string(10000, '(') + "1" + std::string(10000, ')') +
                              "\n\tEND\n"),
      2, {"paren.asm:1: error: Missing closing parenthesis at column 98"}},
+    // Pass 2 finds its statements' file names in line records of its own.
+    {"SourcePathWithALineEnd", Source("new\nline.asm", "\tGOTO\tNOWHERE\n\tEND\n"), 1,
+     {"new\nline.asm:1: error: Expression Error - Bad Label/Symbol"},
+     "(new\nline.asm) 1: ERROR, Pass 2: Expression Error - Bad Label/Symbol"},
     {"SourceIsADirectory",
      [](TScene& scene) {
        fs::create_directory(scene.work / "dir.asm");
@@ -317,6 +329,10 @@ TEST_P(BadInputTest, EndsWithItsStatusAndMessage) {
   if (!row.errFileHas.empty()) {
     const std::string err = ReadFile(base.string() + ".ERR");
     EXPECT_NE(err.find(row.errFileHas), std::string::npos) << "error file:\n" << err;
+  }
+  if (!row.lstHas.empty()) {
+    const std::string lst = ReadFile(base.string() + ".LST");
+    EXPECT_NE(lst.find(row.lstHas), std::string::npos) << "listing:\n" << lst;
   }
   EXPECT_FALSE(fs::exists(base.string() + ".$$$")) << "the temporary pass file remains";
   // A run that could not load its processor keeps its outputs, empty, as a

@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- DATA strings: one word per character
         DATA    "ABC"
         DATA    "say ""hi"""
         DATA    ""

@@ -1,3 +1,4 @@
+; DEVICE and PARALLAX starting in column 1
 DEVICE P16C54
 PARALLAX RC_OSC
         END

@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- the error file in pass 1, included files by their own lines
         MOVLW
         INCLUDE "bad.inc"
         INCLUDE "missing.inc"

@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- pass-2 errors name the file and the listing line
         INCLUDE "part.inc"
         GOTO    NOWHERE
         MOVLW   GOOD

@@ -1,3 +1,3 @@
-; code 5
+; code 5 -- errors: the object file is deleted
         MOVLW
         END

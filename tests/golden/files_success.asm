@@ -1,3 +1,3 @@
-; code 5
+; code 5 -- a clean run keeps every output but the pass file
         NOP
         END

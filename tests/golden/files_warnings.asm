@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- warnings only: the object file stays
         DEVICE  P16C54
         NOP
         END

@@ -18,10 +18,10 @@
 // source first (included files).  The first line of NAME.asm is a comment
 // that gives the processor code and the options: "; code 5", optionally
 // followed by "suppress-include", "suppress-comments", "max-errors N" or
-// "include-dir DIR"; without "code" the processor code is 0 and the source
-// names its processor with DEVICE.
+// "include-dir DIR", and "--" before a description of the fixture; without
+// "code" the processor code is 0 and the source names its processor with
+// DEVICE.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -54,34 +54,34 @@ struct THeader {
 };
 
 THeader ReadHeader(const std::string& source) {
+  using THost = picmac_test::TRecordingHost;
   THeader header;
   std::istringstream first(source.substr(0, source.find('\n')));
   std::string word;
-  first >> word;
-  if (word != ";") return header;
-  std::vector<std::function<void(picmac_test::TRecordingHost&)>> steps;
-  while (first >> word) {
+  if (!(first >> word) || word != ";") return header;
+  std::vector<std::function<void(THost&)>> steps;
+  for (bool firstWord = true; first >> word && word != "--"; firstWord = false) {
     if (word == "code") {
       first >> header.code;
     } else if (word == "suppress-include") {
-      steps.push_back([](picmac_test::TRecordingHost& h) { h.Settings().SetSuppressInclude(1); });
+      steps.push_back([](THost& h) { h.Settings().SetSuppressInclude(1); });
     } else if (word == "suppress-comments") {
-      steps.push_back([](picmac_test::TRecordingHost& h) { h.Settings().SetSuppressComments(1); });
+      steps.push_back([](THost& h) { h.Settings().SetSuppressComments(1); });
     } else if (word == "max-errors") {
       int16_t n = 0;
       first >> n;
-      steps.push_back([n](picmac_test::TRecordingHost& h) { h.Settings().SetMaxErrorsAllowed(n); });
+      steps.push_back([n](THost& h) { h.Settings().SetMaxErrorsAllowed(n); });
     } else if (word == "include-dir") {
       std::string dir;
       first >> dir;
-      steps.push_back([dir](picmac_test::TRecordingHost& h) { h.IncludeDirectories().push_back(dir); });
-    } else if (header.code == 0 && steps.empty()) {
+      steps.push_back([dir](THost& h) { h.IncludeDirectories().push_back(dir); });
+    } else if (firstWord) {
       return header;  // an ordinary comment
     } else {
       header.problem = "unknown option <" + word + "> on the first line";
     }
   }
-  header.setup = [steps](picmac_test::TRecordingHost& h) {
+  header.setup = [steps](THost& h) {
     for (const auto& step : steps) step(h);
   };
   return header;
@@ -139,8 +139,8 @@ TEST_P(GoldenTest, MatchesExpectedOutputs) {
   std::vector<std::string> survivors;
   for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
     std::string file = entry.path().filename().string();
-    if (file.starts_with(name + "."))
-      survivors.push_back(file + (entry.is_regular_file() && entry.file_size() == 0 ? " (empty)" : ""));
+    bool empty = entry.is_regular_file() && entry.file_size() == 0;
+    if (file.starts_with(name + ".")) survivors.push_back(file + (empty ? " (empty)" : ""));
   }
   fs::current_path(here);
   std::sort(survivors.begin(), survivors.end());

@@ -1,3 +1,3 @@
-; code 5
+; code 5 -- eight open files at most
         INCLUDE "n1.inc"
         END

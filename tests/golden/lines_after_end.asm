@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- nothing after the main END is read
         NOP
         END
         MOVLW

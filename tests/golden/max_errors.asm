@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- the twelfth error ends the run
         MOVLW   ; 1
         MOVLW   ; 2
         MOVLW   ; 3

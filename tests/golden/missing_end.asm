@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- a source without END
         VERBOSE
         NOP
         MOVLW   1

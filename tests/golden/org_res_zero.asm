@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- ORG, RES and ZERO; addresses from 8000 on
         NOP
         RES     3
         NOP

@@ -1,3 +1,3 @@
-; code 5
+; code 5 -- outputs take the name up to its last dot
         NOP
         END

@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- TITLE, SUBTTL and PAGE: page headers
         TITLE   "Blinker"
         SUBTTL  "Port setup"
         MOVLW   1

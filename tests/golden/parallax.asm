@@ -1,3 +1,4 @@
+; PARALLAX: the last one gives the configuration record of the object file
         DEVICE  P16C57
         PARALLAX HS_OSC
         MOVLW   0x0D

@@ -1,3 +1,3 @@
-; code 5
+; code 5 -- outputs of an earlier run are replaced
         MOVLW
         END

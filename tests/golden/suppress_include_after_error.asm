@@ -1,4 +1,4 @@
-; code 5 suppress-include
+; code 5 suppress-include -- after an error included lines are listed
         MOVLW
         INCLUDE "shown.inc"
         END

@@ -1,4 +1,4 @@
-; code 5
+; code 5 -- VERBOSE: label and symbol tables, wrapped by width
         VERBOSE
 ONE     NOP
 TWO     NOP

@@ -6,15 +6,18 @@
 //     DATA  "AB"        ; expect 0041 0042  (one word per address)
 //     MOVLW             ; expect 0C00 ERROR "Unexpected end of line (operand(s) required)"
 //
-// A clause that does not fit on the line (a line is read 98 characters at a
-// time, its line end included) goes on a continuation line ";+ ERROR "..."" right below it.
+// A line reaches the assembler whole only up to 97 characters, so a clause
+// that does not fit goes on a continuation line ";+ ERROR "..."" below it.
 //
 // The first word is compared with the listing (columns 6..9 of an instruction
-// or data line, 4..7 of a "  = " value line), every word with the object file
-// when the run reached pass 2, and the ERROR/WARNING clauses, in order, with
-// the "****" lines under the statement and with the error file lines that
-// carry its source line number.  A listed word or a diagnostic that no clause
-// announces is a failure too.  Failures name the fixture's source line.
+// or data line, 4..7 of a "  = " value line) and so is the mark f; every word
+// with the object file when the run reached pass 2 without errors; the
+// ERROR and WARNING clauses, in order, with the "****" lines under the
+// statement and with the error file lines that carry its source line number.
+// A clause "ERROR, Pass 2 "..."" announces a diagnostic of pass 2: its error
+// file line carries the statement's listing line number, and the same line
+// is appended to the listing.  A listed word or a diagnostic that no clause
+// announces fails too.  Failures name the line.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -30,46 +33,37 @@
 
 namespace {
 
-using picmac_test::Assemble;
-using picmac_test::ReadFile;
-
 struct TSource {
   const char* file;
   int16_t code;  // 5 = 16C54, 30 = 16C71, 60 = 17C42
 };
 
 const TSource kSources[] = {
-    {"pic16c5x.asm", 5},  {"pic16c5x_errors.asm", 5}, {"pic16c7x.asm", 30},
-    {"pic16c7x_errors.asm", 30}, {"pic17c4x.asm", 60},  {"pic17c4x_errors.asm", 60},
+    {"pic16c5x.asm", 5},  {"pic16c5x_errors.asm", 5}, {"pic16c5x_pass2.asm", 5},
+    {"pic16c7x.asm", 30}, {"pic16c7x_errors.asm", 30},
+    {"pic17c4x.asm", 60}, {"pic17c4x_errors.asm", 60},
 };
 
 void PrintTo(const TSource& source, std::ostream* os) { *os << source.file; }
 
 struct TDiag {
-  std::string severity;  // "ERROR" or "WARNING"
+  std::string severity;  // "ERROR", "WARNING", "ERROR, Pass 2" or "WARNING, Pass 2"
   std::string text;
   bool operator==(const TDiag&) const = default;
 };
+using TDiags = std::vector<TDiag>;
 
-std::string Show(const std::vector<TDiag>& diags) {
-  if (diags.empty()) return "(none)";
+std::string Show(const TDiags& diags) {
+  if (diags.empty()) return " (none)";
   std::string out;
   for (const TDiag& d : diags) out += "\n    " + d.severity + " \"" + d.text + "\"";
   return out;
 }
 
-struct TExpectation {
-  bool present = false;
-  std::vector<uint16_t> words;
-  bool forward = false;
-  std::vector<TDiag> diags;
-};
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
@@ -90,44 +84,55 @@ std::string Hex(uint32_t value) {
   return buffer;
 }
 
-// Reads the clauses of one source line; a malformed clause is reported.
-TExpectation ParseExpectation(const std::string& line, std::string& problem) {
+struct TExpectation {
+  bool present = false;
+  std::vector<uint16_t> words;
+  bool forward = false;
+  TDiags diags;
+};
+
+// The clauses of one line, from its first "; expect", "; ERROR" or
+// "; WARNING" on.  A malformed clause is returned in `problem`.
+TExpectation ParseClauses(const std::string& line, std::string& problem) {
   TExpectation e;
   static const std::regex start(R"(;\s*(expect|ERROR|WARNING)\b)");
   std::smatch m;
   if (!std::regex_search(line, m, start)) return e;
   e.present = true;
-  std::string rest = line.substr(static_cast<size_t>(m.position(0)) + 1);
-  size_t pos = 0;
-  auto skip = [&] {
-    while (pos < rest.size() && std::isspace(static_cast<unsigned char>(rest[pos]))) ++pos;
-  };
-  auto word = [&] {
-    size_t end = pos;
-    while (end < rest.size() && !std::isspace(static_cast<unsigned char>(rest[end]))) ++end;
-    std::string w = rest.substr(pos, end - pos);
-    pos = end;
-    return w;
-  };
-  for (skip(); pos < rest.size(); skip()) {
-    std::string keyword = word();
+  std::istringstream in(line.substr(static_cast<size_t>(m.position(0)) + 1));
+  for (std::string keyword; in >> keyword;) {
     if (keyword == "expect") {
-      for (skip(); pos < rest.size() && IsHex4(rest, pos) &&
-                   (pos + 4 == rest.size() || std::isspace(static_cast<unsigned char>(rest[pos + 4])));
-           skip())
-        e.words.push_back(Hex4(word(), 0));
-      if (pos < rest.size() && rest.compare(pos, 2, "f ") == 0) ++pos, e.forward = true;
-      if (pos + 1 == rest.size() && rest[pos] == 'f') ++pos, e.forward = true;
+      for (;;) {
+        std::streampos mark = in.tellg();
+        std::string word;
+        if (!(in >> word)) break;
+        if (word.size() == 4 && IsHex4(word, 0)) {
+          e.words.push_back(Hex4(word, 0));
+          continue;
+        }
+        if (word == "f") {
+          e.forward = true;
+        } else {
+          in.seekg(mark);  // the next clause
+        }
+        break;
+      }
       if (e.words.empty()) problem = "expect without a 4-digit word";
-    } else if (keyword == "ERROR" || keyword == "WARNING") {
-      skip();
-      size_t close = pos < rest.size() && rest[pos] == '"' ? rest.find('"', pos + 1) : std::string::npos;
-      if (close == std::string::npos) {
+    } else if (keyword == "ERROR" || keyword == "WARNING" || keyword == "ERROR," ||
+               keyword == "WARNING,") {
+      std::string pass, two, text;
+      if (keyword.back() == ',') {
+        if (!(in >> pass >> two) || pass != "Pass" || two != "2") {
+          problem = keyword + " not followed by Pass 2";
+          return e;
+        }
+        keyword += " Pass 2";
+      }
+      if (!(in >> std::ws) || in.get() != '"' || !std::getline(in, text, '"')) {
         problem = keyword + " without a quoted message";
         return e;
       }
-      e.diags.push_back({keyword, rest.substr(pos + 1, close - pos - 1)});
-      pos = close + 1;
+      e.diags.push_back({keyword, text});
     } else {
       problem = "unknown clause <" + keyword + ">";
       return e;
@@ -138,11 +143,18 @@ TExpectation ParseExpectation(const std::string& line, std::string& problem) {
 
 // One numbered statement line of the listing.
 struct TListed {
-  int sourceLine = 0;  // 1-based line of the fixture it lists
   bool hasWord = false, hasValue = false, forward = false;
   uint16_t address = 0, word = 0;
-  std::vector<TDiag> diags;  // its "****" lines
+  TDiags diags;  // the "****" lines under it
 };
+
+struct TListing {
+  std::map<int, TListed> bySource;    // by the 1-based source line shown
+  std::map<int, int> sourceOfNumber;  // listing line number -> source line
+  std::vector<std::string> pass2;     // the pass-2 error lines appended
+};
+
+const std::regex kErrorLine(R"(^\((.*)\) (-?\d+): (WARNING|ERROR)(, Pass 2)?: (.*)$)");
 
 bool IsStatementLine(const std::string& l) {
   if (l.size() < 24 || l[17] != '.') return false;
@@ -151,61 +163,25 @@ bool IsStatementLine(const std::string& l) {
   return true;
 }
 
-class InlineTest : public ::testing::TestWithParam<TSource> {};
-
-TEST_P(InlineTest, EveryLineAsAnnounced) {
-  const TSource& source = GetParam();
-  const std::string name = source.file;
-  const std::string text = ReadFile(std::string(INLINE_DIR) + "/" + name);
-  ASSERT_FALSE(text.empty()) << name << " is missing or empty";
-  const std::vector<std::string> src = Lines(text);
-
-  std::vector<TExpectation> expect(src.size());
-  bool anyError = false, anyWarning = false;
-  size_t owner = 0;  // the line that continuation lines add to
-  for (size_t i = 0; i < src.size(); ++i) {
-    std::string at = name + ":" + std::to_string(i + 1) + ": ";
-    // A longer line would reach the assembler in two pieces.
-    EXPECT_LE(src[i].size(), 97u) << at << "line too long for one read";
-    std::string problem;
-    if (src[i].compare(0, 3, ";+ ") == 0) {
-      TExpectation more = ParseExpectation(";" + src[i].substr(2), problem);
-      EXPECT_TRUE(more.words.empty()) << at << "expect clause on a continuation line";
-      TExpectation& e = expect[owner];
-      EXPECT_TRUE(e.present) << at << "continuation line without an announced line above";
-      e.diags.insert(e.diags.end(), more.diags.begin(), more.diags.end());
-    } else {
-      expect[i] = ParseExpectation(src[i], problem);
-      owner = i;
-    }
-    EXPECT_TRUE(problem.empty()) << at << problem;
-  }
-  for (const TExpectation& e : expect)
-    for (const TDiag& d : e.diags) (d.severity == "ERROR" ? anyError : anyWarning) = true;
-
-  picmac_test::TRunOptions options;
-  options.code = source.code;
-  options.name = name;
-  // Error fixtures hold many bad lines: do not let the error limit end the run.
-  options.setup = [](picmac_test::TRecordingHost& host) { host.Settings().SetMaxErrorsAllowed(32767); };
-  picmac_test::TRunResult run = Assemble(text, options);
-  EXPECT_EQ(run.rc, anyError ? 2 : anyWarning ? 3 : 0) << name << ": result code";
-
-  // The listing, statement by statement, matched in order to the source lines.
-  std::vector<TListed> listed;
+// The listing's statements by the source line they show (matched in order by
+// their text, which starts after 24 columns).
+TListing ReadListing(const std::string& lst, const std::vector<std::string>& src,
+                     const std::string& name) {
+  TListing listing;
+  TListed* last = nullptr;
   size_t cursor = 0;
-  for (const std::string& l : Lines(run.lst)) {
+  for (const std::string& l : Lines(lst)) {
     if (IsStatementLine(l)) {
-      std::string shown = l.substr(24);
       size_t i = cursor;
-      while (i < src.size() && src[i] != shown) ++i;
+      while (i < src.size() && src[i] != l.substr(24)) ++i;
       if (i == src.size()) {
         ADD_FAILURE() << name << ": listing line matches no later source line: " << l;
+        last = nullptr;
         continue;
       }
       cursor = i + 1;
-      TListed entry;
-      entry.sourceLine = static_cast<int>(i + 1);
+      listing.sourceOfNumber[std::stoi(l.substr(13, 4))] = static_cast<int>(i + 1);
+      TListed& entry = listing.bySource[static_cast<int>(i + 1)];
       if (l.compare(0, 4, "  = ") == 0 && IsHex4(l, 4)) {
         entry.hasValue = true;
         entry.word = Hex4(l, 4);
@@ -216,90 +192,150 @@ TEST_P(InlineTest, EveryLineAsAnnounced) {
         entry.word = Hex4(l, 6);
         entry.forward = l[11] == 'f';
       }
-      listed.push_back(entry);
+      last = &entry;
     } else if (l.compare(0, 5, "**** ") == 0) {
       size_t colon = l.find(": ", 5);
-      if (listed.empty() || colon == std::string::npos) {
+      if (last == nullptr || colon == std::string::npos)
         ADD_FAILURE() << name << ": stray listing line: " << l;
-        continue;
-      }
-      listed.back().diags.push_back({l.substr(5, colon - 5), l.substr(colon + 2)});
+      else
+        last->diags.push_back({l.substr(5, colon - 5), l.substr(colon + 2)});
+    } else if (std::smatch m; std::regex_match(l, m, kErrorLine) && m[4].matched) {
+      listing.pass2.push_back(l);
     }
   }
+  return listing;
+}
 
-  // The error file, by source line number.
-  std::map<int, std::vector<TDiag>> errLines;
-  static const std::regex errLine(R"(^\((.*)\) (-?\d+): (WARNING|ERROR)(, Pass 2)?: (.*)$)");
-  for (const std::string& l : Lines(run.err)) {
+// The error file's diagnostics by source line: pass-2 lines are found by
+// their listing line number.  Every line must name the fixture.
+std::map<int, TDiags> ReadErrorFile(const std::string& err, const TListing& listing,
+                                    const std::string& name, std::vector<std::string>& pass2) {
+  std::map<int, TDiags> byLine;
+  for (const std::string& l : Lines(err)) {
     std::smatch m;
-    if (!std::regex_match(l, m, errLine)) {
+    if (!std::regex_match(l, m, kErrorLine)) {
       ADD_FAILURE() << name << ": malformed error file line: " << l;
       continue;
     }
     EXPECT_TRUE(m[1].str().ends_with("/" + name)) << name << ": error file names " << m[1];
-    EXPECT_FALSE(m[4].matched) << name << ": unexpected pass-2 diagnostic: " << l;
-    errLines[std::stoi(m[2])].push_back({m[3], m[5]});
+    int line = std::stoi(m[2]);
+    if (m[4].matched) {
+      pass2.push_back(l);
+      auto it = listing.sourceOfNumber.find(line);
+      if (it == listing.sourceOfNumber.end()) {
+        ADD_FAILURE() << name << ": pass-2 line names no listing line: " << l;
+        continue;
+      }
+      line = it->second;
+    }
+    byLine[line].push_back({m[3].str() + m[4].str(), m[5]});
   }
+  return byLine;
+}
 
-  const bool reachedPass2 = !anyError;
+class InlineTest : public ::testing::TestWithParam<TSource> {};
+
+TEST_P(InlineTest, EveryLineAsAnnounced) {
+  const std::string name = GetParam().file;
+  const std::string text = picmac_test::ReadFile(std::string(INLINE_DIR) + "/" + name);
+  ASSERT_FALSE(text.empty()) << name << " is missing or empty";
+  const std::vector<std::string> src = Lines(text);
+
+  std::vector<TExpectation> expect(src.size());
+  bool anyError = false, anyWarning = false;
+  size_t owner = 0;  // the line that continuation lines add to
+  for (size_t i = 0; i < src.size(); ++i) {
+    const std::string at = name + ":" + std::to_string(i + 1) + ": ";
+    EXPECT_LE(src[i].size(), 97u) << at << "too long to be read as one line";
+    std::string problem;
+    if (src[i].compare(0, 3, ";+ ") == 0) {
+      TExpectation more = ParseClauses(";" + src[i].substr(2), problem);
+      EXPECT_TRUE(more.words.empty()) << at << "expect clause on a continuation line";
+      EXPECT_TRUE(expect[owner].present) << at << "continuation of no announced line";
+      expect[owner].diags.insert(expect[owner].diags.end(), more.diags.begin(), more.diags.end());
+    } else {
+      expect[i] = ParseClauses(src[i], problem);
+      owner = i;
+    }
+    EXPECT_TRUE(problem.empty()) << at << problem;
+  }
+  for (const TExpectation& e : expect)
+    for (const TDiag& d : e.diags) (d.severity.starts_with("ERROR") ? anyError : anyWarning) = true;
+
+  picmac_test::TRunOptions options;
+  options.code = GetParam().code;
+  options.name = name;
+  // The error fixtures hold many bad lines: the error limit must not end the run.
+  options.setup = [](picmac_test::TRecordingHost& host) {
+    host.Settings().SetMaxErrorsAllowed(32767);
+  };
+  picmac_test::TRunResult run = picmac_test::Assemble(text, options);
+  EXPECT_EQ(run.rc, anyError ? 2 : anyWarning ? 3 : 0) << name << ": result code";
+
+  TListing listing = ReadListing(run.lst, src, name);
+  std::vector<std::string> pass2;
+  std::map<int, TDiags> written = ReadErrorFile(run.err, listing, name, pass2);
+  EXPECT_EQ(listing.pass2, pass2) << name << ": pass-2 lines of the listing and the error file";
+  const std::map<int, TListed>& listed = listing.bySource;
   struct TAnnounced {
     uint16_t word;
     int line;
   };
-  std::map<uint32_t, TAnnounced> announced;
-  std::map<int, const TListed*> bySource;
-  for (const TListed& entry : listed) bySource[entry.sourceLine] = &entry;
-
+  std::map<uint32_t, TAnnounced> announced;  // by word address
   for (size_t i = 0; i < src.size(); ++i) {
     const int line = static_cast<int>(i + 1);
     const std::string at = name + ":" + std::to_string(line) + ": ";
     const TExpectation& e = expect[i];
-    auto found = bySource.find(line);
-    const TListed* entry = found == bySource.end() ? nullptr : found->second;
-    if (entry == nullptr) {
+    const TDiags diags = written.count(line) ? written[line] : TDiags();
+    written.erase(line);
+    auto found = listed.find(line);
+    if (found == listed.end()) {
       EXPECT_FALSE(e.present) << at << "announced line is not in the listing";
-      EXPECT_TRUE(errLines[line].empty()) << at << "diagnostics for an unlisted line:" << Show(errLines[line]);
+      EXPECT_TRUE(diags.empty()) << at << "diagnostics for an unlisted line:" << Show(diags);
       continue;
     }
-    if (!e.words.empty()) {
-      if (!entry->hasWord && !entry->hasValue) {
-        ADD_FAILURE() << at << "listed without a word";
-      } else {
-        EXPECT_EQ(Hex(entry->word), Hex(e.words[0])) << at << "listed word";
-        EXPECT_EQ(entry->forward, e.forward) << at << "forward mark f";
-        if (entry->hasWord)
-          for (size_t w = 0; w < e.words.size(); ++w) announced[entry->address + w] = {e.words[w], line};
-      }
+    const TListed& entry = found->second;
+    if (e.words.empty()) {
+      EXPECT_FALSE(entry.hasWord) << at << "listed word " << Hex(entry.word)
+                                  << " that no expect clause announces";
+    } else if (!entry.hasWord && !entry.hasValue) {
+      ADD_FAILURE() << at << "listed without a word";
     } else {
-      EXPECT_FALSE(entry->hasWord) << at << "listed word " << Hex(entry->word)
-                                   << " that no expect clause announces";
+      EXPECT_EQ(Hex(entry.word), Hex(e.words[0])) << at << "listed word";
+      EXPECT_EQ(entry.forward, e.forward) << at << "forward mark f";
+      if (entry.hasWord)
+        for (size_t w = 0; w < e.words.size(); ++w)
+          announced[entry.address + w] = {e.words[w], line};
     }
-    EXPECT_EQ(entry->diags, e.diags) << at << "listing diagnostics" << "\n  listed:" << Show(entry->diags)
-                                     << "\n  announced:" << Show(e.diags);
-    EXPECT_EQ(errLines[line], e.diags) << at << "error file" << "\n  written:" << Show(errLines[line])
-                                       << "\n  announced:" << Show(e.diags);
-    errLines.erase(line);
+    TDiags pass1;  // what the listing shows under the statement
+    for (const TDiag& d : e.diags)
+      if (!d.severity.ends_with("Pass 2")) pass1.push_back(d);
+    EXPECT_EQ(entry.diags, pass1) << at << "listing diagnostics\n  listed:" << Show(entry.diags)
+                                  << "\n  announced:" << Show(pass1);
+    EXPECT_EQ(diags, e.diags) << at << "error file\n  written:" << Show(diags)
+                              << "\n  announced:" << Show(e.diags);
   }
-  for (const auto& [line, diags] : errLines)
-    EXPECT_TRUE(diags.empty()) << name << ":" << line << ": error file lines for no listed line:" << Show(diags);
+  for (const auto& [line, diags] : written)
+    ADD_FAILURE() << name << ":" << line << ": error file lines for no source line:" << Show(diags);
 
-  if (reachedPass2) {
-    EXPECT_TRUE(run.objExists) << name << ": no object file";
-    std::map<uint32_t, uint16_t> object = picmac_test::ObjectWords(run.obj);
-    for (const auto& [address, want] : announced) {
-      const std::string at = name + ":" + std::to_string(want.line) + ": ";
-      auto it = object.find(address);
-      if (it == object.end())
-        ADD_FAILURE() << at << "no object word at " << Hex(address);
-      else
-        EXPECT_EQ(Hex(it->second), Hex(want.word)) << at << "object word at " << Hex(address);
-    }
-    for (const auto& [address, word] : object)
-      EXPECT_TRUE(announced.count(address)) << name << ": object word " << Hex(word) << " at "
-                                            << Hex(address) << " that no line announces";
-  } else {
+  if (anyError) {
     EXPECT_FALSE(run.objExists) << name << ": object file kept after errors";
+    return;
   }
+  // Pass 2 ran: the object file holds exactly the announced words.
+  EXPECT_TRUE(run.objExists) << name << ": no object file";
+  std::map<uint32_t, uint16_t> object = picmac_test::ObjectWords(run.obj);
+  for (const auto& [address, want] : announced) {
+    const std::string at = name + ":" + std::to_string(want.line) + ": ";
+    auto it = object.find(address);
+    if (it == object.end())
+      ADD_FAILURE() << at << "no object word at " << Hex(address);
+    else
+      EXPECT_EQ(Hex(it->second), Hex(want.word)) << at << "object word at " << Hex(address);
+  }
+  for (const auto& [address, word] : object)
+    EXPECT_TRUE(announced.count(address))
+        << name << ": object word " << Hex(word) << " at " << Hex(address) << ", by no line";
 }
 
 std::string TestName(const ::testing::TestParamInfo<TSource>& info) {

@@ -36,21 +36,22 @@ using picmac_oracle::RunTool;
 const char* const kSourceDirs[] = {"tests/sim/programs", "examples", "tests/golden"};
 
 // ---------------------------------------------------------------------------
-// The processors: picmac's -p name, gpdasm's name, the program memory size.
+// The processors: the DEVICE name, picmac's host processor code (what -p
+// passes on), gpdasm's name, the instruction width, the program memory.
 
 struct TDevice {
   const char* device;  // as DeviceOf() spells it
-  const char* option;  // picmac -p
+  int code;
   const char* gpdasm;
-  int family;          // instruction width
-  uint32_t words;      // program memory
+  int family;
+  uint32_t words;
 };
 
 const TDevice kDevices[] = {
-    {"p16c54", "16C54", "p16c54", 12, 0x200},  {"p16c55", "16C55", "p16c55", 12, 0x200},
-    {"p16c56", "16C56", "p16c56", 12, 0x400},  {"p16c57", "16C57", "p16c57", 12, 0x800},
-    {"p16c58", "16C58", "p16c58b", 12, 0x800}, {"p16c71", "16C71", "p16c71", 14, 0x400},
-    {"p17c42", "17C42", "p17c42", 16, 0x800},
+    {"p16c54", 5, "p16c54", 12, 0x200},   {"p16c55", 10, "p16c55", 12, 0x200},
+    {"p16c56", 14, "p16c56", 12, 0x400},  {"p16c57", 18, "p16c57", 12, 0x800},
+    {"p16c58", 22, "p16c58b", 12, 0x800}, {"p16c71", 30, "p16c71", 14, 0x400},
+    {"p17c42", 60, "p17c42", 16, 0x800},
 };
 
 const TDevice* FindDevice(const std::string& name) {
@@ -60,17 +61,15 @@ const TDevice* FindDevice(const std::string& name) {
 }
 
 const TDevice* DeviceOfCode(int code) {
-  // The host processor codes picmac's -p passes on for each name.
-  static const std::map<int, const char*> kCodes = {{5, "p16c54"},  {10, "p16c55"}, {14, "p16c56"},
-                                                    {18, "p16c57"}, {22, "p16c58"}, {30, "p16c71"},
-                                                    {60, "p17c42"}};
-  auto it = kCodes.find(code);
-  return it == kCodes.end() ? nullptr : FindDevice(it->second);
+  for (const TDevice& d : kDevices)
+    if (code == d.code) return &d;
+  return nullptr;
 }
 
-// How a source is assembled: the golden fixtures' first line "; code N
-// [options]" gives the processor code and options; other sources name
-// their processor with DEVICE.
+// How a source is assembled.  A golden fixture's first line is "; code N
+// [options] [-- comment]": the host processor code (0: the source's DEVICE
+// line decides) and the options of the run.  Any other source names its
+// processor with DEVICE.
 struct TRecipe {
   const TDevice* device = nullptr;
   std::vector<std::string> options;  // picmac's
@@ -79,32 +78,35 @@ struct TRecipe {
 
 TRecipe RecipeFor(const std::string& source) {
   TRecipe recipe;
+  int code = 0;
   std::istringstream first(source.substr(0, source.find('\n')));
-  std::string semicolon, word;
-  if (first >> semicolon >> word && semicolon == ";" && word == "code") {
-    int code = 0;
-    first >> code;
-    if (code != 0) {  // 0: the source names its processor with DEVICE
-      recipe.device = DeviceOfCode(code);
-      if (!recipe.device) recipe.problem = "processor code " + std::to_string(code);
-      recipe.options = {"-p", std::to_string(code)};
-    }
-    while (first >> word) {
+  std::string word;
+  if (first >> word && word == ";") {
+    for (bool firstWord = true; first >> word && word != "--"; firstWord = false) {
       std::string value;
-      if (word == "suppress-include" || word == "suppress-comments") {
+      if (word == "code" && first >> code) {
+        if (code != 0) recipe.options.insert(recipe.options.begin(), {"-p", std::to_string(code)});
+      } else if (word == "suppress-include" || word == "suppress-comments") {
         recipe.options.push_back("--" + word);
       } else if (word == "max-errors" && first >> value) {
         recipe.options.insert(recipe.options.end(), {"--max-errors", value});
       } else if (word == "include-dir" && first >> value) {
         recipe.options.insert(recipe.options.end(), {"-I", value});
+      } else if (firstWord) {
+        break;  // an ordinary comment
       } else {
         recipe.problem = "option <" + word + ">";
+        return recipe;
       }
     }
-    if (code != 0) return recipe;
   }
-  recipe.device = FindDevice(DeviceOf(source));
-  if (!recipe.device) recipe.problem = "no DEVICE line naming a processor gpdasm knows";
+  if (code != 0) {
+    recipe.device = DeviceOfCode(code);
+    if (!recipe.device) recipe.problem = "processor code " + std::to_string(code);
+  } else {
+    recipe.device = FindDevice(DeviceOf(source));
+    if (!recipe.device) recipe.problem = "no DEVICE line naming a processor gpdasm knows";
+  }
   return recipe;
 }
 
@@ -114,38 +116,33 @@ TRecipe RecipeFor(const std::string& source) {
 
 const std::set<std::string>& Mnemonics(int family) {
   static const std::set<std::string> k12 = {
-      "addwf", "andwf", "clrf", "clrw",  "comf",  "decf",   "decfsz", "incf",  "incfsz",
-      "iorwf", "movf",  "movwf", "nop",  "rlf",   "rrf",    "subwf",  "swapf", "xorwf",
-      "bcf",   "bsf",   "btfsc", "btfss", "andlw", "call",  "clrwdt", "goto",  "iorlw",
-      "movlw", "option", "retlw", "sleep", "tris", "xorlw"};
+      "addwf", "andwf",  "clrf",  "clrw",  "comf",  "decf", "decfsz", "incf",  "incfsz",
+      "iorwf", "movf",   "movwf", "nop",   "rlf",   "rrf",  "subwf",  "swapf", "xorwf",
+      "bcf",   "bsf",    "btfsc", "btfss", "andlw", "call", "clrwdt", "goto",  "iorlw",
+      "movlw", "option", "retlw", "sleep", "tris",  "xorlw"};
   static const std::set<std::string> k14 = [] {
     std::set<std::string> s = k12;
     s.insert({"addlw", "sublw", "retfie", "return"});
     return s;
   }();
   static const std::set<std::string> k16 = {
-      "addwf",  "addwfc", "andwf",  "clrf",   "comf",   "cpfseq", "cpfsgt", "cpfslt", "daw",
-      "decf",   "decfsz", "dcfsnz", "incf",   "incfsz", "infsnz", "iorwf",  "movfp",  "movpf",
-      "movwf",  "negw",   "nop",    "rlcf",   "rlncf",  "rrcf",   "rrncf",  "setf",   "subwf",
-      "subwfb", "swapf",  "tablrd", "tablwt", "tlrd",   "tlwt",   "tstfsz", "xorwf",  "bcf",
-      "bsf",    "btfsc",  "btfss",  "btg",    "addlw",  "andlw",  "call",   "clrwdt", "goto",
-      "iorlw",  "lcall",  "movlb",  "movlw",  "retfie", "retlw",  "return", "sleep",  "sublw",
-      "xorlw"};
+      "addwf", "addwfc", "andwf",  "clrf",   "comf",  "cpfseq", "cpfsgt", "cpfslt",
+      "daw",   "decf",   "decfsz", "dcfsnz", "incf",  "incfsz", "infsnz", "iorwf",
+      "movfp", "movpf",  "movwf",  "negw",   "nop",   "rlcf",   "rlncf",  "rrcf",
+      "rrncf", "setf",   "subwf",  "subwfb", "swapf", "tablrd", "tablwt", "tlrd",
+      "tlwt",  "tstfsz", "xorwf",  "bcf",    "bsf",   "btfsc",  "btfss",  "btg",
+      "addlw", "andlw",  "call",   "clrwdt", "goto",  "iorlw",  "lcall",  "movlb",
+      "movlw", "retfie", "retlw",  "return", "sleep", "sublw",  "xorlw"};
   return family == 12 ? k12 : family == 14 ? k14 : k16;
 }
 
-// What gpdasm shows in place of the mnemonic written, and when.
+// What gpdasm shows in place of the mnemonic written: a branch whose target
+// lies beyond the device's program memory comes out as a data word.
 struct TAlias {
   const char* written;
   const char* shown;
-  const char* when;
 };
-const TAlias kAliases[] = {
-    // gpdasm shows a branch whose target lies beyond the device's program
-    // memory as a data word.
-    {"call", "dw", "target beyond program memory"},
-    {"goto", "dw", "target beyond program memory"},
-};
+const TAlias kAliases[] = {{"call", "dw"}, {"goto", "dw"}};
 
 uint32_t BranchTarget(int family, const std::string& mnemonic, uint16_t word) {
   if (family == 12) return mnemonic == "goto" ? word & 0x1FF : word & 0xFF;
@@ -279,9 +276,9 @@ TEST(ObjcheckParsing, ToleratesOnlyTheOrderWarning) {
                              "    strictly ascending order (expected >= 0x0400, got 0x0000)\n")
                   .empty());
   EXPECT_EQ(SrecComplaints("srec_cat: a.OBJ: 1: checksum mismatch (01 != 00)\n").size(), 1u);
-  EXPECT_EQ(SrecComplaints("srec_cat: a.OBJ: 2: warning: redundant 0x00000000 value (0xFE)\n")
-                .size(),
-            1u);
+  EXPECT_EQ(
+      SrecComplaints("srec_cat: a.OBJ: 2: warning: redundant 0x00000000 value (0xFE)\n").size(),
+      1u);
   EXPECT_EQ(SrecComplaints("srec_cat: a.OBJ: 2: warning: no end-of-file record\n").size(), 1u);
 }
 
@@ -291,14 +288,16 @@ TEST(ObjcheckParsing, BranchAliasOnlyBeyondMemory) {
   EXPECT_FALSE(AliasApplies(c71, "call", "dw", 0x23FF));   // call 0x3FF is inside
   EXPECT_FALSE(AliasApplies(c71, "movlw", "dw", 0x30FF));  // only branches
   const TDevice& c54 = *FindDevice("p16c54");
-  EXPECT_FALSE(AliasApplies(c54, "goto", "dw", 0x0BFF));   // 9 bits always fit
+  EXPECT_FALSE(AliasApplies(c54, "goto", "dw", 0x0BFF));  // 9 bits always fit
 }
 
 TEST(ObjcheckParsing, RecipeFromTheFixtureHeaderOrTheDeviceLine) {
-  TRecipe golden = RecipeFor("; code 60 suppress-comments include-dir sub\n        NOP\n");
+  TRecipe golden =
+      RecipeFor("; code 60 suppress-comments include-dir sub -- a comment\n        NOP\n");
   ASSERT_NE(golden.device, nullptr);
   EXPECT_STREQ(golden.device->gpdasm, "p17c42");
-  EXPECT_EQ(golden.options, (std::vector<std::string>{"-p", "60", "--suppress-comments", "-I", "sub"}));
+  EXPECT_EQ(golden.options,
+            (std::vector<std::string>{"-p", "60", "--suppress-comments", "-I", "sub"}));
   EXPECT_TRUE(golden.problem.empty());
 
   TRecipe device = RecipeFor("; a comment\n        DEVICE  P16C58\n");
@@ -306,7 +305,7 @@ TEST(ObjcheckParsing, RecipeFromTheFixtureHeaderOrTheDeviceLine) {
   EXPECT_STREQ(device.device->gpdasm, "p16c58b");
   EXPECT_TRUE(device.options.empty());
 
-  TRecipe zero = RecipeFor("; code 0 suppress-include\n        DEVICE  P16C71\n");
+  TRecipe zero = RecipeFor("; code 0 suppress-include -- and\n        DEVICE  P16C71\n");
   ASSERT_NE(zero.device, nullptr);
   EXPECT_STREQ(zero.device->gpdasm, "p16c71");
   EXPECT_EQ(zero.options, (std::vector<std::string>{"--suppress-include"}));
@@ -359,8 +358,7 @@ TEST_P(ObjectFile, DecodesToTheSourceMnemonicsAndReadsCleanly) {
   fs::copy(source.parent_path(), dir.Path(), fs::copy_options::recursive);
   const fs::path extra = source.parent_path() / (source.stem().string() + ".dir");
   if (fs::is_directory(extra))
-    fs::copy(extra, dir.Path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(extra, dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   std::vector<std::string> argv{PICMAC_PATH, "-q"};
   argv.insert(argv.end(), recipe.options.begin(), recipe.options.end());
   argv.push_back(source.filename().string());
@@ -398,8 +396,8 @@ TEST_P(ObjectFile, DecodesToTheSourceMnemonicsAndReadsCleanly) {
     EXPECT_EQ(it->second.word, w.word) << "the object and the listing differ\n  " << w.line;
     if (it->second.mnemonic != w.mnemonic &&
         !AliasApplies(device, w.mnemonic, it->second.mnemonic, it->second.word))
-      ADD_FAILURE() << "gpdasm shows " << it->second.mnemonic << " for the word "
-                    << std::hex << it->second.word << " at " << w.address << "\n  " << w.line;
+      ADD_FAILURE() << "gpdasm shows " << it->second.mnemonic << " for the word " << std::hex
+                    << it->second.word << " at " << w.address << "\n  " << w.line;
   }
 }
 

@@ -33,8 +33,8 @@ TToolResult RunTool(const std::vector<std::string>& argv, const std::string& dir
   static std::atomic<int> counter{0};
   TToolResult result;
   if (argv.empty()) return result;
-  std::string outPath = dir + "/.tool-output-" + std::to_string(::getpid()) + "-" +
-                        std::to_string(counter++);
+  std::string outPath =
+      dir + "/.tool-output-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));

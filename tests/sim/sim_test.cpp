@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -49,15 +50,16 @@ struct TProgramSpec {
   std::vector<std::string> problems;  // lines that look like directives but do not parse
 };
 
+// 0x2A or 42.
 std::optional<int> ParseNumber(const std::string& text) {
-  try {
-    size_t used = 0;
-    int value = std::stoi(text, &used, 0);  // 0x.. or decimal
-    if (used != text.size()) return std::nullopt;
-    return value;
-  } catch (...) {
-    return std::nullopt;
-  }
+  bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const std::string digits = hex ? text.substr(2) : text;
+  if (digits.empty() || digits.size() > 6) return std::nullopt;
+  for (char c : digits)
+    if (!(hex ? std::isxdigit(static_cast<unsigned char>(c))
+              : std::isdigit(static_cast<unsigned char>(c))))
+      return std::nullopt;
+  return static_cast<int>(std::stol(digits, nullptr, hex ? 16 : 10));
 }
 
 TProgramSpec ParseSpec(const std::string& source) {
@@ -72,8 +74,8 @@ TProgramSpec ParseSpec(const std::string& source) {
     if (keyword == "expect") {
       std::string target, equals, value;
       words >> target >> equals >> value;
-      std::optional<int> reg = target == "W" ? std::optional<int>(kWorkingRegister)
-                                             : ParseNumber(target);
+      std::optional<int> reg =
+          target == "W" ? std::optional<int>(kWorkingRegister) : ParseNumber(target);
       std::optional<int> number = ParseNumber(value);
       if (!reg || !number || equals != "=" || *number < 0 || *number > 0xFF)
         spec.problems.push_back(line);
@@ -137,7 +139,7 @@ TEST(SimHarness, ParsesExpectationsStepsAndDevice) {
   TProgramSpec spec = ParseSpec(
       "; expect 0x0C = 0x2A   comment\n"
       "; expect W = 0x05\n"
-      "; steps 300\n"
+      "; steps 0300\n"
       "        DEVICE  P16C71\n"
       ";   expect 0x86 = 0xFF\n");
   EXPECT_EQ(spec.device, "p16c71");
@@ -155,8 +157,9 @@ TEST(SimHarness, ReportsMalformedExpectations) {
       "; expect 0x0C == 0x2A\n"
       "; expect 0x0C = 0x12A\n"
       "; expect X = 1\n"
+      "; expect 0x0C = 2A\n"
       "; steps many\n");
-  EXPECT_EQ(spec.problems.size(), 4u);
+  EXPECT_EQ(spec.problems.size(), 5u);
   EXPECT_TRUE(spec.expectations.empty());
 }
 
@@ -173,10 +176,22 @@ TEST(SimHarness, ReadsDumpRowsAndW) {
   EXPECT_EQ(state.at(kWorkingRegister), 0x0F);
 }
 
-TEST(SimHarness, FindsTheDeviceOnlyInADirective) {
+TEST(SimHarness, FindsTheDeviceDirectiveNotAComment) {
   EXPECT_EQ(DeviceOf("; DEVICE P16C71 in a comment\n\tDEVICE\tP16C55 ; the one\n"), "p16c55");
   EXPECT_EQ(DeviceOf("DEVICE  P16C54\n"), "p16c54");  // column 1 is taken too
   EXPECT_EQ(DeviceOf("        ORG 0\n"), "");
+}
+
+TEST(SimHarness, RunsAToolAndStopsOneThatHangs) {
+  picmac_test::TempDir dir;
+  auto done = RunTool({"sh", "-c", "pwd; echo oops >&2; read x; exit 3"}, dir.Path());
+  EXPECT_EQ(done.exitCode, 3);  // stdin is empty: `read` does not wait
+  EXPECT_FALSE(done.timedOut);
+  EXPECT_EQ(done.output, fs::canonical(dir.Path()).string() + "\noops\n");
+
+  auto hung = RunTool({"sh", "-c", "sleep 30"}, dir.Path(), 1);
+  EXPECT_TRUE(hung.timedOut);
+  EXPECT_EQ(hung.exitCode, -1);
 }
 
 // ---------------------------------------------------------------------------
@@ -198,7 +213,8 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
   picmac_test::TempDir dir;
   picmac_test::WriteFile(dir.File("prog.asm"), text);
   auto assembled = RunTool({PICMAC_PATH, "-q", "prog.asm"}, dir.Path());
-  ASSERT_EQ(assembled.exitCode, 0) << assembled.output << picmac_test::ReadFile(dir.File("prog.ERR"));
+  ASSERT_EQ(assembled.exitCode, 0)
+      << assembled.output << picmac_test::ReadFile(dir.File("prog.ERR"));
   ASSERT_TRUE(picmac_test::FileExists(dir.File("prog.OBJ")));
 
   picmac_test::WriteFile(dir.File("run.stc"),
@@ -209,7 +225,8 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
 
   std::map<int, int> state = ParseGpsimState(run.output);
   ASSERT_TRUE(state.count(kWorkingRegister) && state.count(0x03))
-      << "no register dump in gpsim's output:\n" << run.output;
+      << "no register dump in gpsim's output:\n"
+      << run.output;
   for (const TExpectation& e : spec.expectations) {
     auto it = state.find(e.reg);
     if (it == state.end()) {
@@ -217,8 +234,8 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
       continue;
     }
     EXPECT_EQ(Hex(it->second), Hex(e.value))
-        << (e.reg == kWorkingRegister ? std::string("W") : "register " + Hex(e.reg))
-        << " after " << spec.steps << " steps\n  " << e.line;
+        << (e.reg == kWorkingRegister ? std::string("W") : "register " + Hex(e.reg)) << " after "
+        << spec.steps << " steps\n  " << e.line;
   }
 }
 

@@ -80,6 +80,7 @@ const TKindRow kKindRows[] = {
     {"R ENDR", kLabeledDirective, "R", "ENDR", dENDR, ""},
     {"L MYMAC 1,2", kLabeledMacroCall, "L", "MYMAC", 0, "1"},
     {"  mymac 1,2", kMacroCall, "", "mymac", 0, "1"},
+    {"$L00003 NOP", kLabeledOpcode, "$L00003", "NOP", kMnemonicKey, ""},
     {"5 + 3", kOther, "5", "+", -1, "3"},
     {"  + 3", kOther, "+", "3", -1, ""},
 };
@@ -114,6 +115,18 @@ TEST_F(Classifier, DirectiveCarriesItsRow) {
   EXPECT_EQ(s.OpcodeKey(), dEND);
   EXPECT_EQ(s.IsTheDirective(dEND), 1);
   EXPECT_EQ(s.IsTheDirective(dORG), 0);
+}
+
+TEST_F(Classifier, OnlyInstructionsAndDirectivesCarryARow) {
+  const std::pair<const char*, bool> rows[] = {
+      {"  MYMAC", false}, {"L MYMAC", false}, {"LOOP", false},   {"LOOP FOO", false},
+      {"  X EQU 1", false}, {"; c", false},    {"L NOP", true},   {"X EQU 1", true},
+  };
+  for (const auto& [line, hasRow] : rows) {
+    TOpcodeToken& s = Classify(line);
+    EXPECT_EQ(s.OpcodeSymbolIndex() >= 0, hasRow) << line;
+  }
+  unit.TakeReports();
 }
 
 TEST_F(Classifier, MacroWinsOverDirective) {

@@ -83,6 +83,8 @@ struct TMalformedRow {
   int line;
 };
 
+void PrintTo(const TMalformedRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.name); }
+
 std::string ManyMnemonics(int count) {
   std::string text = "12\n";
   for (int i = 0; i < count; ++i) text += "M" + std::to_string(i) + " 000000000000 1\n";

@@ -13,6 +13,7 @@ namespace {
 
 using namespace asmlib;
 using picmac_test::Assemble;
+using picmac_test::ListingBody;
 using picmac_test::TRunOptions;
 
 // Runs `report` and returns the value the run is abandoned with, or -1 when
@@ -241,6 +242,9 @@ TEST(ErrorQueue, EveryFatalItemIsShownBeforeTheRunEnds) {
     EXPECT_EQ(box.caption, "ERROR");
     EXPECT_EQ(box.icon, TIcon::Stop);
   }
+  // The user's cursor is shown for each box and the wait cursor set again.
+  EXPECT_EQ(unit.host.restored, 2);
+  EXPECT_EQ(unit.host.busy, 2);
 }
 
 TEST(ErrorQueue, FatalBoxOfPassTwo) {
@@ -262,6 +266,12 @@ TEST(ErrorQueue, InternalErrorReport) {
   EXPECT_EQ(unit.ctx.errors.Count(CRITICAL), 0);
   EXPECT_EQ(unit.ctx.errors.Count(FATAL), 0);
   EXPECT_TRUE(unit.host.diagnostics.empty());
+  // The text is at most 64 characters.
+  unit::TUnitContext other;
+  std::string module(80, 'M');
+  AbandonValue([&] { other.ctx.errors.ReportInternalError(ieImpossibleLogic, module.c_str(), 1); });
+  ASSERT_EQ(other.host.boxes.size(), 1u);
+  EXPECT_EQ(other.host.boxes[0].text, ("Internal Error 1, File " + module).substr(0, 64));
 }
 
 // ---- the error file and the listing ----
@@ -398,6 +408,38 @@ TEST(ErrorFileOfARun, LineNamesTheSourceAndTheLineRead) {
   EXPECT_EQ(err.substr(err.find(") ")), ") 3: ERROR: Duplicate Label\n");
   EXPECT_NE(err.find("/prog.asm) 3"), std::string::npos);
   EXPECT_NE(run.lst.find("\tNOP\n**** ERROR: Duplicate Label\n"), std::string::npos);
+}
+
+TEST(ErrorFileOfARun, PassTwoErrorNamesTheIncludedFileAndTheListingLine) {
+  TRunOptions options;
+  options.extraFiles["part.inc"] = "\tNOP\n\tGOTO\tNOWHERE\n\tEND\n";
+  auto run = Assemble("\tNOP\n\tINCLUDE\t\"part.inc\"\n\tNOP\n\tEND\n", options);
+  EXPECT_EQ(run.rc, 2);
+  const std::string line = "/part.inc) 4: ERROR, Pass 2: Expression Error - Bad Label/Symbol\n";
+  ASSERT_GT(run.err.size(), line.size());
+  EXPECT_EQ(run.err.substr(run.err.size() - line.size()), line) << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);  // the only line
+  // The listing has the same line after the statements, before the summary.
+  size_t at = run.lst.find(line);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_LT(run.lst.find("\tEND\n"), at);
+  EXPECT_LT(at, run.lst.find("Summary:"));
+  EXPECT_FALSE(run.objExists);
+}
+
+TEST(ErrorFileOfARun, MaximumOfOneErrorEndsTheRunAtTheFirst) {
+  TRunOptions options;
+  options.setup = [](picmac_test::TRecordingHost& host) { host.Settings().SetMaxErrorsAllowed(1); };
+  auto run = Assemble("X\tFOO\n\tNOP\n\tEND\n", options);
+  EXPECT_EQ(run.rc, 1);
+  std::string body = ListingBody(run.lst);
+  // A statement whose classification failed is listed marked '-'.
+  EXPECT_EQ(body.substr(0, body.find("Summary:")),
+            "             0001.  -   X\tFOO\n"
+            "**** ERROR: Invalid Opcode, Directive, or Expression\n"
+            "\n\n");
+  EXPECT_FALSE(run.objExists);
+  EXPECT_FALSE(run.tmpExists);
 }
 
 TEST(ErrorFileOfARun, TotalErrorsCountsWarnings) {

@@ -28,6 +28,8 @@ struct TNameRow {
   const char* base;    // the outputs' name without the extension
 };
 
+void PrintTo(const TNameRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.source); }
+
 const TNameRow kNameRows[] = {
     {"prog.asm", "prog"},
     {"prog", "prog"},
@@ -64,6 +66,8 @@ struct TClashRow {
   const char* message;
   std::vector<const char*> created;  // outputs made before the failing one
 };
+
+void PrintTo(const TClashRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.source); }
 
 const TClashRow kClashRows[] = {
     {"TEST.lst", "Unable to Open Listing File", {}},
@@ -136,6 +140,8 @@ struct TReadRow {
   std::vector<std::string> lines;
 };
 
+void PrintTo(const TReadRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.name); }
+
 const TReadRow kReadRows[] = {
     {"Plain", "A\nB\n", {"A\n", "B\n"}},
     {"Empty", "", {}},
@@ -155,6 +161,7 @@ const TReadRow kReadRows[] = {
     {"NinetyEightFillTheRead", std::string(98, 'w') + "\nX\n",
      {std::string(98, 'w') + "\n", "\n", "X\n"}},
     {"LongLastLineWithoutEnd", std::string(100, 'v'), {std::string(98, 'v') + "\n", "vv"}},
+    {"NulEndsTheLineText", std::string("A\0B\nC\0\nD\0", 9), {"A\n", "C\n", "D"}},
 };
 
 class ReadLines : public ::testing::TestWithParam<TReadRow> {};
@@ -324,6 +331,8 @@ struct TSurvivalRow {
   bool discard;
   bool objectKept;
 };
+
+void PrintTo(const TSurvivalRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.name); }
 
 const TSurvivalRow kSurvivalRows[] = {
     {"Success", {}, false, true},

@@ -94,6 +94,8 @@ struct TPrinterRow {
   const char* line;
 };
 
+void PrintTo(const TPrinterRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.name); }
+
 const TPrinterRow kPrinters[] = {
     {"PlainSource", [](TListPage& p) { p.PrintPlainSource("\tNOP\n"); },
      "             0001.      \tNOP\n"},
@@ -201,6 +203,8 @@ struct THideRow {
   bool shownInInclude;  // with suppressInclude and no errors
 };
 
+void PrintTo(const THideRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.name); }
+
 const THideRow kHideRows[] = {
     {"PlainSource", [](TListPage& p) { p.PrintPlainSource("x\n"); }, false},
     {"Comment", [](TListPage& p) { p.PrintComment("; x\n"); }, false},
@@ -232,6 +236,7 @@ TEST_P(HiddenInclude, IncludedFileWithoutErrors) {
   bool shown = GetParam().shownInInclude;
   EXPECT_EQ(files.ctx.mFiles->TotalLinesWritten(), shown ? 1 : 0);
   EXPECT_EQ(Body().empty(), !shown);
+  EXPECT_EQ(page->LinesOnPage(), shown ? 5 : 3);  // the line and its warning
   EXPECT_EQ(files.ctx.errors.QueuedItems(), shown ? 0 : 1);
 }
 

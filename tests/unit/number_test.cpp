@@ -17,6 +17,8 @@ struct TNumberRow {
   int16_t value;
 };
 
+void PrintTo(const TNumberRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.text); }
+
 const TNumberRow kGoodNumbers[] = {
     {"123", 123},
     {"0123", 123},
@@ -27,6 +29,10 @@ const TNumberRow kGoodNumbers[] = {
     {"1Fh", 31},
     {"1FH", 31},
     {"0ABh", 171},
+    {"1bh", 27},
+    {"0Bh", 11},
+    {"0b1h", 177},
+    {"1dH", 29},
     {"h'1F'", 31},
     {"H'1f'", 31},
     {"17o", 15},
@@ -90,6 +96,8 @@ struct TBadNumberRow {
   const char* text;
   const char* message;
 };
+
+void PrintTo(const TBadNumberRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.text); }
 
 const TBadNumberRow kBadNumbers[] = {
     {"12d", "Illegal digit in decimal number <12d>"},

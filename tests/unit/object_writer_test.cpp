@@ -141,12 +141,20 @@ TEST_F(ObjectWriter, WordAddressBeyond32767IsStillPlacedCorrectly) {
   writer->WriteData(0x0001);
   writer->SetOrg(0x0010);
   writer->WriteData(0x0002);
+  writer->SetOrg(0x9000);
+  writer->WriteData(0x0003);
+  unit.ctx.mParallax = std::make_unique<TParallax>(P16C54);
+  writer->WriteParallax();
   writer->Terminate();
   for (const std::string& record : Records()) EXPECT_EQ(RecordSum(record), 0u) << record;
   auto decoded = picmac_test::ObjectWords(Text());
-  EXPECT_EQ(decoded.size(), 2u);
+  EXPECT_EQ(decoded.size(), 6u);
   EXPECT_EQ(decoded[0x8000], 1);
   EXPECT_EQ(decoded[0x0010], 2);
+  EXPECT_EQ(decoded[0x9000], 3);
+  // The configuration record stays at its fixed place below 0x1000.
+  EXPECT_EQ(decoded[0xFFE], 0xFFFF);
+  EXPECT_EQ(Records().back(), ":00000001FF");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "run_fixture.h"
 #include "symbols/parallax.h"
 
 namespace {
@@ -60,6 +61,24 @@ TEST(Parallax, ProcessorTypeAndAddress) {
     EXPECT_EQ(config.Fuses(), 0);
     EXPECT_EQ(config.Address(), 0x1FFA);
   }
+}
+
+// ---- through whole runs ----
+
+TEST(ParallaxOfARun, ListingValueAndConfigurationRecord) {
+  picmac_test::TRunOptions options;
+  options.code = 18;  // PIC16C57
+  auto run = picmac_test::Assemble("\tNOP\n\tPARALLAX\tXT_OSC,WDT_ON,PROTECT_ON\n\tEND\n", options);
+  ASSERT_EQ(run.rc, 0) << run.err;
+  EXPECT_NE(run.lst.find("  = 030D     0002.      \tPARALLAX"), std::string::npos) << run.lst;
+  EXPECT_EQ(run.obj, ":020000000000FE\n:061FFA000000FFFF030DD3\n:00000001FF\n");
+}
+
+TEST(ParallaxOfARun, EachStatementStartsAfresh) {
+  auto run = picmac_test::Assemble("\tPARALLAX\tRC_OSC,WDT_ON\n\tPARALLAX\tHS_OSC\n\tEND\n");
+  ASSERT_EQ(run.rc, 0) << run.err;
+  // The second statement replaces the first: HS oscillator, watchdog off.
+  EXPECT_EQ(run.obj, ":061FFA000000FFFF0002E1\n:00000001FF\n");
 }
 
 }  // namespace

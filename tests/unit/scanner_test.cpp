@@ -41,6 +41,8 @@ struct TScanRow {
   std::vector<TScanned> tokens;
 };
 
+void PrintTo(const TScanRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.line); }
+
 const TScanRow kScanRows[] = {
     {"", {{EofTok, ""}}},
     {"\n", {{EofTok, "\n"}}},
@@ -79,6 +81,10 @@ const TScanRow kScanRows[] = {
     {" $", {{AddressTok, "$"}, {EofTok, ""}}},
     {" $+1", {{AddressTok, "$"}, {BinaryTok, "+"}, {NumberTok, "1"}, {EofTok, ""}}},
     {" $ABC", {{SymbolTok, "$ABC"}, {EofTok, ""}}},
+    // A generated local label in column 1 starts a labelled line too.
+    {"$L00001 NOP", {{LabelSymbolTok, "$L00001"}, {LabelSymbolTok, "NOP"}, {EofTok, ""}}},
+    {"$+1", {{AddressTok, "$"}, {BinaryTok, "+"}, {NumberTok, "1"}, {EofTok, ""}}},
+    {"$ X", {{AddressTok, "$"}, {SymbolTok, "X"}, {EofTok, ""}}},
     // Numbers are cut at the first character outside the number set and
     // judged later by the converter.
     {" 0x1F 1Fh 101b 17q 17O",
@@ -108,6 +114,9 @@ const TScanRow kScanRows[] = {
     {" 'A", {{UnknownTok, "'A"}, {EofTok, ""}}},
     {" 'A\n", {{UnknownTok, "'A"}, {EofTok, "\n"}}},
     {" '", {{UnknownTok, "'"}, {EofTok, ""}}},
+    {" ''", {{UnknownTok, "''"}, {EofTok, ""}}},
+    {" '''", {{UnknownTok, "'''"}, {EofTok, ""}}},
+    {" h'", {{UnknownTok, "h'"}, {EofTok, ""}}},
     // The immediate mark belongs to the number that follows it.
     {" #5", {{NumberTok, "#5"}, {EofTok, ""}}},
     {" #'A' #h'1F' #\\17",
@@ -120,6 +129,7 @@ const TScanRow kScanRows[] = {
     {" \"a;b\"", {{LiteralTok, "a;b"}, {EofTok, ""}}},
     {" \"abc", {{UnknownTok, "abc"}, {EofTok, ""}}},
     {" \"abc\n", {{UnknownTok, "abc"}, {EofTok, "\n"}}},
+    {" \"", {{UnknownTok, ""}, {EofTok, ""}}},
     // Comments end the scan for good.
     {" X ; note", {{SymbolTok, "X"}, {CommentTok, ";"}}},
     {";", {{CommentTok, ";"}}},
@@ -139,19 +149,21 @@ TEST_P(ScanLine, GivesTheTokensInOrder) {
 INSTANTIATE_TEST_SUITE_P(Lines, ScanLine, ::testing::ValuesIn(kScanRows));
 
 TEST(Scanner, EndOfLineAndCommentRepeatWithoutMoving) {
-  for (const char* line : {"", " X", " X\n", " X ; more"}) {
-    TToken tok;
-    tok.SetSource(line);
-    if (std::string(line).find('X') != std::string::npos) tok.GetToken();
-    tagTokenKind first = tok.GetToken();
-    int16_t position = tok.NextTokenStart();
-    std::string text = tok.Token();
+  struct Row {
+    const char* line;
+    int skip;  // tokens before the end
+    tagTokenKind end;
+    int16_t at;
+  };
+  for (const Row& row : {Row{"", 0, EofTok, 0}, Row{" X", 1, EofTok, 2}, Row{" X\n", 1, EofTok, 2},
+                         Row{" X ; more", 1, CommentTok, 3}, Row{";", 0, CommentTok, 0}}) {
+    TToken tok(nullptr, row.line);
+    for (int i = 0; i < row.skip; ++i) tok.GetToken();
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(tok.GetToken(), first) << line;
-      EXPECT_EQ(tok.NextTokenStart(), position) << line;
-      EXPECT_EQ(tok.Token(), text) << line;
+      EXPECT_EQ(tok.GetToken(), row.end) << row.line;
+      EXPECT_EQ(tok.TokenStart(), row.at) << row.line;
+      EXPECT_EQ(tok.NextTokenStart(), row.at) << row.line;
     }
-    EXPECT_TRUE(first == EofTok || first == CommentTok) << line;
   }
 }
 
@@ -217,6 +229,8 @@ struct TStringRow {
   const char* literal;
   const char* next;
 };
+
+void PrintTo(const TStringRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.line); }
 
 const TStringRow kStringRows[] = {
     {" \"say \"\"hi\"\"\" X", 1, "say \"hi\"", "X"},
@@ -301,6 +315,8 @@ struct TArgRow {
   const char* arg;  // null: no reference
   size_t next;
 };
+
+void PrintTo(const TArgRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.source); }
 
 const TArgRow kArgRows[] = {
     {"MOVLW &VAL ; uses &X", "&VAL", 10},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #include "symbols/symbol_table.h"
@@ -177,12 +178,28 @@ TEST(SymbolTable, SetValueChangesUserRowsOnly) {
   EXPECT_EQ(unit.ctx.errors.QueuedItems(), 0);
 }
 
+TEST(SymbolTable, NamesAreSignificantTo21Characters) {
+  unit::TUnitContext unit;
+  TSymbolTable& table = unit.LoadProcessor(5);
+  const std::string name = "LONG_NAME_OF_A_SYMBOL_X";  // 23 characters
+  int16_t row = table.AddIdentToTable(name, 1, symConstant);
+  ASSERT_NE(row, 0);
+  EXPECT_EQ(table.IsIdentInTable(name, definedSymbol), row);
+  EXPECT_EQ(table.IsIdentInTable("long_name_of_a_symbol_Y", definedSymbol), row);
+  EXPECT_EQ(table.IsIdentInTable("LONG_NAME_OF_A_SYMBOL", definedSymbol), row);
+  EXPECT_EQ(table.AddIdentToTable("LONG_NAME_OF_A_SYMBOL_QQ", 2, symConstant), 0);
+  EXPECT_EQ(unit.TakeReports(), std::vector<std::string>{"Duplicate Label"});
+  EXPECT_EQ(table.UserIdEnd(), row + 1);
+}
+
 struct TCodeRow {
   int16_t code;
   TProcKind kind;
   int16_t ok;
   int16_t wordSize;  // bits per instruction word; 0: nothing loaded
 };
+
+void PrintTo(const TCodeRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.code); }
 
 const TCodeRow kCodes[] = {
     {0, procUNDEFINED, 1, 0},  {5, P16C54, 1, 12},        {7, P16C54, 1, 12},
@@ -254,6 +271,24 @@ TEST(SymbolTable, SecondDefineProcessorFails) {
   EXPECT_EQ(table.DefineProcessor(P16C54), FAILED);
   EXPECT_EQ(table.ProcessorKind(), P16C71);
   EXPECT_EQ(unit.ctx.instructionSize, 14);
+}
+
+TEST(SymbolTable, DefinitionFilesComeFromTheLibrarysDirectory) {
+  std::string dir = TSymbolTable::LibraryDirectory();
+  ASSERT_FALSE(dir.empty());
+  EXPECT_EQ(dir.back(), '/');
+  EXPECT_TRUE(picmac_test::FileExists(dir + "pic16c5x.mn"));
+  // A file of the same name in the current directory is not used.
+  picmac_test::TempDir elsewhere;
+  picmac_test::WriteFile(elsewhere.File("pic16c5x.mn"), "12\nONLY 000000000000 1\n");
+  std::string cwd = std::filesystem::current_path().string();
+  std::filesystem::current_path(elsewhere.Path());
+  unit::TUnitContext unit;
+  TSymbolTable& table = unit.LoadProcessor(5);
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(table.IsOk(), 1);
+  EXPECT_EQ(table.IsIdentInTable("ONLY", opcodeSymbol), -1);
+  EXPECT_GE(table.IsIdentInTable("MOVLW", opcodeSymbol), 0);
 }
 
 TEST(SymbolTable, PredefinedSymbolsOfTheSixteenC71) {

@@ -62,8 +62,12 @@ struct TUnitContext {
 
 // A context whose file set is open on `prog.asm` in a temporary directory,
 // with the assembler object and, on request, the listing.
-struct TFileContext : TUnitContext {
+struct TDirectoryHolder {
   picmac_test::TempDir dir;
+};
+
+// The directory is a base so that it outlives the files the context holds.
+struct TFileContext : TDirectoryHolder, TUnitContext {
   std::string source;
 
   explicit TFileContext(const std::string& text = "\tEND\n", const std::string& name = "prog.asm") {

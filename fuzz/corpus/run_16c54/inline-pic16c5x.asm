@@ -135,28 +135,37 @@ ALONE
         GOTO    ALONE           ; expect 0A6A
 LOOP:   GOTO    LOOP:           ; expect 0A6B
 
-; Data words: 16 bits, no field.
+; Data words: 16 bits, no field.  A label in front takes the address before.
         DATA    0x1234          ; expect 1234
         DATA    -1              ; expect FFFF
         DATA    'A'             ; expect 0041
         DATA    "AB"            ; expect 0041 0042
-        ZERO    2               ; expect 0000 0000
-        RES     3
+ZTBL    ZERO    2               ; expect 0000 0000
+BUF     RES     3
+        GOTO    ZTBL            ; expect 0A71
+        GOTO    BUF             ; expect 0A73
 
 ; Forward references: the word pass 2 completes, marked f in pass 1.
+; '$' is the statement's own address; a SET variable has its last value.
         GOTO    AHEAD           ; expect 0BF0 f
         CALL    AHEAD+1         ; expect 09F1 f
 FWD     MOVLW   LATERK          ; expect 0C03 f
-        MOVLW   $+LATERK        ; expect 0C7C f
+        MOVLW   $+LATERK        ; expect 0C7E f
         ADDWF   12,LATERD       ; expect 01EC f
         BSF     LATERF,LATERB   ; expect 0587 f
-        GOTO    FWD             ; expect 0A78
+        GOTO    FWD             ; expect 0A7A
         DATA    AHEAD           ; expect 01F0 f
+        DATA    $+LATERK        ; expect 0083 f
+TBL     DATA    AHEAD           ; expect 01F0 f
+        MOVLW   LATERV          ; expect 0C02 f
+        GOTO    AHEAD   ; this one is carried whole into pass 2, though long..... ; expect 0BF0 f
 AHEAD   ORG     0x1F0
         NOP                     ; expect 0000
-        GOTO    FWD             ; expect 0A78
+        GOTO    FWD             ; expect 0A7A
 LATERK  EQU     3               ; expect 0003
 LATERD  EQU     1
 LATERF  EQU     0x27
 LATERB  EQU     4
+LATERV  SET     1
+LATERV  SET     2               ; expect 0002
         END

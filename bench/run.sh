@@ -1,0 +1,136 @@
+#!/bin/bash
+# Times picmac against gpasm on generated PIC16C71 programs of 1,000 to
+# 64,000 lines and prints a table of the results; with a third argument,
+# also writes that table into the given Markdown file between the lines
+# <!-- bench:begin --> and <!-- bench:end -->.
+#
+#   bench/run.sh PICMAC GEN_PROGRAM [docs/performance.md]
+#
+# Environment: BENCH_RUNS (timed runs per program and tool, default 15,
+# at least 10), BENCH_SIZES (default "1000 4000 16000 64000").
+#
+# Both assemblers get the same file and write all their outputs (picmac:
+# .OBJ .LST .ERR .COD; gpasm: .hex .lst .err .cod).  gpasm runs with -w 2:
+# beyond the 16C71's 1K words it would print a warning for every
+# instruction, and picmac has no such message to print.
+set -eu
+
+picmac=${1:?usage: run.sh PICMAC GEN_PROGRAM [DOC]}
+gen=${2:?usage: run.sh PICMAC GEN_PROGRAM [DOC]}
+doc=${3:-}
+runs=${BENCH_RUNS:-15}
+sizes=${BENCH_SIZES:-"1000 4000 16000 64000"}
+[ "$runs" -ge 10 ] || { echo "BENCH_RUNS must be at least 10" >&2; exit 64; }
+
+for tool in gpasm hyperfine valgrind; do
+  command -v "$tool" >/dev/null || {
+    echo "bench: $tool is not installed (apt-get install -y gputils hyperfine valgrind)" >&2
+    exit 1
+  }
+done
+picmac=$(cd "$(dirname "$picmac")" && pwd)/$(basename "$picmac")
+gen=$(cd "$(dirname "$gen")" && pwd)/$(basename "$gen")
+[ -z "$doc" ] || doc=$(cd "$(dirname "$doc")" && pwd)/$(basename "$doc")
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/picmac-bench-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+pic_cmd() { echo "$picmac -q -p 16C71 $1.asm"; }
+gp_cmd() { echo "gpasm -w 2 -p p16c71 $1.asm -o $1.hex"; }
+
+# Instructions executed by one run, as callgrind counts them.
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : *\([0-9]*\).*/\1/p'
+}
+
+# The median wall time of each command in seconds, one per line.
+medians() {
+  hyperfine -N --style none --warmup 2 --runs "$runs" --export-csv times.csv "$@" >/dev/null
+  awk -F, 'NR > 1 { print $4 }' times.csv
+}
+
+rows=""
+add_row() {  # name lines
+  local name=$1 lines=$2
+  "$picmac" -q -p 16C71 "$name.asm" >/dev/null 2>&1 ||
+    { echo "bench: picmac does not assemble $name.asm cleanly" >&2; exit 1; }
+  gpasm -w 2 -p p16c71 "$name.asm" -o "$name.hex" >/dev/null 2>&1 ||
+    { echo "bench: gpasm does not assemble $name.asm cleanly" >&2; exit 1; }
+  if command -v gpdasm >/dev/null &&
+     ! cmp -s <(gpdasm -p p16c71 "$name.OBJ") <(gpdasm -p p16c71 "$name.hex"); then
+    echo "bench: note: the two object files of $name.asm differ" >&2
+  fi
+  local t
+  t=$(medians "$(pic_cmd "$name")" "$(gp_cmd "$name")")
+  local tp tg
+  tp=$(echo "$t" | sed -n 1p)
+  tg=$(echo "$t" | sed -n 2p)
+  local ip ig
+  ip=$(instructions $(pic_cmd "$name"))
+  ig=$(instructions $(gp_cmd "$name"))
+  rows="$rows$lines $tp $tg $ip $ig"$'\n'
+  awk -v n="$lines" -v p="$tp" -v g="$tg" \
+    'BEGIN { printf "bench: %d lines: picmac %.2f ms, gpasm %.2f ms\n", n, p * 1000, g * 1000 }' >&2
+}
+
+printf '\tORG\t0x00\n\tNOP\n\tEND\n' > startup.asm
+add_row startup 3
+for n in $sizes; do
+  "$gen" "$n" > "prog$n.asm"
+  add_row "prog$n" "$(wc -l < "prog$n.asm" | tr -d ' ')"
+done
+
+table=$(printf '%s' "$rows" | awk '
+  function group(n,   s) {  # 1234567 -> 1,234,567
+    s = sprintf("%.0f", n)
+    while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
+    return s
+  }
+  BEGIN {
+    print "| Lines | picmac median | gpasm median | picmac / gpasm | picmac per line | picmac instructions | gpasm instructions | instructions picmac / gpasm |"
+    print "|---:|---:|---:|---:|---:|---:|---:|---:|"
+  }
+  {
+    label = ($1 == 3) ? "3 (startup)" : group($1)
+    perline = ($1 == 3) ? "–" : sprintf("%.2f µs", $2 / $1 * 1e6)
+    printf "| %s | %.2f ms | %.2f ms | %.2f | %s | %s | %s | %.2f |\n",
+           label, $2 * 1000, $3 * 1000, $2 / $3, perline, group($4), group($5), $4 / $5
+  }')
+
+verdict=$(printf '%s' "$rows" | awk '
+  $1 >= 3900 && $1 <= 4100 { r4 = $2 / $3; p4 = $2 / $1 }
+  $1 >= 63000 && $1 <= 65000 { p64 = $2 / $1 }
+  END {
+    if (p4 == "") exit
+    printf "- picmac / gpasm at 4,000 lines: %.2f (target at most 0.25): %s\n",
+           r4, r4 <= 0.25 ? "met" : "missed"
+    if (p64 != "")
+      printf "- picmac per line at 64,000 lines / at 4,000 lines: %.2f (target at most 1.5): %s\n",
+             p64 / p4, p64 / p4 <= 1.5 ? "met" : "missed"
+  }')
+
+machine=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -1)
+versions="$("$picmac" --version 2>&1 | head -1); $(gpasm --version 2>&1 | head -1); $(hyperfine --version); $(valgrind --version)"
+result="$table
+
+$verdict
+
+Median of $runs runs after 2 warm-ups (hyperfine -N), on ${machine:-an unknown CPU} ($(nproc) CPUs), $(date -u +%Y-%m-%d).
+Versions: $versions."
+
+echo "$result"
+
+if [ -n "$doc" ]; then
+  if ! grep -q '^<!-- bench:begin -->$' "$doc" 2>/dev/null; then
+    printf '# Performance\n\n<!-- bench:begin -->\n<!-- bench:end -->\n' > "$doc"
+  fi
+  printf '%s\n' "$result" > "$work/result.md"
+  awk -v result="$work/result.md" '
+    /^<!-- bench:begin -->$/ { print; while ((getline line < result) > 0) print line; skip = 1; next }
+    /^<!-- bench:end -->$/ { skip = 0 }
+    !skip { print }' "$doc" > "$work/doc.md"
+  cp "$work/doc.md" "$doc"
+  echo "bench: wrote $doc" >&2
+fi

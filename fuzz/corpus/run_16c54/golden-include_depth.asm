@@ -1,0 +1,3 @@
+; code 5 -- eight open files at most
+        INCLUDE "n1.inc"
+        END

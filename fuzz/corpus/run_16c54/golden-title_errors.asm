@@ -1,0 +1,5 @@
+; code 5 -- TITLE with a number keeps the old title
+        TITLE   "Kept"
+        TITLE   5
+        PAGE
+        END

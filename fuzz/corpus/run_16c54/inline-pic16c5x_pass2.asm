@@ -1,0 +1,21 @@
+; PIC16C54: names that pass 2 still cannot resolve.  Pass 1 is silent about
+; them; pass 2 reports each with its listing line number and writes no word.
+; The listing numbers run one behind the source lines from the next line on,
+; which pass 1 does not list.
+        .OUT2   "shown in pass 2"
+        GOTO    NOWHERE         ; expect 0A00 f
+;+ ERROR, Pass 2 "Expression Error - Bad Label/Symbol"
+        ADDWF   12,MISSING      ; expect 01CC f
+;+ ERROR, Pass 2 "Expression Error - Bad Label/Symbol"
+        BSF     UNDEF,3         ; expect 0560 f
+;+ ERROR, Pass 2 "Expression Error - Bad Label/Symbol"
+        DATA    UNKNOWN         ; expect 0000 f
+;+ ERROR, Pass 2 "Expression Error - Bad Label/Symbol"
+; Resolved ones are still filled in.
+        MOVLW   KNOWN           ; expect 0C05 f
+        GOTO    $+UNKNOWN       ; expect 0A05 f
+;+ ERROR, Pass 2 "Expression Error - Bad Label/Symbol"
+LAB     GOTO    LAB+NOWHERE     ; expect 0A06 f
+;+ ERROR, Pass 2 "Expression Error - Bad Label/Symbol"
+KNOWN   EQU     5
+        END

@@ -1,0 +1,57 @@
+// A run context with just the macro tables, for the unit tests of the macro
+// classes: macros are defined straight into the tables, and the diagnostics
+// queued are read back through a recording host.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/run_context.h"
+#include "data/mac_data.h"
+#include "macros/macro_arguments.h"
+#include "macros/macro_processor.h"
+#include "macros/macro_tables.h"
+#include "macros/parm_processor.h"
+#include "run_fixture.h"
+
+namespace macro_test {
+
+struct MacroTables {
+  picmac_test::TRecordingHost host;
+  asmlib::TRunContext ctx{&host};
+
+  MacroTables() {
+    ctx.mMDT = std::make_unique<asmlib::TMacMDT>();
+    ctx.mMNT = std::make_unique<asmlib::TMacMNT>(ctx);
+    ctx.mMacArgs = std::make_unique<asmlib::TMacArguments>();
+    ctx.mParmProc = std::make_unique<asmlib::TMacroParmProcessor>(ctx);
+    ctx.mData = std::make_unique<asmlib::TMacData>(ctx);
+  }
+
+  // Defines a macro from its MACRO line and optional LOCAL line and makes it
+  // the macro being expanded; returns its index.
+  int16_t Define(const std::string& name, const std::string& macroLine,
+                 const std::string& localLine = "") {
+    ctx.mMNT->InsertNewName(name);
+    int16_t index = static_cast<int16_t>(ctx.mMNT->Size() - 1);
+    std::vector<std::string> duplicates;
+    ctx.mMacArgs->SetupMacroArgList(macroLine, index, duplicates);
+    if (!localLine.empty()) ctx.mMacArgs->SetupLocalArgList(localLine, index, duplicates);
+    ctx.mMNT->SetCurrentIndex(index);
+    return index;
+  }
+
+  // The texts of the diagnostics queued since the last call, "W: " before a
+  // warning and "E: " before an error.
+  std::vector<std::string> Messages() {
+    ctx.errors.ReportQueueErrors();
+    std::vector<std::string> texts;
+    for (const asmlib::TDiagnostic& d : host.diagnostics)
+      texts.push_back((d.severity == asmlib::TDiagSeverity::Warning ? "W: " : "E: ") + d.text);
+    host.diagnostics.clear();
+    return texts;
+  }
+};
+
+}  // namespace macro_test
