@@ -131,13 +131,18 @@ void TAssemblyRun::DoPass1() {
     }
     CheckCancel();
     proc.ReadInput();
-    if (ctx.errors.ErrorIsQueued() == 1)
+    if (ctx.errors.ErrorIsQueued() == 1) {
       ctx.mPage->PrintMacroText('-', proc.Source().Source());
-    else if (ctx.mReptMacro)
+      // When the listing hides that line nothing was reported: the items
+      // wait for the next printed line, and the next statement is its own.
+      ctx.errors.StartStatement();
+    } else if (ctx.mReptMacro)
       assembler.CollectReptMacroSource(proc.Source());
     else
       assembler.ScanLineForPass1(proc.Source());
   }
+  // Items of lines the listing hid up to the end are not lost.
+  if (ctx.errors.QueuedItems() != 0) ctx.errors.ReportQueueErrors();
 }
 
 void TAssemblyRun::DoPass2() {

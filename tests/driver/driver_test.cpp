@@ -181,3 +181,30 @@ TEST(Driver, StatusShowsFilesAndCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Driver, AHiddenErrorLineDoesNotSwallowTheStatementsAfterIt) {
+  // The definition's error is raised on lines that the listing hides (and
+  // with them the END line); the statement after the hidden error line is
+  // dropped as it is after any error line, the ones after it are assembled,
+  // and the error still reaches the error file.
+  TRunOptions options;
+  options.code = 0;
+  options.setup = [](picmac_test::TRecordingHost& host) { host.Settings().SetSuppressMacros(1); };
+  auto run = Assemble(
+      "        DEVICE  P16C54\n"
+      "M       MACRO   &a, &a\n"
+      "        ENDM\n"
+      "        NOP\n"
+      "        MOVLW   7\n"
+      "        END\n",
+      options);
+  EXPECT_EQ(run.rc, 2);
+  EXPECT_EQ(run.Status(TStatusField::Status), "Errors were found");
+  EXPECT_NE(run.err.find("Macro argument &a already defined."), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Unexpected end of source"), std::string::npos) << run.err;
+  EXPECT_NE(run.lst.find("0000  0C07"), std::string::npos) << run.lst;
+}
+
+}  // namespace
