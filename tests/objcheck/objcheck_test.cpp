@@ -33,7 +33,8 @@ using picmac_oracle::DeviceOf;
 using picmac_oracle::FindTool;
 using picmac_oracle::RunTool;
 
-const char* const kSourceDirs[] = {"tests/sim/programs", "examples", "tests/golden"};
+const char* const kSourceDirs[] = {"tests/sim/programs", "examples", "tests/golden",
+                                   "tests/macros/golden", "tests/inline"};
 
 // ---------------------------------------------------------------------------
 // The processors: the DEVICE name, picmac's host processor code (what -p
@@ -331,25 +332,17 @@ std::vector<std::string> Sources() {
   return found;
 }
 
-std::string TestName(const std::string& path) {
-  std::string name;
-  for (char c : path) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
 
-class ObjectFile : public testing::TestWithParam<std::string> {};
-
-TEST_P(ObjectFile, DecodesToTheSourceMnemonicsAndReadsCleanly) {
-  const std::string gpdasm = FindTool("gpdasm");
-  const std::string srecCat = FindTool("srec_cat");
-  if (gpdasm.empty() || srecCat.empty()) GTEST_SKIP() << "gpdasm or srec_cat is not installed";
-
-  const fs::path source = fs::path(PICMAC_SOURCE_DIR) / GetParam();
-  if (!fs::exists(source)) GTEST_SKIP() << source << " is gone";
+// Checks one program; false when it yields no object file to check (an
+// error case, or a file only meant to be included).
+bool CheckProgram(const std::string& relative, const std::string& gpdasm,
+                  const std::string& srecCat) {
+  SCOPED_TRACE(relative);
+  const fs::path source = fs::path(PICMAC_SOURCE_DIR) / relative;
   const std::string text = picmac_test::ReadFile(source.string());
 
   const TRecipe recipe = RecipeFor(text);
-  if (!recipe.problem.empty()) GTEST_SKIP() << "not checked: " << recipe.problem;
+  if (!recipe.problem.empty()) return false;
   const TDevice& device = *recipe.device;
 
   // A copy of the source's directory (and of the fixture's NAME.dir), so
@@ -363,12 +356,12 @@ TEST_P(ObjectFile, DecodesToTheSourceMnemonicsAndReadsCleanly) {
   argv.insert(argv.end(), recipe.options.begin(), recipe.options.end());
   argv.push_back(source.filename().string());
   auto assembled = RunTool(argv, dir.Path());
-  if (assembled.exitCode != 0)
-    GTEST_SKIP() << "picmac exits " << assembled.exitCode << ": not a complete program";
+  if (assembled.exitCode != 0) return false;
 
   const std::string stem = source.stem().string();
   const std::string obj = dir.File(stem + ".OBJ");
-  ASSERT_TRUE(picmac_test::FileExists(obj));
+  EXPECT_TRUE(picmac_test::FileExists(obj));
+  if (!picmac_test::FileExists(obj)) return true;
 
   auto srec = RunTool({srecCat, obj, "-Intel", "-o", "/dev/null"}, dir.Path());
   EXPECT_EQ(srec.exitCode, 0) << srec.output;
@@ -376,7 +369,8 @@ TEST_P(ObjectFile, DecodesToTheSourceMnemonicsAndReadsCleanly) {
     ADD_FAILURE() << "srec_cat: " << complaint;
 
   auto disassembled = RunTool({gpdasm, "-p", device.gpdasm, obj}, dir.Path());
-  ASSERT_EQ(disassembled.exitCode, 0) << disassembled.output;
+  EXPECT_EQ(disassembled.exitCode, 0) << disassembled.output;
+  if (disassembled.exitCode != 0) return true;
   std::map<uint32_t, TDecoded> decoded = Disassembly(disassembled.output);
 
   const std::vector<TListedWord> listed =
@@ -384,7 +378,7 @@ TEST_P(ObjectFile, DecodesToTheSourceMnemonicsAndReadsCleanly) {
   const bool programWords = std::any_of(decoded.begin(), decoded.end(), [&](const auto& entry) {
     return entry.first < device.words;  // not the PARALLAX record at 0xFFD..0xFFF
   });
-  ASSERT_TRUE(!listed.empty() || !programWords)
+  EXPECT_TRUE(!listed.empty() || !programWords)
       << "the object has words but no listing row was recognised";
   for (const TListedWord& w : listed) {
     if (!Mnemonics(device.family).count(w.mnemonic)) continue;  // DATA, ZERO, ...
@@ -399,11 +393,18 @@ TEST_P(ObjectFile, DecodesToTheSourceMnemonicsAndReadsCleanly) {
       ADD_FAILURE() << "gpdasm shows " << it->second.mnemonic << " for the word " << std::hex
                     << it->second.word << " at " << w.address << "\n  " << w.line;
   }
+  return true;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ObjectFile, testing::ValuesIn(Sources()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return TestName(info.param);
-                         });
+TEST(ObjectFiles, EveryCompleteProgramOfTheSuiteDecodesAndReadsCleanly) {
+  const std::string gpdasm = FindTool("gpdasm");
+  const std::string srecCat = FindTool("srec_cat");
+  if (gpdasm.empty() || srecCat.empty()) GTEST_SKIP() << "gpdasm or srec_cat is not installed";
+  int checked = 0;
+  for (const std::string& source : Sources())
+    if (CheckProgram(source, gpdasm, srecCat)) ++checked;
+  // The suite's examples, simulator programs and clean fixtures.
+  EXPECT_GE(checked, 30);
+}
 
 }  // namespace
