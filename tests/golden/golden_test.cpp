@@ -16,8 +16,9 @@
 //
 // The files of a directory NAME.dir, if there is one, are copied beside the
 // source first (included files).  The first line of NAME.asm is a comment
-// that gives the processor code and the options: "; code 5", optionally
-// followed by "suppress-include", "suppress-comments", "max-errors N" or
+// that gives the processor code and the options: "; code 5" or
+// "; options", followed by any of "suppress-include", "suppress-comments",
+// "suppress-macros", "force-macro-expansion", "max-errors N" or
 // "include-dir DIR", and "--" before a description of the fixture; without
 // "code" the processor code is 0 and the source names its processor with
 // DEVICE.
@@ -63,6 +64,12 @@ THeader ReadHeader(const std::string& source) {
   for (bool firstWord = true; first >> word && word != "--"; firstWord = false) {
     if (word == "code") {
       first >> header.code;
+    } else if (word == "options") {
+      // "; options ..." introduces the options alone, with processor code 0.
+    } else if (word == "force-macro-expansion") {
+      steps.push_back([](THost& h) { h.Settings().SetForceMacroExpansion(1); });
+    } else if (word == "suppress-macros") {
+      steps.push_back([](THost& h) { h.Settings().SetSuppressMacros(1); });
     } else if (word == "suppress-include") {
       steps.push_back([](THost& h) { h.Settings().SetSuppressInclude(1); });
     } else if (word == "suppress-comments") {

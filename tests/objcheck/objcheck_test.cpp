@@ -34,7 +34,7 @@ using picmac_oracle::FindTool;
 using picmac_oracle::RunTool;
 
 const char* const kSourceDirs[] = {"tests/sim/programs", "examples", "tests/golden",
-                                   "tests/macros/golden", "tests/inline"};
+                                   "tests/inline"};
 
 // ---------------------------------------------------------------------------
 // The processors: the DEVICE name, picmac's host processor code (what -p
