@@ -65,6 +65,7 @@ BENCH_CXX ?= g++
 .PHONY: bench
 
 bench: deps
+	@sh tools/install-deps hyperfine valgrind
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPICMAC_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target picmac
 	$(BENCH_CXX) -std=c++20 -O2 -Wall -Wextra -Werror bench/gen_program.cpp -o $(BENCH_BUILD)/gen_program
