@@ -1,6 +1,7 @@
 // The status window and the options dialog, as thin objects over the host.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "asmlib/host.h"
@@ -13,12 +14,16 @@ class TStatic {
  public:
   TStatic(THost* host, TStatusField field) : host(host), field(field) {}
   void SetText(const std::string& text);
+  // Shows a count: its decimal digits, as SetText would.
+  void SetNumber(int32_t value);
   const std::string& GetText() const { return text; }
 
  private:
   THost* host;
   TStatusField field;
   std::string text;
+  // The count `text` shows, when it shows one that is not negative.
+  int32_t shownCount = -1;
 };
 
 // "Assembler Status": the stage of the run, the files and the running counts.

@@ -13,6 +13,7 @@
 namespace asmlib {
 
 struct TRunContext;
+class TWordTemplate;
 
 class TAssemble {
  public:
@@ -40,7 +41,7 @@ class TAssemble {
 
   tagPass ProcessPass1Opcode(TOpcodeToken& srcTok);
   tagPass GetOperand(TOpcodeToken& srcTok, int16_t isFirstOpnd, int16_t& opndValue);
-  void BuildObject(TOpcodeToken& srcTok, const char* opPtn, std::string& opndField);
+  void BuildObject(TOpcodeToken& srcTok, const char* opPtn, TWordTemplate& word);
   void SaveCode(TOpcodeToken& srcTok, uint16_t instructionValue);
 
   tagPass ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& patch);
@@ -50,6 +51,7 @@ class TAssemble {
   void ResetStatement();
   void MacroCallRule(TOpcodeToken& source);
   void WriteTemp(const std::string& record);
+  void WriteTemp(const char* record);
   void FillInListing(const TPatchData& patch, uint16_t value);
   void ReservedKeyword(TOpcodeToken& srcTok, const std::string& word);
   // Reads the string operand of TITLE, SUBTTL, .OUT, .ERR and INCLUDE:
@@ -68,9 +70,24 @@ class TAssemble {
   tagExprEvalSts assembleStatus = stOk;
 };
 
-// Bit-template helpers of the instruction encoder.
-std::string CreateBinString(int count, uint16_t value);
-void Adjust(char type, std::string& field, int16_t value);
-uint16_t CvtBinString2Int(const std::string& field, int size);
+// An instruction word laid out over its mnemonic's bit template, whose
+// first character is the word's top bit: a '1' is a set bit, and an
+// operand's value fills the first run of its letter, its low bit at the
+// run's right end.  '0' and letters no operand filled are clear bits.
+class TWordTemplate {
+ public:
+  TWordTemplate(const std::string& field, int size);
+  void Fill(char letter, int16_t value);
+  uint16_t Word() const { return static_cast<uint16_t>(word); }
+
+ private:
+  // Sets the bits of the template's characters [start, end) from `bits`,
+  // whose low bit belongs to character end - 1.
+  void Place(size_t start, size_t end, uint32_t bits);
+
+  const std::string& field;
+  size_t size;
+  uint32_t word = 0;
+};
 
 }  // namespace asmlib

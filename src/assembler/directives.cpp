@@ -21,8 +21,10 @@ std::string Hex(int16_t value) { return Format("%X", static_cast<uint16_t>(value
 
 }  // namespace
 
-void TAssemble::WriteTemp(const std::string& record) {
-  if (ctx.mFiles->TmpFile()) std::fputs(record.c_str(), ctx.mFiles->TmpFile());
+void TAssemble::WriteTemp(const std::string& record) { WriteTemp(record.c_str()); }
+
+void TAssemble::WriteTemp(const char* record) {
+  if (ctx.mFiles->TmpFile()) std::fputs(record, ctx.mFiles->TmpFile());
 }
 
 void TAssemble::ReservedKeyword(TOpcodeToken& srcTok, const std::string& word) {

@@ -10,7 +10,8 @@ namespace asmlib {
 
 namespace {
 
-// Operand letters of each operand pattern type, in the order written.
+// Operand letters of each operand pattern type, in the order written; no
+// pattern names a letter twice, so each fills its letter's first run.
 const char* PatternOf(int16_t type) {
   switch (type) {
     case 2: return "fd";
@@ -28,39 +29,44 @@ const char* PatternOf(int16_t type) {
 
 }  // namespace
 
-std::string CreateBinString(int count, uint16_t value) {
-  std::string bits(static_cast<size_t>(count), '0');
-  for (int i = 0; i < count && i < 16; ++i)
-    if (value & (1u << i)) bits[static_cast<size_t>(count - 1 - i)] = '1';
-  return bits;
+TWordTemplate::TWordTemplate(const std::string& field, int size)
+    : field(field), size(size > 0 ? static_cast<size_t>(size) : 0) {
+  // The 1s, the first character at the top; beyond the word size none count.
+  size_t length = field.size() < this->size ? field.size() : this->size;
+  for (size_t p = 0; p < length; ++p) word = (word << 1) | (field[p] == '1' ? 1u : 0u);
+  word <<= this->size - length;
 }
 
-void Adjust(char type, std::string& field, int16_t value) {
-  size_t start = field.find(type);
+void TWordTemplate::Place(size_t start, size_t end, uint32_t bits) {
+  // Characters beyond the word size have no bit.
+  if (start >= size) return;
+  if (end > size) {
+    bits >>= end - size;
+    end = size;
+  }
+  word |= bits << (size - end);
+}
+
+void TWordTemplate::Fill(char letter, int16_t value) {
+  size_t start = field.find(letter);
   if (start == std::string::npos) return;
   size_t end = start;
-  while (end < field.size() && field[end] == type) ++end;
-  std::string bits = CreateBinString(static_cast<int>(end - start), static_cast<uint16_t>(value));
-  field.replace(start, end - start, bits);
-}
-
-uint16_t CvtBinString2Int(const std::string& field, int size) {
-  uint32_t value = 0;
-  for (int i = 0; i < size && i < static_cast<int>(field.size()); ++i)
-    if (field[static_cast<size_t>(i)] == '1') value |= 1u << (size - 1 - i);
-  return static_cast<uint16_t>(value);
+  while (end < field.size() && field[end] == letter) ++end;
+  uint32_t bits = static_cast<uint16_t>(value);
+  if (end - start < 16) bits &= (1u << (end - start)) - 1;
+  Place(start, end, bits);
 }
 
 tagPass TAssemble::ProcessPass1Opcode(TOpcodeToken& srcTok) {
   const tagMnemonic& mnemonic = ctx.mSymbols->OpcodeAt(srcTok.OpcodeSymbolIndex());
   errorInLine = 0;
-  std::string bfr = mnemonic.field;
+  TWordTemplate word(mnemonic.field, ctx.instructionSize);
   if (mnemonic.type != 1) {
     const char* pattern = PatternOf(mnemonic.type);
     if (pattern == nullptr) ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 321);
-    BuildObject(srcTok, pattern, bfr);
+    BuildObject(srcTok, pattern, word);
   }
-  instrValue = CvtBinString2Int(bfr, ctx.instructionSize);
+  instrValue = word.Word();
   if (Pass != 1) return PASSED;
   if (assembleStatus != stOk)
     ProcessErrors(srcTok, 0);
@@ -72,11 +78,11 @@ tagPass TAssemble::ProcessPass1Opcode(TOpcodeToken& srcTok) {
   return PASSED;
 }
 
-void TAssemble::BuildObject(TOpcodeToken& srcTok, const char* opPtn, std::string& opndField) {
+void TAssemble::BuildObject(TOpcodeToken& srcTok, const char* opPtn, TWordTemplate& word) {
   for (int i = 0; opPtn[i] != '\0'; ++i) {
     int16_t value = 0;
     if (GetOperand(srcTok, i == 0 ? 1 : 0, value) != PASSED) break;
-    Adjust(opPtn[i], opndField, value);
+    word.Fill(opPtn[i], value);
   }
 }
 
@@ -128,10 +134,15 @@ void TAssemble::SaveCode(TOpcodeToken& srcTok, uint16_t instructionValue) {
     std::string record = "$ " + srcTok.Source();
     if (record.back() != '\n') record.push_back('\n');
     WriteTemp(record);
-  } else if (assembleStatus == stOk) {
-    WriteTemp(Format("# %X\n", instructionValue));
   } else {
-    WriteTemp(Format("? %X\n", instructionValue));
+    // "# %X\n" for a finished word, "? %X\n" for one that has an error.
+    char record[8];
+    record[0] = assembleStatus == stOk ? '#' : '?';
+    record[1] = ' ';
+    char* end = PutHex(record + 2, instructionValue, 0);
+    *end++ = '\n';
+    *end = '\0';
+    WriteTemp(record);
   }
 }
 

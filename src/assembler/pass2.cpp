@@ -34,10 +34,10 @@ class TPass2Address {
 }  // namespace
 
 void TAssemble::FillInListing(const TPatchData& patch, uint16_t value) {
-  std::FILE* list = ctx.mFiles->ListFile();
-  if (patch.Index() == -1 || list == nullptr) return;
-  std::fseek(list, patch.Index(), SEEK_SET);
-  std::fputs(Format("%04X", value).c_str(), list);
+  if (patch.Index() == -1 || ctx.mFiles->ListFile() == nullptr) return;
+  char text[8];  // "%04X"
+  char* end = PutHex(text, value, 4);
+  ctx.mFiles->PatchListing(patch.Index(), text, static_cast<size_t>(end - text));
 }
 
 tagPass TAssemble::ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& patch) {

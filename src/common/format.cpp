@@ -30,6 +30,16 @@ std::string Format(const char* fmt, ...) {
   return out;
 }
 
+void AppendHex(std::string& out, uint32_t value, int width) {
+  char buffer[8];
+  out.append(buffer, PutHex(buffer, value, width));
+}
+
+void AppendDecimal(std::string& out, int32_t value, int width) {
+  char buffer[12];
+  out.append(buffer, PutDecimal(buffer, value, width));
+}
+
 std::string ToUpper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -1,11 +1,55 @@
 // printf-style formatting into a std::string.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace asmlib {
 
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// The hot paths (listing rows, object records, pass file records, status
+// counters) write their numbers with these instead of Format; each writes
+// exactly what the printf conversion named beside it writes.
+
+// "%0<width>X" of `value` (width at most 8), written at `out`; returns the end.
+inline char* PutHex(char* out, uint32_t value, int width) {
+  int count = 1;
+  for (uint32_t rest = value >> 4; rest != 0; rest >>= 4) ++count;
+  if (count < width) count = width;
+  for (int i = count - 1; i >= 0; --i) {
+    out[i] = "0123456789ABCDEF"[value & 0xF];
+    value >>= 4;
+  }
+  return out + count;
+}
+
+// "%0<width>d" of `value` (width at most 11), written at `out`; returns the end.
+inline char* PutDecimal(char* out, int32_t value, int width) {
+  // The sign counts towards the width; the zeros go after it.
+  uint32_t magnitude = static_cast<uint32_t>(value);
+  if (value < 0) {
+    *out++ = '-';
+    magnitude = 0u - magnitude;
+    --width;
+  }
+  int count = magnitude < 10      ? 1
+              : magnitude < 100   ? 2
+              : magnitude < 1000  ? 3
+              : magnitude < 10000 ? 4
+                                  : 5;
+  for (uint32_t rest = magnitude / 100000; rest != 0; rest /= 10) ++count;
+  if (count < width) count = width;
+  // From the right; the zeros fall out of the value.
+  for (int i = count - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  return out + count;
+}
+// The same, appended to `out`.
+void AppendHex(std::string& out, uint32_t value, int width);
+void AppendDecimal(std::string& out, int32_t value, int width);
 
 // Upper-cases ASCII letters.
 std::string ToUpper(std::string text);

@@ -51,6 +51,10 @@ int16_t TErrors::ErrorsFound() const {
   return (errorCounts[CRITICAL] != 0 || errorCounts[FATAL] != 0) ? 1 : 0;
 }
 
+int16_t TErrors::ErrorLimit() const {
+  return ctx.mOptions ? ctx.mOptions->MaxErrorsAllowed() : 12;
+}
+
 int16_t TErrors::ErrorTotal() const {
   int total = errorCounts[CRITICAL] + errorCounts[FATAL];
   return static_cast<int16_t>(total > INT16_MAX ? INT16_MAX : total);
@@ -80,9 +84,9 @@ void TErrors::RegisterErrorMessage(tagErrType type, tagErrCode code) {
   if (qindex < kErrorQueueSize) ++qindex;
   if (ctx.gAsmDlg_pC) {
     if (type == WARNING)
-      ctx.gAsmDlg_pC->TotalWarnings_pC->SetText(Format("%d", errorCounts[WARNING]));
+      ctx.gAsmDlg_pC->TotalWarnings_pC->SetNumber(errorCounts[WARNING]);
     else
-      ctx.gAsmDlg_pC->TotalErrors_pC->SetText(Format("%d", ErrorTotal()));
+      ctx.gAsmDlg_pC->TotalErrors_pC->SetNumber(ErrorTotal());
   }
 }
 
@@ -119,8 +123,7 @@ void TErrors::ReportItems(int pass, const std::string& file, int line) {
       fatal = true;
     }
   }
-  int16_t maxErrors = ctx.mOptions ? ctx.mOptions->MaxErrorsAllowed() : 12;
-  if (fatal || maxErrors <= ErrorTotal()) {
+  if (fatal || ErrorLimit() <= ErrorTotal()) {
     qindex = 0;
     int16_t rc = 0;
     ReportTotals(rc);
@@ -130,6 +133,12 @@ void TErrors::ReportItems(int pass, const std::string& file, int line) {
 }
 
 void TErrors::ReportQueueErrors() {
+  // Every printed line comes here; with nothing queued only the error limit
+  // is checked, as ReportItems would, without copying the source's name.
+  if (qindex == 0 && ErrorLimit() > ErrorTotal()) {
+    errorIsQueued = 0;
+    return;
+  }
   std::string file;
   int line = 0;
   if (ctx.mFiles) {

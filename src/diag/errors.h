@@ -112,6 +112,8 @@ class TErrors {
   void RegisterErrorMessage(tagErrType type, tagErrCode code);
   void ReportItems(int pass, const std::string& file, int line);
   int16_t ErrorTotal() const;
+  // The number of errors that abandons the run.
+  int16_t ErrorLimit() const;
 
   TRunContext& ctx;
   std::array<ERRITEM, 8> errorQueue{};

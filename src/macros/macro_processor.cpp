@@ -15,9 +15,9 @@ TMacroProcessor::TMacroProcessor(TRunContext& ctx) : ctx(ctx), tokSource(&ctx) {
 void TMacroProcessor::CountLine() {
   BumpCounter(totalLinesAssembled);
   if (ctx.gAsmDlg_pC) {
-    ctx.gAsmDlg_pC->TotalLineNumber_pC->SetText(Format("%d", totalLinesAssembled));
+    ctx.gAsmDlg_pC->TotalLineNumber_pC->SetNumber(totalLinesAssembled);
     int line = ctx.mFiles->CurrentLineNumber();
-    ctx.gAsmDlg_pC->FileLineNumber_pC->SetText(Format("%d", line < INT32_MAX ? line + 1 : line));
+    ctx.gAsmDlg_pC->FileLineNumber_pC->SetNumber(line < INT32_MAX ? line + 1 : line);
   }
 }
 
@@ -37,9 +37,8 @@ void TMacroProcessor::ReadInput() {
 }
 
 void TMacroProcessor::ReadInputFromFile() {
-  std::string line;
-  if (!endOfInput && ctx.mFiles->fgets(line)) {
-    Classify(line);
+  if (!endOfInput && ctx.mFiles->fgets(fileLine)) {
+    Classify(fileLine);
     return;
   }
   endOfInput = true;

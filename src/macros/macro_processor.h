@@ -82,6 +82,7 @@ class TMacroProcessor {
   int16_t disableMacroExpansion = 0;
   bool endOfInput = false;
   bool readingEnumEntries = false;
+  std::string fileLine;  // the line read last, kept to reuse its storage
   std::array<int16_t, kMaxCallDepth> mnt_index_stack{};
   std::array<int16_t, kMaxCallDepth> mdt_index_stack{};
   std::array<int16_t, kMaxCallDepth + 1> if_nst_lvl_stack{};

@@ -1,6 +1,10 @@
 #include "output/files.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include "asmlib/dialogs.h"
 #include "common/format.h"
@@ -54,6 +58,9 @@ TMacFiles::TMacFiles(TRunContext& ctx, const std::string& filename, const char* 
       return;
     }
   }
+  // A stream learns its file offset from its first seek; until then every
+  // ftell asks the system, and the listing is asked for each placeholder.
+  std::fseek(outFile.handle, 0, SEEK_CUR);
   initPassed = 1;
   if (ctx.gAsmDlg_pC) ctx.gAsmDlg_pC->Mainfile_pC->SetText(filename);
 }
@@ -73,7 +80,14 @@ tagPass TMacFiles::OpenFile(const std::string& filename, const char* mode, FREC&
   if (mode[0] == 'r' && IsDirectory(filename)) return FAILED;
   file.handle = std::fopen(filename.c_str(), mode);
   if (file.handle == nullptr) return FAILED;
-  std::setvbuf(file.handle, nullptr, _IOFBF, kStreamBuffer);
+  if (mode[0] == 'r') {
+    std::setvbuf(file.handle, nullptr, _IOFBF, kStreamBuffer);
+  } else {
+    // Without a buffer of its own, a stream writes in blocks of the file
+    // system's size, whatever size is asked for.
+    if (!file.output) file.output = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
+    std::setvbuf(file.handle, file.output.get(), _IOFBF, kStreamBuffer);
+  }
   return PASSED;
 }
 
@@ -134,6 +148,8 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   if (nestLevel > 0) FindIncludeFile(filename, path);
   file.filename = path;
   file.ended = false;
+  file.inputNext = file.inputEnd = 0;
+  file.inputDone = false;
   if (OpenFile(path, "r", file) != PASSED) {
     file.filename = filename;
     ctx.errors.QueueError(CRITICAL, NO_FILE, Format("File %s not found.", filename.c_str()));
@@ -195,33 +211,59 @@ void TMacFiles::CloseAllFiles() {
   }
 }
 
+bool TMacFiles::FillInput(FREC& file) {
+  if (file.inputDone) return false;
+  if (!file.input) file.input = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
+  file.inputNext = 0;
+  file.inputEnd = std::fread(file.input.get(), 1, kStreamBuffer, file.handle);
+  if (file.inputEnd != 0) return true;
+  // The end stays the end; after a failed read the next one tries again.
+  if (std::feof(file.handle)) file.inputDone = true;
+  return false;
+}
+
 bool TMacFiles::fgets(std::string& text) {
   text.clear();
   if (nestLevel == 0) return false;
   FREC& file = inFile[nestLevel - 1];
   if (file.handle == nullptr || file.ended) return false;
-  std::FILE* in = file.handle;
   bool gotAny = false;
-  while (static_cast<int>(text.size()) < kReadLimit) {
-    int c = getc(in);
-    if (c == EOF) break;
+  while (text.size() < static_cast<size_t>(kReadLimit)) {
+    if (file.inputNext == file.inputEnd && !FillInput(file)) break;
+    const char* next = file.input.get() + file.inputNext;
+    // The plain characters up to a line end, a CR, a Ctrl-Z or the limit.
+    size_t room = std::min(file.inputEnd - file.inputNext,
+                           static_cast<size_t>(kReadLimit) - text.size());
+    size_t plain = room;
+    for (char stop : {'\n', '\r', '\x1A'}) {
+      const void* found = std::memchr(next, stop, plain);
+      if (found != nullptr) plain = static_cast<size_t>(static_cast<const char*>(found) - next);
+    }
+    if (plain != 0) {
+      text.append(next, plain);
+      file.inputNext += plain;
+      gotAny = true;
+      continue;
+    }
+    char c = *next;
+    ++file.inputNext;
     if (c == 0x1A) {  // Ctrl-Z ends a DOS text file
       file.ended = true;
       break;
     }
     gotAny = true;
-    if (c == '\r') {
-      int next = getc(in);
-      if (next == '\n') {
-        text.push_back('\n');
-        break;
-      }
-      if (next != EOF) ungetc(next, in);
-      text.push_back('\r');
-      continue;
+    if (c == '\n') {
+      text.push_back('\n');
+      break;
     }
-    text.push_back(static_cast<char>(c));
-    if (c == '\n') break;
+    // A CR before a line end is dropped; any other CR stays in the text.
+    if ((file.inputNext != file.inputEnd || FillInput(file)) &&
+        file.input[file.inputNext] == '\n') {
+      ++file.inputNext;
+      text.push_back('\n');
+      break;
+    }
+    text.push_back('\r');
   }
   if (!gotAny) return false;
   BumpCounter(file.lineNumber);
@@ -241,7 +283,9 @@ bool TMacFiles::fgets(std::string& text) {
 std::string TMacFiles::CheckWrites() {
   for (FREC* file : {&outFile, &objFile, &tmpFile, &errFile, &codFile}) {
     if (file->handle == nullptr) continue;
-    if (std::fflush(file->handle) != 0 || std::ferror(file->handle)) return file->filename;
+    if (std::fflush(file->handle) != 0 || std::ferror(file->handle) ||
+        (file == &outFile && listingPatchFailed))
+      return file->filename;
   }
   return std::string();
 }
@@ -264,6 +308,16 @@ int TMacFiles::CurrentLineNumber() const {
 char TMacFiles::CurrentIncludeLetter() const {
   if (nestLevel == 0) return ' ';
   return inFile[nestLevel - 1].includeLetter;
+}
+
+void TMacFiles::PatchListing(long position, const char* text, size_t length) {
+  std::FILE* list = outFile.handle;
+  if (list == nullptr || position < 0) return;
+  // Seeking the stream would flush it and read back a block for every
+  // placeholder; a positioned write of the settled text needs neither.
+  if (std::fflush(list) != 0) return;
+  ssize_t written = ::pwrite(fileno(list), text, length, static_cast<off_t>(position));
+  if (written < 0 || static_cast<size_t>(written) != length) listingPatchFailed = true;
 }
 
 int TMacFiles::AdvanceListingLine() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "common/defs.h"
@@ -21,6 +22,14 @@ struct FREC {
   std::string filename;
   char includeLetter = ' ';
   bool ended = false;  // a Ctrl-Z ended the text before the physical end
+  // A source is read in blocks: `input` holds the bytes from `inputNext` to
+  // `inputEnd` not yet taken; `inputDone` once a read found the end.
+  std::unique_ptr<char[]> input;
+  size_t inputNext = 0;
+  size_t inputEnd = 0;
+  bool inputDone = false;
+  // The buffer of an output stream, which must outlive the stream.
+  std::unique_ptr<char[]> output;
 };
 
 class TMacFiles {
@@ -60,6 +69,10 @@ class TMacFiles {
   int16_t CurrentNestLevel() const { return nestLevel; }
   const std::string& MainSourceName() const { return inFile[0].filename; }
 
+  // Writes `text` over the listing at `position`, where pass 1 left a
+  // placeholder; the stream stays at the end, where everything else goes.
+  void PatchListing(long position, const char* text, size_t length);
+
   int TotalLinesWritten() const { return outFile.lineNumber; }
   // Advances the listing's line counter and returns the new number.
   int AdvanceListingLine();
@@ -72,6 +85,8 @@ class TMacFiles {
   tagPass OpenFileWithNewExtension(const std::string& oldFilename, const char* extension,
                                    const char* mode, FREC& file);
   bool FindIncludeFile(const std::string& name, std::string& found) const;
+  // Reads the next block of a source; false when there is none.
+  static bool FillInput(FREC& file);
   void Fail(const char* message);
 
   TRunContext& ctx;
@@ -82,6 +97,7 @@ class TMacFiles {
   std::array<FREC, kMaxSourceFiles + 1> inFile;
   FREC outFile, objFile, tmpFile, errFile, codFile;
   bool discardObject = false;
+  bool listingPatchFailed = false;
   std::string lastSourceName;
   int lastSourceLine = 0;
 };

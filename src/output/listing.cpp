@@ -51,6 +51,39 @@ void TListPage::Write(const std::string& text) {
   if (ctx.mFiles && ctx.mFiles->ListFile()) std::fputs(text.c_str(), ctx.mFiles->ListFile());
 }
 
+void TListPage::StartRow() { row.clear(); }
+
+void TListPage::AddBlankColumns() { row.append(13, ' '); }
+
+void TListPage::AddAddressColumns() {
+  AppendHex(row, static_cast<uint16_t>(ctx.mAss->PC()), 4);
+  row.append(9, ' ');
+}
+
+void TListPage::EndRow(int number, char level, char ifColumn, const std::string& theLine) {
+  // "%04d.%c %c %c %s": the line number, the include letter, the expansion
+  // level, the IF level column and the text, up to a NUL as %s takes it.
+  char columns[24];
+  char* end = PutDecimal(columns, number, 4);
+  char letter = ctx.mFiles->CurrentIncludeLetter();
+  *end++ = '.';
+  *end++ = letter;
+  *end++ = ' ';
+  *end++ = level;
+  *end++ = ' ';
+  *end++ = ifColumn;
+  *end++ = ' ';
+  row.append(columns, end);
+  row.append(theLine.c_str());
+  // The row holds a NUL only if one of the three characters is one; else it
+  // is written whole without being measured again.
+  if (letter == '\0' || level == '\0' || ifColumn == '\0') {
+    Write(row);
+  } else if (ctx.mFiles && ctx.mFiles->ListFile()) {
+    std::fwrite(row.data(), 1, row.size(), ctx.mFiles->ListFile());
+  }
+}
+
 void TListPage::PrintTitle() {
   linesOnPage = 3;
   Write(Format("%s   Page %5d\n", standardTitle.c_str(), pageNumber));
@@ -102,32 +135,36 @@ void TListPage::Finish() {
 void TListPage::PrintPlainSource(const std::string& theLine) {
   if (EliminateNested()) return;
   int number = ctx.mFiles->AdvanceListingLine();
-  Write(Format("             %04d.%c %c   %s", number, ctx.mFiles->CurrentIncludeLetter(),
-               MacroExpansionLevel(), theLine.c_str()));
+  StartRow();
+  AddBlankColumns();
+  EndRow(number, MacroExpansionLevel(), ' ', theLine);
   Finish();
 }
 
 void TListPage::PrintComment(const std::string& theLine) {
   if (ctx.mOptions->SuppressAllComments() != 0 || EliminateNested()) return;
   int number = ctx.mFiles->AdvanceListingLine();
-  Write(Format("             %04d.%c %c   %s", number, ctx.mFiles->CurrentIncludeLetter(),
-               MacroExpansionLevel(), theLine.c_str()));
+  StartRow();
+  AddBlankColumns();
+  EndRow(number, MacroExpansionLevel(), ' ', theLine);
   Finish();
 }
 
 void TListPage::PrintLabel(const std::string& theLine) {
   if (EliminateNested()) return;
   int number = ctx.mFiles->AdvanceListingLine();
-  Write(Format("%04X         %04d.%c %c   %s", static_cast<uint16_t>(ctx.mAss->PC()), number,
-               ctx.mFiles->CurrentIncludeLetter(), MacroExpansionLevel(), theLine.c_str()));
+  StartRow();
+  AddAddressColumns();
+  EndRow(number, MacroExpansionLevel(), ' ', theLine);
   Finish();
 }
 
 void TListPage::PrintMacroText(char symbol, const std::string& theLine) {
   if (EliminateNested() || ctx.mOptions->SuppressMacros() != 0) return;
   int number = ctx.mFiles->AdvanceListingLine();
-  Write(Format("             %04d.%c %c   %s", number, ctx.mFiles->CurrentIncludeLetter(), symbol,
-               theLine.c_str()));
+  StartRow();
+  AddBlankColumns();
+  EndRow(number, symbol, ' ', theLine);
   Finish();
 }
 
@@ -136,12 +173,12 @@ void TListPage::PrintMacroText(const std::string& theLine) {
                             ctx.mOptions->MaxMacroCallListLevel() < ctx.macroCallDepth))
     return;
   int number = ctx.mFiles->AdvanceListingLine();
+  StartRow();
   if (ctx.mAss->LabelFound() == 1)
-    Write(Format("%04X         %04d.%c %c   %s", static_cast<uint16_t>(ctx.mAss->PC()), number,
-                 ctx.mFiles->CurrentIncludeLetter(), MacroExpansionLevel(), theLine.c_str()));
+    AddAddressColumns();
   else
-    Write(Format("             %04d.%c %c   %s", number, ctx.mFiles->CurrentIncludeLetter(),
-                 MacroExpansionLevel(), theLine.c_str()));
+    AddBlankColumns();
+  EndRow(number, MacroExpansionLevel(), ' ', theLine);
   Finish();
 }
 
@@ -152,17 +189,16 @@ void TListPage::PrintMacroIfStmt(const std::string& theLine) {
   int number = ctx.mFiles->AdvanceListingLine();
   int level = ctx.mProc ? ctx.mProc->NestedIfLevel() : 0;
   char ifLevel = static_cast<char>('0' + (level < 0 ? 0 : level > 9 ? 9 : level));
+  StartRow();
   if (ctx.mAss->LabelFound() != 0)
-    Write(Format("%04X         %04d.%c %c %c %s", static_cast<uint16_t>(ctx.mAss->PC()), number,
-                 ctx.mFiles->CurrentIncludeLetter(), MacroExpansionLevel(), ifLevel,
-                 theLine.c_str()));
+    AddAddressColumns();
   else
-    Write(Format("             %04d.%c %c %c %s", number, ctx.mFiles->CurrentIncludeLetter(),
-                 MacroExpansionLevel(), ifLevel, theLine.c_str()));
+    AddBlankColumns();
+  EndRow(number, MacroExpansionLevel(), ifLevel, theLine);
   Finish();
 }
 
-void TListPage::PrintValueLine(const std::string& prefix, int16_t value,
+void TListPage::PrintValueLine(std::string_view prefix, int16_t value,
                                const std::string& theLine) {
   bool unresolved = ctx.mAss->Status() == stUnresolved;
   if (EliminateNested()) {
@@ -175,22 +211,30 @@ void TListPage::PrintValueLine(const std::string& prefix, int16_t value,
   }
   std::FILE* list = ctx.mFiles->ListFile();
   uint16_t shown = static_cast<uint16_t>(value);
+  // The value columns: "%04X   " when known, "%04X f " for a placeholder;
+  // a symbol's shorter prefix is made up to 13 columns after them.
+  StartRow();
+  int number;
   if (unresolved) {
-    Write(prefix);
+    row.append(prefix);
+    Write(row);
     long position = list ? std::ftell(list) : -1;
-    int number = ctx.mFiles->AdvanceListingLine();
+    number = ctx.mFiles->AdvanceListingLine();
     std::fputs(TPatchData(ctx.mFiles->CurrentSourceName(), number, static_cast<int32_t>(position))
                    .ToRecord()
                    .c_str(),
                ctx.mFiles->TmpFile());
-    Write(Format("%04X f %s%04d.%c %c   %s", shown, prefix.size() == 4 ? "  " : "", number,
-                 ctx.mFiles->CurrentIncludeLetter(), MacroExpansionLevel(), theLine.c_str()));
+    row.clear();
+    AppendHex(row, shown, 4);
+    row.append(" f ");
   } else {
-    int number = ctx.mFiles->AdvanceListingLine();
-    Write(Format("%s%04X   %s%04d.%c %c   %s", prefix.c_str(), shown,
-                 prefix.size() == 4 ? "  " : "", number, ctx.mFiles->CurrentIncludeLetter(),
-                 MacroExpansionLevel(), theLine.c_str()));
+    number = ctx.mFiles->AdvanceListingLine();
+    row.append(prefix);
+    AppendHex(row, shown, 4);
+    row.append("   ");
   }
+  if (prefix.size() == 4) row.append("  ");
+  EndRow(number, MacroExpansionLevel(), ' ', theLine);
   Finish();
 }
 
@@ -199,7 +243,12 @@ void TListPage::PrintSymDef(const std::string& theLine, int16_t dataValue) {
 }
 
 void TListPage::PrintInstruction(const std::string& theLine, uint16_t instrValue) {
-  PrintValueLine(Format("%04X  ", static_cast<uint16_t>(ctx.mAss->PC())),
+  // "%04X  ": the instruction's address.
+  char prefix[6];
+  char* end = PutHex(prefix, static_cast<uint16_t>(ctx.mAss->PC()), 4);
+  *end++ = ' ';
+  *end++ = ' ';
+  PrintValueLine(std::string_view(prefix, static_cast<size_t>(end - prefix)),
                  static_cast<int16_t>(instrValue), theLine);
 }
 

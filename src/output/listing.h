@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace asmlib {
 
@@ -39,9 +40,15 @@ class TListPage {
   int EliminateNested() const;
   char MacroExpansionLevel() const;
   void Write(const std::string& text);
+  // A numbered row is built in `row` and written at once: the 13 columns of
+  // address and value, then EndRow adds the rest and writes it.
+  void StartRow();
+  void AddBlankColumns();
+  void AddAddressColumns();
+  void EndRow(int number, char level, char ifColumn, const std::string& theLine);
   // The common tail of the value printers: hides, numbers, and for an
   // unresolved value records where pass 2 must write it.
-  void PrintValueLine(const std::string& prefix, int16_t value, const std::string& theLine);
+  void PrintValueLine(std::string_view prefix, int16_t value, const std::string& theLine);
   void Finish();
 
   TRunContext& ctx;
@@ -53,6 +60,7 @@ class TListPage {
   std::string standardTitle;
   std::string userTitle;
   std::string userSubtitle;
+  std::string row;  // the row being built, kept to reuse its storage
 };
 
 }  // namespace asmlib

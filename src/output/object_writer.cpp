@@ -10,6 +10,10 @@ void TMacObject::Write(const char* text) {
   if (objFile) std::fputs(text, objFile);
 }
 
+void TMacObject::Write(const char* text, size_t length) {
+  if (objFile) std::fwrite(text, 1, length, objFile);
+}
+
 void TMacObject::SelectSegment(uint16_t upper) {
   if (upper == segment) return;
   segment = upper;
@@ -24,7 +28,18 @@ void TMacObject::WriteData(uint16_t data) {
   uint8_t lo = static_cast<uint8_t>(data & 0xFF), hi = static_cast<uint8_t>(data >> 8);
   uint8_t sum = static_cast<uint8_t>(2 + (address >> 8) + (address & 0xFF) + lo + hi);
   uint8_t check = static_cast<uint8_t>(0x100 - sum);
-  Write(Format(":%02X%04X%02X%02X%02X%02X\n", 2, address, 0, lo, hi, check).c_str());
+  // ":%02X%04X%02X%02X%02X%02X\n" of 2, address, 0, lo, hi, check, written
+  // field by field: there is one for every word of the program.
+  char record[18];
+  record[0] = ':';
+  char* end = PutHex(record + 1, 2, 2);
+  end = PutHex(end, address, 4);
+  end = PutHex(end, 0, 2);
+  end = PutHex(end, lo, 2);
+  end = PutHex(end, hi, 2);
+  end = PutHex(end, check, 2);
+  *end++ = '\n';
+  Write(record, static_cast<size_t>(end - record));
   ++localOrg;
 }
 

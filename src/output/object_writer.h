@@ -2,6 +2,7 @@
 // layout: the word's low byte first, at twice its word address).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -23,6 +24,7 @@ class TMacObject {
   // Byte addresses above 0xFFFF need an extended linear address record.
   void SelectSegment(uint16_t upper);
   void Write(const char* text);
+  void Write(const char* text, size_t length);
 
   TRunContext& ctx;
   uint16_t localOrg = 0;

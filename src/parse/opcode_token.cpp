@@ -87,6 +87,7 @@ bool TOpcodeToken::TakeMessageDirective() {
   bool known = false;
   for (const char* name : kMessageDirectives) known = known || EqualNoCase(word, name);
   if (!known) return false;
+  ForgetScan();
   tokenStart = static_cast<int16_t>(pos);
   tokenIndex = static_cast<int16_t>(end);
   token = word;

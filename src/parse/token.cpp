@@ -6,18 +6,33 @@
 
 namespace asmlib {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-bool IsNameChar(char c) {
-  return IsLetter(c) || IsDigit(c) || c == '_' || c == '$' || c == '.' || c == ':';
-}
-
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == ':'; }
+
+// The characters that make a token of their own: "+^|&<>*%/~-(),;\n".
+bool IsSingle(char c) {
+  switch (c) {
+    case '+': case '^': case '|': case '&': case '<': case '>': case '*': case '%':
+    case '/': case '~': case '-': case '(': case ')': case ',': case ';': case '\n':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The characters that go on a number after its first: hex digits and
+// "xXqQoO$'hH".
+bool IsNumberChar(char c) {
+  if (IsHexDigit(c)) return true;
+  switch (c) {
+    case 'x': case 'X': case 'q': case 'Q': case 'o': case 'O': case '$': case '\'':
+    case 'h': case 'H':
+      return true;
+    default:
+      return false;
+  }
+}
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -27,10 +42,11 @@ TToken::TToken(TRunContext* ctx) : ctx(ctx) { InitToken(); }
 
 TToken::TToken(TRunContext* ctx, const std::string& theLine) : ctx(ctx) {
   InitToken();
-  lineBuffer = theLine.substr(0, kLineLength);
+  lineBuffer.assign(theLine, 0, kLineLength);
 }
 
 void TToken::InitToken() {
+  ForgetScan();
   lineBuffer.clear();
   tokenIndex = 0;
   tokenStart = 0;
@@ -43,7 +59,7 @@ void TToken::Init() { InitToken(); }
 
 void TToken::SetSource(const std::string& theLine) {
   Init();
-  lineBuffer = theLine.substr(0, kLineLength);
+  lineBuffer.assign(theLine, 0, kLineLength);
 }
 
 bool TToken::LineStartsWithLabel() const {
@@ -53,14 +69,33 @@ bool TToken::LineStartsWithLabel() const {
 }
 
 tagTokenKind TToken::ExtractToken() {
+  if (scanFrom >= 0 && tokenIndex >= scanFrom && tokenIndex <= scanStart &&
+      cookStringLiterals == scanCook) {
+    // `token` still holds what this scan found.
+    tokenStart = scanStart;
+    tokenIndex = scanEnd;
+    return scanKind;
+  }
+  int16_t from = tokenIndex;
+  tagTokenKind kind = Scan();
+  // A dot is refused with a message each time it is scanned.
+  bool repeatable = !(kind == UnknownTok && At(tokenStart) == '.');
+  scanFrom = repeatable ? from : -1;
+  scanStart = tokenStart;
+  scanEnd = tokenIndex;
+  scanKind = kind;
+  scanCook = cookStringLiterals;
+  return kind;
+}
+
+tagTokenKind TToken::Scan() {
   int pos = tokenIndex;
   while (IsBlank(At(pos))) ++pos;
   tokenStart = tokenIndex = static_cast<int16_t>(pos);
   char c = At(pos);
   token.clear();
 
-  static const char kSingles[] = "+^|&<>*%/~-(),;\n";
-  if (c == '\0' || std::strchr(kSingles, c) != nullptr) {
+  if (c == '\0' || IsSingle(c)) {
     if (c == '\0') return EofTok;
     token.assign(1, c);
     if (c != ';' && c != '\n') tokenIndex = static_cast<int16_t>(pos + 1);
@@ -102,7 +137,7 @@ tagTokenKind TToken::ExtractToken() {
     token.push_back(c);
     return ScanQuoted(pos + 1);
   }
-  if (lc != '\0' && std::strchr("abdhoq", lc) && At(pos + 1) == '\'') {
+  if (lc != '\0' && At(pos + 1) == '\'' && std::strchr("abdhoq", lc)) {
     token.push_back(c);
     token.push_back('\'');
     return ScanQuoted(pos + 2);
@@ -111,12 +146,12 @@ tagTokenKind TToken::ExtractToken() {
   if (c == '"') return ScanString(pos + 1);
 
   if (IsLetter(c) || c == '$') {
-    int length = 0;
-    while (IsNameChar(At(pos))) {
-      if (length < kNameLength) token.push_back(At(pos));
-      ++length;
-      ++pos;
-    }
+    int end = pos;
+    while (IsNameChar(At(end))) ++end;
+    // Only the significant characters of a name are kept.
+    token.assign(lineBuffer, static_cast<size_t>(pos),
+                 static_cast<size_t>(end - pos < kNameLength ? end - pos : kNameLength));
+    pos = end;
     tokenIndex = static_cast<int16_t>(pos);
     if (token == "$") return AddressTok;
     return LineStartsWithLabel() ? LabelSymbolTok : SymbolTok;
@@ -161,7 +196,7 @@ tagTokenKind TToken::ScanNumber(int pos) {
   for (;;) {
     char c = At(pos);
     if (c == '\0') break;
-    if (!IsHexDigit(c) && !std::strchr("xXqQoO$'hH", c)) break;
+    if (!IsNumberChar(c)) break;
     token.push_back(c);
     ++pos;
   }

@@ -1,6 +1,7 @@
 // One source line and its tokens, scanned on demand.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,8 @@ class TToken {
   char At(int index) const {
     return index >= 0 && index < static_cast<int>(lineBuffer.size()) ? lineBuffer[index] : '\0';
   }
+  // To be called when `token` or the position is set other than by a scan.
+  void ForgetScan() { scanFrom = -1; }
 
   TRunContext* ctx;
   std::string lineBuffer;
@@ -51,15 +54,45 @@ class TToken {
   int16_t cookStringLiterals = 1;
 
  private:
+  // The last scan: begun anywhere from scanFrom to the token's start
+  // scanStart, it ended at scanEnd with scanKind.  Every operand is looked
+  // at once, backed up over and taken again; the second time is not scanned.
+  int16_t scanFrom = -1;
+  int16_t scanStart = 0;
+  int16_t scanEnd = 0;
+  tagTokenKind scanKind = EofTok;
+  int16_t scanCook = 1;
+
   void InitToken();
+  tagTokenKind Scan();
   tagTokenKind ScanQuoted(int pos);
   tagTokenKind ScanNumber(int pos);
   tagTokenKind ScanString(int pos);
 };
 
-bool IsLetter(char c);
-bool IsDigit(char c);
-bool IsHexDigit(char c);
-bool IsNameChar(char c);
+// The scanner's character classes, one table lookup each.
+namespace charclass {
+inline constexpr uint8_t kLetter = 1, kDigit = 2, kHex = 4, kName = 8;
+inline constexpr std::array<uint8_t, 256> kTable = [] {
+  std::array<uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    bool digit = c >= '0' && c <= '9';
+    bool hex = digit || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    bool name = letter || digit || c == '_' || c == '$' || c == '.' || c == ':';
+    table[static_cast<size_t>(c)] = static_cast<uint8_t>(
+        (letter ? kLetter : 0) | (digit ? kDigit : 0) | (hex ? kHex : 0) | (name ? kName : 0));
+  }
+  return table;
+}();
+inline bool Is(char c, uint8_t kinds) {
+  return (kTable[static_cast<unsigned char>(c)] & kinds) != 0;
+}
+}  // namespace charclass
+
+inline bool IsLetter(char c) { return charclass::Is(c, charclass::kLetter); }
+inline bool IsDigit(char c) { return charclass::Is(c, charclass::kDigit); }
+inline bool IsHexDigit(char c) { return charclass::Is(c, charclass::kHex); }
+inline bool IsNameChar(char c) { return charclass::Is(c, charclass::kName); }
 
 }  // namespace asmlib

@@ -2,9 +2,8 @@
 #include <dlfcn.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "asmlib/dialogs.h"
@@ -21,16 +20,35 @@ struct TDefinitionFile {
   std::vector<std::vector<std::string>> lines;  // one entry per physical line
 };
 
+// The blanks between words: space, tab, line feed, vertical tab, form feed
+// and carriage return.  Any other byte, a NUL too, belongs to a word.
+bool IsWordSeparator(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 bool ReadDefinitionFile(const std::string& path, TDefinitionFile& file) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) return false;
+  std::string text;
+  char block[4096];
+  size_t got;
+  while ((got = std::fread(block, 1, sizeof block, in)) != 0) text.append(block, got);
+  std::fclose(in);
+  // Lines end at a line feed; a last line without one still counts.
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
     std::vector<std::string> words;
-    std::istringstream split(line);
-    std::string word;
-    while (split >> word) words.push_back(word);
+    size_t pos = start;
+    for (;;) {
+      while (pos < end && IsWordSeparator(text[pos])) ++pos;
+      if (pos == end) break;
+      size_t wordEnd = pos;
+      while (wordEnd < end && !IsWordSeparator(text[wordEnd])) ++wordEnd;
+      words.emplace_back(text, pos, wordEnd - pos);
+      pos = wordEnd;
+    }
     file.lines.push_back(std::move(words));
+    start = end + 1;
   }
   return true;
 }

@@ -1,11 +1,19 @@
 #include "symbols/symbol_table.h"
 
+#include <cstring>
+
 #include "common/format.h"
 #include "common/run_context.h"
 
 namespace asmlib {
 
 namespace {
+
+// FNV-1a over the bytes of a name.
+constexpr uint32_t kHashSeed = 2166136261u;
+uint32_t HashStep(uint32_t hash, char c) {
+  return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+}
 
 struct DirectiveRow {
   int16_t key;
@@ -29,12 +37,63 @@ constexpr DirectiveRow kDirectives[kDirectiveRows] = {
 
 }  // namespace
 
-int16_t TSymbolTable::Find(const std::unordered_map<std::string, int16_t>& index,
-                           const std::string& identifier) {
-  if (identifier.empty()) return -1;
+uint32_t TNameIndex::Hash(const char* name, size_t length) {
+  uint32_t hash = kHashSeed;
+  for (size_t i = 0; i < length; ++i) hash = HashStep(hash, name[i]);
+  return hash;
+}
+
+void TNameIndex::clear() {
+  slots.clear();
+  used = 0;
+}
+
+void TNameIndex::Grow() {
+  std::vector<TSlot> old = std::move(slots);
+  slots.assign(old.empty() ? 128 : old.size() * 2, TSlot{});
+  size_t mask = slots.size() - 1;
+  for (TSlot& slot : old) {
+    if (slot.row < 0) continue;
+    size_t i = slot.hash & mask;
+    while (slots[i].row >= 0) i = (i + 1) & mask;
+    slots[i] = std::move(slot);
+  }
+}
+
+void TNameIndex::emplace(const std::string& upperName, int16_t row) {
+  if ((used + 1) * 2 > slots.size()) Grow();
+  uint32_t hash = Hash(upperName.data(), upperName.size());
+  size_t mask = slots.size() - 1;
+  size_t i = hash & mask;
+  for (; slots[i].row >= 0; i = (i + 1) & mask)
+    if (slots[i].hash == hash && slots[i].name == upperName) return;
+  slots[i].name = upperName;
+  slots[i].hash = hash;
+  slots[i].row = row;
+  ++used;
+}
+
+int16_t TNameIndex::Find(const std::string& identifier) const {
+  if (identifier.empty() || used == 0) return -1;
   // Names are significant to their first 21 characters.
-  auto it = index.find(ToUpper(identifier.substr(0, kNameLength)));
-  return it == index.end() ? -1 : it->second;
+  char upper[kNameLength];
+  size_t length = identifier.size() < static_cast<size_t>(kNameLength) ? identifier.size()
+                                                                         : kNameLength;
+  uint32_t hash = kHashSeed;
+  for (size_t i = 0; i < length; ++i) {
+    char c = identifier[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    upper[i] = c;
+    hash = HashStep(hash, c);
+  }
+  size_t mask = slots.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const TSlot& slot = slots[i];
+    if (slot.row < 0) return -1;
+    if (slot.hash == hash && slot.name.size() == length &&
+        std::memcmp(slot.name.data(), upper, length) == 0)
+      return slot.row;
+  }
 }
 
 TSymbolTable::TSymbolTable(TRunContext& ctx, int16_t processorType) : ctx(ctx) {
@@ -127,11 +186,11 @@ int16_t TSymbolTable::AddIdentToTable(const std::string& identifier, int16_t val
 int16_t TSymbolTable::IsIdentInTable(const std::string& identifier, tagSymbolClass theClass) const {
   switch (theClass) {
     case directiveSymbol:
-      return Find(directiveIndex, identifier);
+      return directiveIndex.Find(identifier);
     case opcodeSymbol:
-      return Find(opcodeIndex, identifier);
+      return opcodeIndex.Find(identifier);
     case definedSymbol:
-      return Find(definedIndex, identifier);
+      return definedIndex.Find(identifier);
   }
   return -1;
 }

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "common/defs.h"
 
@@ -18,6 +18,31 @@ struct TSymbolTableEntry {
   int16_t key = 0;
   std::string id;
   int16_t value = 0;
+};
+
+// Upper-cased names to rows; the first row of a name wins.  Every word of
+// every statement is looked up here, so a lookup upper-cases and hashes the
+// name in one pass and makes no string: open addressing over a table of a
+// power-of-two size, at most half full.
+class TNameIndex {
+ public:
+  void emplace(const std::string& upperName, int16_t row);
+  void clear();
+  // The row of the name of `identifier`'s first 21 characters, in any case;
+  // -1 when there is none.
+  int16_t Find(const std::string& identifier) const;
+
+ private:
+  struct TSlot {
+    std::string name;
+    uint32_t hash = 0;
+    int16_t row = -1;  // -1: the slot is free
+  };
+  static uint32_t Hash(const char* name, size_t length);
+  void Grow();
+
+  std::vector<TSlot> slots;
+  size_t used = 0;
 };
 
 struct tagMnemonic {
@@ -53,8 +78,6 @@ class TSymbolTable {
   tagPass LoadFiles(const char* mnemonics, const char* symbols);
   void ShowStatus(const std::string& text);
   void EndWaitCursor();
-  static int16_t Find(const std::unordered_map<std::string, int16_t>& index,
-                      const std::string& identifier);
 
   TRunContext& ctx;
   int16_t isOk = 0;
@@ -67,7 +90,7 @@ class TSymbolTable {
   std::array<tagMnemonic, kMaxMnemonics> opcode;
   TProcKind processorKind = procUNDEFINED;
   // Upper-cased names to rows; the first row of a name wins.
-  std::unordered_map<std::string, int16_t> directiveIndex, opcodeIndex, definedIndex;
+  TNameIndex directiveIndex, opcodeIndex, definedIndex;
 };
 
 }  // namespace asmlib

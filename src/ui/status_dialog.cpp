@@ -1,9 +1,30 @@
 #include "asmlib/dialogs.h"
 
+#include "common/format.h"
+
 namespace asmlib {
 
 void TStatic::SetText(const std::string& newText) {
   text = newText;
+  shownCount = -1;
+  if (host) host->SetStatusField(field, text);
+}
+
+void TStatic::SetNumber(int32_t value) {
+  // The line counters change with every statement, mostly by one: then the
+  // digits shown are counted on rather than written anew.
+  if (shownCount >= 0 && value > 0 && value - 1 == shownCount) {
+    size_t digit = text.size();
+    while (digit > 0 && text[digit - 1] == '9') text[--digit] = '0';
+    if (digit == 0)
+      text.insert(text.begin(), '1');
+    else
+      ++text[digit - 1];
+  } else {
+    char digits[12];
+    text.assign(digits, PutDecimal(digits, value, 0));
+  }
+  shownCount = value >= 0 ? value : -1;
   if (host) host->SetStatusField(field, text);
 }
 

@@ -2,6 +2,8 @@
 // include nesting and letters, and what survives the end of a run.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -184,6 +186,85 @@ TEST_P(ReadLines, AsDosText) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadLines, ::testing::ValuesIn(kReadRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The line rules read one character at a time: what the reader must give
+// for any text, however it takes the file in.
+std::vector<std::string> ReferenceLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  auto next = [&]() -> int {
+    return at < text.size() ? static_cast<unsigned char>(text[at++]) : EOF;
+  };
+  for (;;) {
+    std::string line;
+    bool gotAny = false, ended = false;
+    while (line.size() < 98) {
+      int c = next();
+      if (c == EOF) break;
+      if (c == 0x1A) {
+        ended = true;
+        break;
+      }
+      gotAny = true;
+      if (c == '\r') {
+        int after = next();
+        if (after == '\n') {
+          line.push_back('\n');
+          break;
+        }
+        if (after != EOF) --at;
+        line.push_back('\r');
+        continue;
+      }
+      line.push_back(static_cast<char>(c));
+      if (c == '\n') break;
+    }
+    if (!gotAny) break;
+    if (line.size() == 98 && line.back() != '\n') line.push_back('\n');
+    size_t nul = line.find('\0');
+    if (nul != std::string::npos) {
+      bool lineEnd = line.back() == '\n';
+      line.erase(nul);
+      if (lineEnd) line.push_back('\n');
+    }
+    lines.push_back(line);
+    if (ended) break;
+  }
+  return lines;
+}
+
+std::vector<std::string> ReadAll(const std::string& text) {
+  unit::TFileContext files(text);
+  std::vector<std::string> lines;
+  std::string line;
+  while (files.ctx.mFiles->fgets(line)) lines.push_back(line);
+  return lines;
+}
+
+TEST(FileSet, LinesAcrossTheReadingBlocksFollowTheCharacterRules) {
+  // The source is read 64 KiB at a time: a pair or a piece may straddle.
+  const size_t block = 1 << 16;
+  for (size_t before : {block - 2, block - 1, block, block + 1}) {
+    for (const char* tail : {"\r\nB\n", "\rB\n", "\r\x1A" "B\n", "\x1A" "B\n", "\r", "\n\r\n"}) {
+      std::string text;
+      while (text.size() + 40 < before) text += std::string(39, 'a') + "\n";
+      text += std::string(before - text.size(), 'b');
+      text += tail;
+      ASSERT_EQ(ReadAll(text), ReferenceLines(text)) << before << " " << tail;
+    }
+  }
+  // And a long text of the characters that matter, in no order.
+  const char kAlphabet[] = {'a', 'a', 'a', ' ', '\t', '\n', '\n', '\r', '\0', ';'};
+  std::string text;
+  uint32_t seed = 12345;
+  for (int i = 0; i < 300000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    text.push_back(kAlphabet[(seed >> 16) % sizeof kAlphabet]);
+  }
+  EXPECT_EQ(ReadAll(text), ReferenceLines(text));
+  text[250000] = '\x1A';
+  EXPECT_EQ(ReadAll(text), ReferenceLines(text));
+}
 
 TEST(FileSet, LineCounterDoesNotWrap) {
   std::string text;
