@@ -43,7 +43,7 @@ struct TExpectation {
   std::string line;
 };
 
-struct TProgramSpec {
+struct TProgramPlan {
   std::vector<TExpectation> expectations;
   int steps = kDefaultSteps;
   std::string device;
@@ -62,9 +62,9 @@ std::optional<int> ParseNumber(const std::string& text) {
   return static_cast<int>(std::stol(digits, nullptr, hex ? 16 : 10));
 }
 
-TProgramSpec ParseSpec(const std::string& source) {
-  TProgramSpec spec;
-  spec.device = DeviceOf(source);
+TProgramPlan ParsePlan(const std::string& source) {
+  TProgramPlan plan;
+  plan.device = DeviceOf(source);
   std::istringstream in(source);
   std::string line;
   while (std::getline(in, line)) {
@@ -78,20 +78,20 @@ TProgramSpec ParseSpec(const std::string& source) {
           target == "W" ? std::optional<int>(kWorkingRegister) : ParseNumber(target);
       std::optional<int> number = ParseNumber(value);
       if (!reg || !number || equals != "=" || *number < 0 || *number > 0xFF)
-        spec.problems.push_back(line);
+        plan.problems.push_back(line);
       else
-        spec.expectations.push_back({*reg, *number, line});
+        plan.expectations.push_back({*reg, *number, line});
     } else if (keyword == "steps") {
       std::string count;
       words >> count;
       std::optional<int> steps = ParseNumber(count);
       if (!steps || *steps <= 0)
-        spec.problems.push_back(line);
+        plan.problems.push_back(line);
       else
-        spec.steps = *steps;
+        plan.steps = *steps;
     }
   }
-  return spec;
+  return plan;
 }
 
 // gpsim's `dump r` rows ("0080:  00 ff 0e 18 ... --") and its "W = 0f" line.
@@ -136,31 +136,31 @@ std::vector<std::string> Programs() {
 // The harness's own parsing, on small inputs.
 
 TEST(SimHarness, ParsesExpectationsStepsAndDevice) {
-  TProgramSpec spec = ParseSpec(
+  TProgramPlan plan = ParsePlan(
       "; expect 0x0C = 0x2A   comment\n"
       "; expect W = 0x05\n"
       "; steps 0300\n"
       "        DEVICE  P16C71\n"
       ";   expect 0x86 = 0xFF\n");
-  EXPECT_EQ(spec.device, "p16c71");
-  EXPECT_EQ(spec.steps, 300);
-  ASSERT_EQ(spec.expectations.size(), 3u);
-  EXPECT_EQ(spec.expectations[0].reg, 0x0C);
-  EXPECT_EQ(spec.expectations[0].value, 0x2A);
-  EXPECT_EQ(spec.expectations[1].reg, kWorkingRegister);
-  EXPECT_EQ(spec.expectations[2].reg, 0x86);
-  EXPECT_TRUE(spec.problems.empty());
+  EXPECT_EQ(plan.device, "p16c71");
+  EXPECT_EQ(plan.steps, 300);
+  ASSERT_EQ(plan.expectations.size(), 3u);
+  EXPECT_EQ(plan.expectations[0].reg, 0x0C);
+  EXPECT_EQ(plan.expectations[0].value, 0x2A);
+  EXPECT_EQ(plan.expectations[1].reg, kWorkingRegister);
+  EXPECT_EQ(plan.expectations[2].reg, 0x86);
+  EXPECT_TRUE(plan.problems.empty());
 }
 
 TEST(SimHarness, ReportsMalformedExpectations) {
-  TProgramSpec spec = ParseSpec(
+  TProgramPlan plan = ParsePlan(
       "; expect 0x0C == 0x2A\n"
       "; expect 0x0C = 0x12A\n"
       "; expect X = 1\n"
       "; expect 0x0C = 2A\n"
       "; steps many\n");
-  EXPECT_EQ(spec.problems.size(), 5u);
-  EXPECT_TRUE(spec.expectations.empty());
+  EXPECT_EQ(plan.problems.size(), 5u);
+  EXPECT_TRUE(plan.expectations.empty());
 }
 
 TEST(SimHarness, ReadsDumpRowsAndW) {
@@ -205,10 +205,10 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
 
   const fs::path source = fs::path(PICMAC_SIM_PROGRAMS) / (GetParam() + ".asm");
   const std::string text = picmac_test::ReadFile(source.string());
-  TProgramSpec spec = ParseSpec(text);
-  for (const std::string& bad : spec.problems) ADD_FAILURE() << "cannot read: " << bad;
-  ASSERT_FALSE(spec.device.empty()) << "the program has no DEVICE line";
-  ASSERT_FALSE(spec.expectations.empty()) << "the program expects nothing";
+  TProgramPlan plan = ParsePlan(text);
+  for (const std::string& bad : plan.problems) ADD_FAILURE() << "cannot read: " << bad;
+  ASSERT_FALSE(plan.device.empty()) << "the program has no DEVICE line";
+  ASSERT_FALSE(plan.expectations.empty()) << "the program expects nothing";
 
   picmac_test::TempDir dir;
   picmac_test::WriteFile(dir.File("prog.asm"), text);
@@ -218,8 +218,8 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
   ASSERT_TRUE(picmac_test::FileExists(dir.File("prog.OBJ")));
 
   picmac_test::WriteFile(dir.File("run.stc"),
-                         "step " + std::to_string(spec.steps) + "\ndump r\nquit\n");
-  auto run = RunTool({gpsim, "-i", "-p", spec.device, "-c", "run.stc", "prog.OBJ"}, dir.Path());
+                         "step " + std::to_string(plan.steps) + "\ndump r\nquit\n");
+  auto run = RunTool({gpsim, "-i", "-p", plan.device, "-c", "run.stc", "prog.OBJ"}, dir.Path());
   ASSERT_FALSE(run.timedOut) << "gpsim did not finish:\n" << run.output.substr(0, 4000);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -227,7 +227,7 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
   ASSERT_TRUE(state.count(kWorkingRegister) && state.count(0x03))
       << "no register dump in gpsim's output:\n"
       << run.output;
-  for (const TExpectation& e : spec.expectations) {
+  for (const TExpectation& e : plan.expectations) {
     auto it = state.find(e.reg);
     if (it == state.end()) {
       ADD_FAILURE() << "gpsim's dump has no register " << Hex(e.reg) << "\n  " << e.line;
@@ -235,7 +235,7 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
     }
     EXPECT_EQ(Hex(it->second), Hex(e.value))
         << (e.reg == kWorkingRegister ? std::string("W") : "register " + Hex(e.reg)) << " after "
-        << spec.steps << " steps\n  " << e.line;
+        << plan.steps << " steps\n  " << e.line;
   }
 }
 
