@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test run clean
+.PHONY: all deps build test run clean format check-format
 
 all: build
 
@@ -27,6 +27,13 @@ run: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Rewrites every C++ file in the style of .clang-format; CI checks it.
+format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
+check-format:
+	@sh tools/check-format
 
 # The whole test suite built with the address and undefined-behaviour
 # sanitizers, in a build directory of its own; any report fails its test.

@@ -84,8 +84,7 @@ std::optional<std::string> Apply(const OptionInfo& o, std::string_view shown,
   } else if (n == "processor") {
     std::optional<int16_t> code = ProcessorCodeFor(value);
     if (!code)
-      return "unknown processor '" + value +
-             "' for " + std::string(shown) +
+      return "unknown processor '" + value + "' for " + std::string(shown) +
              " (16C54, 16C55, 16C56, 16C57, 16C58, 16C71, 17C42 or a code)";
     args.processorCode = *code;
   } else if (n == "max-errors") {
@@ -184,8 +183,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     }
 
     const OptionInfo* option = nullptr;
-    std::string shown;                  // the option as the user spelt it
-    std::optional<std::string> value;   // an attached argument, if any
+    std::string shown;                 // the option as the user spelt it
+    std::optional<std::string> value;  // an attached argument, if any
     if (word.starts_with("--")) {
       std::string_view body = std::string_view(word).substr(2);
       std::size_t eq = body.find('=');
@@ -203,32 +202,27 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       option = FindShort(word[1]);
       if (!option) return UsageError{"unknown option '" + word + "'"};
       if (word.size() > 2) {
-        if (option->takes == Takes::Nothing)
-          return UsageError{"unknown option '" + word + "'"};
+        if (option->takes == Takes::Nothing) return UsageError{"unknown option '" + word + "'"};
         value = word.substr(2);
       }
     }
 
     if (option->takes == Takes::Argument && !value) {
-      if (i + 1 >= args.size())
-        return UsageError{"option '" + shown + "' needs an argument"};
+      if (i + 1 >= args.size()) return UsageError{"option '" + shown + "' needs an argument"};
       value = args[++i];
     }
-    if (auto error = Apply(*option, shown, value.value_or(""), parsed))
-      return UsageError{*error};
+    if (auto error = Apply(*option, shown, value.value_or(""), parsed)) return UsageError{*error};
     if (parsed.action != Action::Assemble) return parsed;
   }
 
   if (sources.empty()) return UsageError{"missing SOURCE"};
   if (sources.size() > 1)
-    return UsageError{"more than one SOURCE ('" + sources[0] + "', '" +
-                      sources[1] + "')"};
+    return UsageError{"more than one SOURCE ('" + sources[0] + "', '" + sources[1] + "')"};
   parsed.source = sources.front();
   return parsed;
 }
 
-std::optional<std::string> OutputPath(const std::string& source,
-                                      const std::string& extension) {
+std::optional<std::string> OutputPath(const std::string& source, const std::string& extension) {
   const std::size_t slash = source.rfind('/');
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   std::size_t dot = source.rfind('.');

@@ -13,10 +13,10 @@
 namespace picmac {
 
 // Exit statuses of the program.
-inline constexpr int kExitOk = 0;           // object file written
-inline constexpr int kExitErrors = 1;       // the source has errors
-inline constexpr int kExitNotRun = 2;       // could not start, or abandoned
-inline constexpr int kExitUsage = 64;       // bad command line
+inline constexpr int kExitOk = 0;      // object file written
+inline constexpr int kExitErrors = 1;  // the source has errors
+inline constexpr int kExitNotRun = 2;  // could not start, or abandoned
+inline constexpr int kExitUsage = 64;  // bad command line
 
 enum class Action { Assemble, ShowHelp, ShowVersion };
 
@@ -38,8 +38,8 @@ struct Arguments {
 
   // True when one of the settings of the options dialog was given.
   bool UsesOptionsDialog() const {
-    return maxErrors || suppressInclude || suppressComments || verbose ||
-           suppressWarnings || forceMacroExpansion;
+    return maxErrors || suppressInclude || suppressComments || verbose || suppressWarnings ||
+           forceMacroExpansion;
   }
 
   bool operator==(const Arguments&) const = default;
@@ -78,8 +78,7 @@ int ExitStatusFor(int result);
 // name has none (the library names its outputs the same way).  None when
 // the source already has that extension (in any case): the library refuses
 // to write such an output over its source.
-std::optional<std::string> OutputPath(const std::string& source,
-                                      const std::string& extension);
+std::optional<std::string> OutputPath(const std::string& source, const std::string& extension);
 
 // The --help text.
 std::string UsageText();

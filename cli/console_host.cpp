@@ -23,8 +23,7 @@ std::string Counted(const std::string& count, const char* noun) {
 std::string OneLine(const std::string& text) {
   std::string line;
   line.reserve(text.size());
-  for (char c : text)
-    line += std::iscntrl(static_cast<unsigned char>(c)) ? ' ' : c;
+  for (char c : text) line += std::iscntrl(static_cast<unsigned char>(c)) ? ' ' : c;
   std::size_t first = line.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   std::size_t last = line.find_last_not_of(' ');
@@ -44,10 +43,9 @@ std::string FitToColumns(const std::string& line, int columns) {
   return line;
 }
 
-ConsoleHost::ConsoleHost(std::ostream& out, std::ostream& err, StatusMode mode,
-                         Clock clock, Columns columns)
-    : out(out), err(err), mode(mode), clock(std::move(clock)),
-      columns(std::move(columns)) {}
+ConsoleHost::ConsoleHost(std::ostream& out, std::ostream& err, StatusMode mode, Clock clock,
+                         Columns columns)
+    : out(out), err(err), mode(mode), clock(std::move(clock)), columns(std::move(columns)) {}
 
 std::string ConsoleHost::Field(TStatusField field) const {
   auto it = fields.find(field);
@@ -55,8 +53,7 @@ std::string ConsoleHost::Field(TStatusField field) const {
 }
 
 std::string ConsoleHost::Totals() const {
-  if (!fields.contains(TStatusField::TotalLines) &&
-      !fields.contains(TStatusField::TotalWarnings) &&
+  if (!fields.contains(TStatusField::TotalLines) && !fields.contains(TStatusField::TotalWarnings) &&
       !fields.contains(TStatusField::TotalErrors))
     return "";
   return Counted(Field(TStatusField::TotalLines), "line") + ", " +
@@ -84,8 +81,7 @@ std::string ConsoleHost::FinalLine(bool abandoned) const {
   return status + " - " + totals;
 }
 
-void ConsoleHost::MessageBox(const std::string& text, const std::string& caption,
-                             asmlib::TIcon) {
+void ConsoleHost::MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon) {
   // User messages (.OUT and friends) are output of the run; every other box
   // is a report about it.
   std::ostream& stream = caption == "User Message" ? out : err;
@@ -93,11 +89,9 @@ void ConsoleHost::MessageBox(const std::string& text, const std::string& caption
 }
 
 void ConsoleHost::OnDiagnostic(const asmlib::TDiagnostic& d) {
-  const char* severity =
-      d.severity == asmlib::TDiagSeverity::Warning ? "warning" : "error";
+  const char* severity = d.severity == asmlib::TDiagSeverity::Warning ? "warning" : "error";
   std::string file = d.file.empty() ? std::string("picmac") : d.file;
-  PrintAside(err, file + ":" + std::to_string(d.line) + ": " + severity + ": " +
-                      d.text);
+  PrintAside(err, file + ":" + std::to_string(d.line) + ": " + severity + ": " + d.text);
 }
 
 void ConsoleHost::SetStatusField(TStatusField field, const std::string& text) {

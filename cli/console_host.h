@@ -31,13 +31,10 @@ class ConsoleHost : public asmlib::THost {
   static constexpr std::chrono::milliseconds kRedrawInterval{50};
 
   ConsoleHost(std::ostream& out, std::ostream& err, StatusMode mode,
-              Clock clock = std::chrono::steady_clock::now,
-              Columns columns = nullptr);
+              Clock clock = std::chrono::steady_clock::now, Columns columns = nullptr);
 
-  void MessageBox(const std::string& text, const std::string& caption,
-                  asmlib::TIcon icon) override;
-  void SetStatusField(asmlib::TStatusField field,
-                      const std::string& text) override;
+  void MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon icon) override;
+  void SetStatusField(asmlib::TStatusField field, const std::string& text) override;
   void OnDiagnostic(const asmlib::TDiagnostic& diagnostic) override;
 
   // Ends the status display: the live line is redrawn with the final status

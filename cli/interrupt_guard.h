@@ -17,7 +17,7 @@ namespace picmac {
 class InterruptGuard {
  public:
   struct Cleanup {
-    bool endStatusLine = false;        // the live status line may be showing
+    bool endStatusLine = false;  // the live status line may be showing
     std::vector<std::string> removeFiles{};
   };
 

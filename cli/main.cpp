@@ -1,8 +1,8 @@
 // picmac: assembles one source file with the assembler library.
 #include <sys/ioctl.h>
-#include <csignal>
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -18,8 +18,7 @@ namespace {
 
 int TerminalColumns() {
   winsize size{};
-  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-    return size.ws_col;
+  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
   return 80;
 }
 
@@ -46,8 +45,8 @@ int Run(const picmac::Arguments& args) {
   const picmac::StatusMode mode = args.quiet ? picmac::StatusMode::None
                                   : terminal ? picmac::StatusMode::Live
                                              : picmac::StatusMode::Final;
-  picmac::ConsoleHost host(std::cout, std::cerr, mode,
-                           std::chrono::steady_clock::now, TerminalColumns);
+  picmac::ConsoleHost host(std::cout, std::cerr, mode, std::chrono::steady_clock::now,
+                           TerminalColumns);
 
   auto& directories = host.IncludeDirectories();
   directories.insert(directories.end(), args.includeDirectories.begin(),

@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         path + ", line ";
     Require(host.status.compare(0, expected.size(), expected) == 0,
             "a refused file is named with its line in the status line");
-    if (!mnemonics) Require(table.UserIdEnd() == asmlib::kPredefStart, "a refused file leaves no symbols");
+    if (!mnemonics)
+      Require(table.UserIdEnd() == asmlib::kPredefStart, "a refused file leaves no symbols");
   }
   return 0;
 }

@@ -13,8 +13,7 @@ namespace asmlib {
 // names its processor with DEVICE).  The outputs lie beside the source.
 // Result: 0 no diagnostics, 3 warnings only, 2 errors found, 1 the run could
 // not start or was abandoned.  A null parent runs silently.
-int16_t AssembleSrcWin(THost* parent, const char* FileName_ac,
-                       int16_t ProcessorType_i);
+int16_t AssembleSrcWin(THost* parent, const char* FileName_ac, int16_t ProcessorType_i);
 
 // The program's name and version, as the listing header shows them.
 const char* ProgramVersion();

@@ -47,8 +47,8 @@ class TAsmDlg_C {
   ~TAsmDlg_C();
 
  private:
-  TStatic status, mainfile, assemblefile, totalLines, fileLines, totalWarnings,
-      fileWarnings, totalErrors, fileErrors;
+  TStatic status, mainfile, assemblefile, totalLines, fileLines, totalWarnings, fileWarnings,
+      totalErrors, fileErrors;
 };
 
 // An edit field: the text the user typed.

@@ -42,8 +42,7 @@ class THost {
   virtual ~THost() = default;
 
   // A modal message box; it must not wait for input in unattended hosts.
-  virtual void MessageBox(const std::string& text, const std::string& caption,
-                          TIcon icon);
+  virtual void MessageBox(const std::string& text, const std::string& caption, TIcon icon);
   virtual void SetBusyCursor();
   virtual void RestoreCursor();
   // Sets the text of one field of the status display.
@@ -60,9 +59,7 @@ class THost {
 
   // Directories searched for INCLUDE files that are not found as named.
   std::vector<std::string>& IncludeDirectories() { return includeDirectories; }
-  const std::vector<std::string>& IncludeDirectories() const {
-    return includeDirectories;
-  }
+  const std::vector<std::string>& IncludeDirectories() const { return includeDirectories; }
 
  private:
   TMacOptions settings;

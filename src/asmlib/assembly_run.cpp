@@ -76,8 +76,7 @@ uint16_t RecordNumber(const std::string& record) {
   int digits = 0;
   for (; digits < 8 && IsHexDigit(text[digits]); ++digits) {
     char c = text[digits];
-    value = value * 16 +
-            static_cast<uint32_t>(IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
+    value = value * 16 + static_cast<uint32_t>(IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
   }
   if (digits != 0 && (text[digits] == '\n' || text[digits] == '\0'))
     return static_cast<uint16_t>(value);

@@ -28,7 +28,8 @@ void TAssemble::WriteTemp(const char* record) {
 }
 
 void TAssemble::ReservedKeyword(TOpcodeToken& srcTok, const std::string& word) {
-  ctx.errors.QueueError(CRITICAL, RESERVED_KEYWORD, Format("<%s> is a reserved keyword", word.c_str()));
+  ctx.errors.QueueError(CRITICAL, RESERVED_KEYWORD,
+                        Format("<%s> is a reserved keyword", word.c_str()));
   ctx.mPage->PrintPlainSource(srcTok.Source());
 }
 
@@ -87,9 +88,10 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok) {
         int16_t after = pgmCtr;
         pgmCtr = first;
         ReportExtraneousText(srcTok);
-        instrValue = chars.empty()
-                         ? 0
-                         : static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(chars[0])));
+        instrValue =
+            chars.empty()
+                ? 0
+                : static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(chars[0])));
         ctx.mPage->PrintInstruction(text, instrValue);
         pgmCtr = after;
         return PASSED;
@@ -134,7 +136,8 @@ tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok) {
   switch (key) {
     case dDEVICE: {
       if (ctx.mSymbols->ProcessorKind() != procUNDEFINED) {
-        ctx.errors.QueueError(WARNING, DEVICE_REDEFINITION, "Device already defined; directive ignored");
+        ctx.errors.QueueError(WARNING, DEVICE_REDEFINITION,
+                              "Device already defined; directive ignored");
         page.PrintPlainSource(text);
         return PASSED;
       }
@@ -181,8 +184,8 @@ tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok) {
           break;
         }
       }
-      page.PrintSymDef(text, static_cast<int16_t>(ctx.mParallax->ProcType() * 256 +
-                                                  ctx.mParallax->Fuses()));
+      page.PrintSymDef(
+          text, static_cast<int16_t>(ctx.mParallax->ProcType() * 256 + ctx.mParallax->Fuses()));
       return PASSED;
     }
     case dVERBOSE:

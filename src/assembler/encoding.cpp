@@ -14,16 +14,26 @@ namespace {
 // pattern names a letter twice, so each fills its letter's first run.
 const char* PatternOf(int16_t type) {
   switch (type) {
-    case 2: return "fd";
-    case 3: return "k";
-    case 4: return "fb";
-    case 5: return "k";
-    case 6: return "f";
-    case 7: return "f";
-    case 8: return "tf";
-    case 9: return "tif";
-    case 10: return "pf";
-    default: return nullptr;
+    case 2:
+      return "fd";
+    case 3:
+      return "k";
+    case 4:
+      return "fb";
+    case 5:
+      return "k";
+    case 6:
+      return "f";
+    case 7:
+      return "f";
+    case 8:
+      return "tf";
+    case 9:
+      return "tif";
+    case 10:
+      return "pf";
+    default:
+      return nullptr;
   }
 }
 

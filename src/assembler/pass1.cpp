@@ -184,8 +184,8 @@ void TAssemble::CollectReptMacroSource(TOpcodeToken& srcTok) {
   instrValue = 0;
   TReptBase& block = *ctx.mReptMacro;
   // A block collected from a macro body also ends at an EXITM of that body.
-  bool blockEnd = (srcTok.KindOfSource() == kDirective && srcTok.OpcodeKey() == dENDM) ||
-                  block.ClosedAtExit();
+  bool blockEnd =
+      (srcTok.KindOfSource() == kDirective && srcTok.OpcodeKey() == dENDM) || block.ClosedAtExit();
   if (!blockEnd) {
     bool stored = block.Add(srcTok.Source());
     ctx.mPage->PrintMacroText(stored ? '+' : '-', srcTok.Source());

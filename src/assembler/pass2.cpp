@@ -43,8 +43,9 @@ void TAssemble::FillInListing(const TPatchData& patch, uint16_t value) {
 tagPass TAssemble::ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& patch) {
   ResetStatement();
   srcTok.ParseToOpcode();
-  bool isData = (srcTok.KindOfSource() == kDirective || srcTok.KindOfSource() == kLabeledDirective) &&
-                srcTok.OpcodeKey() == dDATA;
+  bool isData =
+      (srcTok.KindOfSource() == kDirective || srcTok.KindOfSource() == kLabeledDirective) &&
+      srcTok.OpcodeKey() == dDATA;
   if (isData) {
     // A DATA statement that referred forward completes through the data branch.
     std::string text = srcTok.Source();
@@ -76,7 +77,8 @@ tagPass TAssemble::ProcessPass2Directive(TOpcodeToken& srcTok, const TPatchData&
     tagTokenKind token = srcTok.GetToken();
     assembleStatus = srcTok.Status();
     if (token == EofTok || token == CommentTok) {
-      if (ctx.host) ctx.host->MessageBox("No message specified.", "User Message", TIcon::Information);
+      if (ctx.host)
+        ctx.host->MessageBox("No message specified.", "User Message", TIcon::Information);
     } else if (token == LiteralTok) {
       if (ctx.host) ctx.host->MessageBox(srcTok.Token(), "User Message", TIcon::Information);
     } else {

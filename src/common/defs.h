@@ -148,9 +148,9 @@ enum TDirectiveKey : int16_t {
 };
 
 // Capacities and text limits.
-inline constexpr int kNameLength = 21;        // significant characters of a name
+inline constexpr int kNameLength = 21;  // significant characters of a name
 inline constexpr int kMnemonicLength = 20;
-inline constexpr int kLineLength = 99;        // characters kept of a source line
+inline constexpr int kLineLength = 99;  // characters kept of a source line
 inline constexpr int kSymbolRows = 300;
 inline constexpr int kDirectiveRows = 58;
 inline constexpr int kPredefStart = 59;

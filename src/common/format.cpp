@@ -1,8 +1,9 @@
 #include "common/format.h"
 
+#include <strings.h>
+
 #include <cstdarg>
 #include <cstdio>
-#include <strings.h>
 
 namespace asmlib {
 

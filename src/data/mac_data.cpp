@@ -38,8 +38,8 @@ size_t SkipBlanks(const std::string& text, size_t pos) {
 std::string TrimBlanks(const std::string& text) {
   size_t first = SkipBlanks(text, 0);
   size_t last = text.size();
-  while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t' || text[last - 1] == '\n' ||
-                          text[last - 1] == '\r'))
+  while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t' ||
+                          text[last - 1] == '\n' || text[last - 1] == '\r'))
     --last;
   return text.substr(first, last - first);
 }
@@ -201,8 +201,8 @@ void TMacData::ProcessRecordEntry(const std::string& prefix, int16_t& offset,
   std::string expr = TrimBlanks(statement.substr(pos));
   if (!expr.empty() && expr[0] == '(') {
     size_t close = expr.rfind(')');
-    expr = TrimBlanks(expr.substr(1, close == std::string::npos || close == 0 ? std::string::npos
-                                                                              : close - 1));
+    expr = TrimBlanks(
+        expr.substr(1, close == std::string::npos || close == 0 ? std::string::npos : close - 1));
   }
   if (!TMacParser::IsTheKeyword(keyword, "DATA")) {
     ctx.errors.QueueError(CRITICAL, BAD_RECORD_ELEM, "Statement not valid in a record definition");
@@ -340,9 +340,9 @@ void TMacData::ProcessEnumEntry(const std::string& prefix, const std::string& so
   std::string definition;
   if (!name.empty() && !value.empty()) {
     std::string symbol = prefix + "_" + name.substr(0, kNameLength);
-    definition = Definition(Format("%-12s %s  %s\n", symbol.c_str(), "EQU", value.c_str()),
-                            Format("%-12s %s  %-13s ", symbol.c_str(), "EQU", value.c_str()),
-                            comment);
+    definition =
+        Definition(Format("%-12s %s  %s\n", symbol.c_str(), "EQU", value.c_str()),
+                   Format("%-12s %s  %-13s ", symbol.c_str(), "EQU", value.c_str()), comment);
   }
   if (definition.empty()) {
     ctx.errors.QueueError(CRITICAL, BAD_ENUM_ITEM, Format("Bad %s item", "ENUM"));

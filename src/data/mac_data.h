@@ -25,8 +25,8 @@ class TMacData {
   // The offset of one record element from its offset expression, and the
   // record's offset counter after it.  FAILED, with a diagnostic, for an
   // expression that is none of: empty, $, $+n, $-n, DUP n.
-  tagPass EvalRecOffsetExpr(int16_t& current_offset, int16_t& element_offset,
-                            int16_t element_size, const std::string& expr);
+  tagPass EvalRecOffsetExpr(int16_t& current_offset, int16_t& element_offset, int16_t element_size,
+                            const std::string& expr);
 
   // The masks of bit fields of the given widths, in the order written: the
   // first field takes the most significant bits.

@@ -23,21 +23,36 @@ const char* const kPass2Words[3] = {"WARNING, Pass 2", "ERROR, Pass 2", "ERROR, 
 
 const char* TErrors::StockText(tagErrCode code) {
   switch (code) {
-    case EXTRANEOUS_TEXT: return "Illegal text follows mnemonic (too many operands?)";
-    case UNEXPECTED_END_OF_LINE: return "Unexpected end of line (operand(s) required)";
-    case ATTEMPTED_OPCODE_REDEFINITION: return "Illegal use of an opcode in a directive";
-    case ILLEGAL_USE_OF_OPCODE: return "Cannot use opcode as an operand";
-    case SYMBOL_TABLE_FULL: return "Symbol table overflow";
-    case DUPLICATE_LABEL: return "Duplicate Label";
-    case UNDEFINED_VALUE: return "Undefined value";
-    case BAD_OPERAND: return "Bad operand";
-    case BAD_MNEMONIC_DIRECTIVE: return "Unknown directive, or missing field";
-    case PARSING_ERROR: return "Syntax error in operand field";
-    case DIVIDE_BY_ZERO: return "Divide by zero";
-    case EXPRESSION_UNRESOLVABLE: return "Expression Error - Bad Label/Symbol";
-    case CONSTANT_REDEFINITION: return "Labels and constants can't be redefined";
-    case DEVICE_TOO_LATE: return "DEVICE directive must appear prior to this point";
-    default: return nullptr;
+    case EXTRANEOUS_TEXT:
+      return "Illegal text follows mnemonic (too many operands?)";
+    case UNEXPECTED_END_OF_LINE:
+      return "Unexpected end of line (operand(s) required)";
+    case ATTEMPTED_OPCODE_REDEFINITION:
+      return "Illegal use of an opcode in a directive";
+    case ILLEGAL_USE_OF_OPCODE:
+      return "Cannot use opcode as an operand";
+    case SYMBOL_TABLE_FULL:
+      return "Symbol table overflow";
+    case DUPLICATE_LABEL:
+      return "Duplicate Label";
+    case UNDEFINED_VALUE:
+      return "Undefined value";
+    case BAD_OPERAND:
+      return "Bad operand";
+    case BAD_MNEMONIC_DIRECTIVE:
+      return "Unknown directive, or missing field";
+    case PARSING_ERROR:
+      return "Syntax error in operand field";
+    case DIVIDE_BY_ZERO:
+      return "Divide by zero";
+    case EXPRESSION_UNRESOLVABLE:
+      return "Expression Error - Bad Label/Symbol";
+    case CONSTANT_REDEFINITION:
+      return "Labels and constants can't be redefined";
+    case DEVICE_TOO_LATE:
+      return "DEVICE directive must appear prior to this point";
+    default:
+      return nullptr;
   }
 }
 
@@ -51,9 +66,7 @@ int16_t TErrors::ErrorsFound() const {
   return (errorCounts[CRITICAL] != 0 || errorCounts[FATAL] != 0) ? 1 : 0;
 }
 
-int16_t TErrors::ErrorLimit() const {
-  return ctx.mOptions ? ctx.mOptions->MaxErrorsAllowed() : 12;
-}
+int16_t TErrors::ErrorLimit() const { return ctx.mOptions ? ctx.mOptions->MaxErrorsAllowed() : 12; }
 
 int16_t TErrors::ErrorTotal() const {
   int total = errorCounts[CRITICAL] + errorCounts[FATAL];
@@ -97,11 +110,12 @@ void TErrors::ReportItems(int pass, const std::string& file, int line) {
   for (int i = 0; i < qindex; ++i) {
     const ERRITEM& item = errorQueue[i];
     if (item.type == WARNING && ctx.mOptions && ctx.mOptions->SuppressWarnings() == 1) continue;
-    std::string errLine = Format("(%s) %d: %s: %s\n", file.c_str(), line, words[item.type],
-                                 item.msg.c_str());
+    std::string errLine =
+        Format("(%s) %d: %s: %s\n", file.c_str(), line, words[item.type], item.msg.c_str());
     if (ctx.mFiles) {
       if (pass == 1)
-        ctx.mFiles->WriteErrorMsg(errLine, Format("**** %s: %s\n", words[item.type], item.msg.c_str()));
+        ctx.mFiles->WriteErrorMsg(errLine,
+                                  Format("**** %s: %s\n", words[item.type], item.msg.c_str()));
       else
         ctx.mFiles->WriteErrorMsg(errLine, errLine);
     }
@@ -149,7 +163,8 @@ void TErrors::ReportQueueErrors() {
 }
 
 void TErrors::ReportPass2Errors(const TPatchData& patch) {
-  if (qindex != 0 && ctx.mFiles && ctx.mFiles->ListFile()) std::fseek(ctx.mFiles->ListFile(), 0, SEEK_END);
+  if (qindex != 0 && ctx.mFiles && ctx.mFiles->ListFile())
+    std::fseek(ctx.mFiles->ListFile(), 0, SEEK_END);
   ReportItems(2, patch.Filename(), patch.LineNum());
 }
 
@@ -186,7 +201,8 @@ void TErrors::ReportTotals(int16_t& returnCode) {
 }
 
 void TErrors::ReportInternalError(TInternalError code, const char* filename, int16_t lineNum) {
-  std::string text = Format("Internal Error %d, File %s, Line %d", code, filename, lineNum).substr(0, 64);
+  std::string text =
+      Format("Internal Error %d, File %s, Line %d", code, filename, lineNum).substr(0, 64);
   if (ctx.host) {
     ctx.host->RestoreCursor();
     ctx.host->MessageBox(text, "ERROR", TIcon::Stop);

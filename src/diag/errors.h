@@ -100,8 +100,7 @@ class TErrors {
   void ReportQueueErrors();
   void ReportPass2Errors(const TPatchData& patch);
   void ReportTotals(int16_t& returnCode);
-  [[noreturn]] void ReportInternalError(TInternalError code, const char* filename,
-                                        int16_t lineNum);
+  [[noreturn]] void ReportInternalError(TInternalError code, const char* filename, int16_t lineNum);
 
   int16_t Count(tagErrType type) const { return errorCounts[type]; }
   int16_t QueuedItems() const { return qindex; }

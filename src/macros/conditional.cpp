@@ -69,9 +69,11 @@ void TMacroProcessor::ConditionallyExpandMacro() {
   const char* kSeparators = " \t\n()";
   if (!words.Next(kSeparators, lhs) || !words.Next(kSeparators, oprator) ||
       !words.Next(kSeparators, rhs)) {
-    ctx.errors.QueueError(CRITICAL, BAD_IF_CONDITION, "IF arguments not valid; assuming test is FALSE");
+    ctx.errors.QueueError(CRITICAL, BAD_IF_CONDITION,
+                          "IF arguments not valid; assuming test is FALSE");
   } else if (PerformEqualityTest(lhs, oprator, rhs, result) == FAILED) {
-    ctx.errors.QueueError(CRITICAL, BAD_IF_CONDITION, "IF operator not valid; assuming test is FALSE");
+    ctx.errors.QueueError(CRITICAL, BAD_IF_CONDITION,
+                          "IF operator not valid; assuming test is FALSE");
   }
   if (ctx.errors.ErrorIsQueued() == 1) ctx.mPage->PrintMacroText('-', line);
   if (result == 1) {

@@ -11,8 +11,8 @@ namespace {
 // skipping those `known` already reports; FAILED when a further name follows
 // a full list.
 template <size_t N, typename Known>
-tagPass RecordNames(const std::string& source, std::array<std::string, N>& names,
-                    Known known, std::vector<std::string>& duplicates) {
+tagPass RecordNames(const std::string& source, std::array<std::string, N>& names, Known known,
+                    std::vector<std::string>& duplicates) {
   size_t recorded = 0;
   while (recorded < N && !names[recorded].empty()) ++recorded;
   size_t from = 0;

@@ -38,8 +38,8 @@ void TMacroProcessor::RegisterNewMacro(TOpcodeToken& srcTok) {
     discard_macro_source = 1;
   } else {
     std::vector<std::string> duplicates;
-    tagPass fits = ctx.mMacArgs->SetupMacroArgList(macroLine, static_cast<int16_t>(names.Size() - 1),
-                                                   duplicates);
+    tagPass fits = ctx.mMacArgs->SetupMacroArgList(
+        macroLine, static_cast<int16_t>(names.Size() - 1), duplicates);
     for (const std::string& arg : duplicates)
       ctx.errors.QueueError(CRITICAL, ARGUMENT_REDEFINITION,
                             Format("Macro argument %s already defined.", arg.c_str()));
@@ -64,8 +64,9 @@ void TMacroProcessor::RegisterNewMacro(TOpcodeToken& srcTok) {
           ctx.errors.QueueError(CRITICAL, ARGUMENT_REDEFINITION,
                                 Format("LOCAL label name %s already defined.", arg.c_str()));
         if (fits != PASSED)
-          ctx.errors.QueueError(FATAL, FORMAL_ARGS_EXCEEDED,
-                                Format("Too many locals defined (max. of %d allowed).", kMaxLocals));
+          ctx.errors.QueueError(
+              FATAL, FORMAL_ARGS_EXCEEDED,
+              Format("Too many locals defined (max. of %d allowed).", kMaxLocals));
       }
     } else {
       mdefEnd = ProcessMdefSrc(endmCount, discard_macro_source, name);
@@ -93,7 +94,8 @@ int16_t TMacroProcessor::ProcessMdefSrc(int16_t& endmCount, int16_t& discardSour
     switch (key) {
       case dEND:
         ctx.mPage->PrintPlainSource(line);
-        ctx.errors.QueueError(FATAL, EOF_SOURCE, "Unexpected end of input: missing ENDM directive.");
+        ctx.errors.QueueError(FATAL, EOF_SOURCE,
+                              "Unexpected end of input: missing ENDM directive.");
         break;
       case dREPT:
       case dIRP:
@@ -130,9 +132,9 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
     // the body reader (a line handed on by a data declaration): it nests all
     // the same.
     if (ctx.macroCallDepth >= kMaxCallDepth - 1) {
-      ctx.errors.QueueError(CRITICAL, CALL_NESTING_EXCEEDED,
-                            Format("Maximum macro call depth exceeded: %s",
-                                   tokSource.CurrentOpcode().c_str()));
+      ctx.errors.QueueError(
+          CRITICAL, CALL_NESTING_EXCEEDED,
+          Format("Maximum macro call depth exceeded: %s", tokSource.CurrentOpcode().c_str()));
       return;
     }
     int16_t level = ctx.macroCallDepth;
@@ -205,7 +207,8 @@ void TMacroProcessor::ReadInputFromMDT() {
     if (headerDeliveredAt >= 0) {
       // The block header delivered last did not open a block: the next ENDM
       // of this level is that block's, not the end of the expansion.
-      if (!ctx.mReptMacro && sourceOfMacroDefn == FROM_MDT && headerDeliveredAt == ctx.macroCallDepth)
+      if (!ctx.mReptMacro && sourceOfMacroDefn == FROM_MDT &&
+          headerDeliveredAt == ctx.macroCallDepth)
         BumpCounter(blockEndmOwed[headerDeliveredAt]);
       headerDeliveredAt = -1;
     }
@@ -254,9 +257,9 @@ TMacroProcessor::TBodyLine TMacroProcessor::DispatchBodyLine() {
       return TBodyLine::kReadOn;
     }
     if (level >= kMaxCallDepth - 1) {
-      ctx.errors.QueueError(CRITICAL, CALL_NESTING_EXCEEDED,
-                            Format("Maximum macro call depth exceeded: %s",
-                                   tokSource.CurrentOpcode().c_str()));
+      ctx.errors.QueueError(
+          CRITICAL, CALL_NESTING_EXCEEDED,
+          Format("Maximum macro call depth exceeded: %s", tokSource.CurrentOpcode().c_str()));
       ctx.mPage->PrintMacroText(tokSource.Source());
       return TBodyLine::kReadOn;
     }
@@ -306,9 +309,9 @@ void TMacroProcessor::ReplayStatement(TOpcodeToken& statement) {
     level = static_cast<int16_t>(ctx.macroCallDepth + 1);
     if (isCall) {
       if (ctx.macroCallDepth >= kMaxCallDepth - 1) {
-        ctx.errors.QueueError(CRITICAL, CALL_NESTING_EXCEEDED,
-                              Format("Maximum macro call depth exceeded: %s",
-                                     tokSource.CurrentOpcode().c_str()));
+        ctx.errors.QueueError(
+            CRITICAL, CALL_NESTING_EXCEEDED,
+            Format("Maximum macro call depth exceeded: %s", tokSource.CurrentOpcode().c_str()));
         ctx.mPage->PrintMacroText(tokSource.Source());
         return;
       }

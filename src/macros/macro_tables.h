@@ -29,7 +29,9 @@ class TMacMNT {
   int16_t IndexOf(const std::string& theOpcode) const;
   const std::string& MacroName(int16_t index) const { return entry[index].macroName; }
   int16_t CurrentDefnPtr() const { return entry[currentIndex].MDTStartIndex; }
-  void SetDefnPtr(int16_t macroIndex, int16_t defnIndex) { entry[macroIndex].MDTStartIndex = defnIndex; }
+  void SetDefnPtr(int16_t macroIndex, int16_t defnIndex) {
+    entry[macroIndex].MDTStartIndex = defnIndex;
+  }
   const std::string& ExpandedMacroLabel() const { return entry[currentIndex].addressLabelName; }
   void SetExpandedMacroLabel(const std::string& label) {
     entry[currentIndex].addressLabelName = label.substr(0, kNameLength);

@@ -99,11 +99,13 @@ void TMacroParmProcessor::SetupActualMacroParms(const std::string& from_source) 
     ++arg_num;
   }
   if (arg_num < max_args)
-    ctx.errors.QueueError(CRITICAL, BAD_ARG_COUNT,
-                          Format("Too few arguments provided (%d instead of %d).", arg_num, max_args));
+    ctx.errors.QueueError(
+        CRITICAL, BAD_ARG_COUNT,
+        Format("Too few arguments provided (%d instead of %d).", arg_num, max_args));
   else if (arg_num > max_args)
-    ctx.errors.QueueError(CRITICAL, BAD_ARG_COUNT,
-                          Format("Too many arguments provided (%d instead of %d).", arg_num, max_args));
+    ctx.errors.QueueError(
+        CRITICAL, BAD_ARG_COUNT,
+        Format("Too many arguments provided (%d instead of %d).", arg_num, max_args));
 }
 
 void TMacroParmProcessor::SetupLocalLabelArgs() {
@@ -151,7 +153,8 @@ bool TMacroParmProcessor::SubstituteActualParameters(std::string& source, const 
   std::string arg;
   size_t arg_start = 0, arg_end = 0;
   for (;;) {
-    const std::string* value = GetFormalParmForExpansion(source, old_arg_end, arg, arg_start, arg_end);
+    const std::string* value =
+        GetFormalParmForExpansion(source, old_arg_end, arg, arg_start, arg_end);
     if (arg_start == TMacParser::npos) break;
     std::string replacement;
     if (!keep.empty() && source.compare(arg_start, keep.size(), keep) == 0) {

@@ -44,8 +44,8 @@ class TMacroParmProcessor {
   // is none) and `arg_end` the position after it, past the rest of a longer
   // name.  The result is its value at the current level, or null.
   const std::string* GetFormalParmForExpansion(const std::string& source, size_t from,
-                                                std::string& arg, size_t& arg_start,
-                                                size_t& arg_end);
+                                               std::string& arg, size_t& arg_start,
+                                               size_t& arg_end);
   static void ReplaceFormalParmWithActual(const std::string& interParmText, size_t textLen,
                                           std::string& expandedSrc, const std::string& actualParm);
 

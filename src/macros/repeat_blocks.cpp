@@ -11,9 +11,12 @@ namespace {
 
 const char* BlockName(int16_t kind) {
   switch (kind) {
-    case dIRP: return "IRP";
-    case dIRPC: return "IRPC";
-    default: return "REPT";
+    case dIRP:
+      return "IRP";
+    case dIRPC:
+      return "IRPC";
+    default:
+      return "REPT";
   }
 }
 
@@ -34,11 +37,15 @@ std::string MakePlaceholder(const std::string& symbol) {
 
 }  // namespace
 
-std::unique_ptr<TReptBase> TReptBase::Create(TRunContext& ctx, int16_t key, TOpcodeToken& definition) {
+std::unique_ptr<TReptBase> TReptBase::Create(TRunContext& ctx, int16_t key,
+                                             TOpcodeToken& definition) {
   switch (key) {
-    case dIRP: return std::make_unique<TIrpMacro>(ctx, definition);
-    case dIRPC: return std::make_unique<TIrpcMacro>(ctx, definition);
-    default: return std::make_unique<TReptMacro>(ctx, definition);
+    case dIRP:
+      return std::make_unique<TIrpMacro>(ctx, definition);
+    case dIRPC:
+      return std::make_unique<TIrpcMacro>(ctx, definition);
+    default:
+      return std::make_unique<TReptMacro>(ctx, definition);
   }
 }
 
@@ -47,9 +54,9 @@ TReptBase::TReptBase(TRunContext& ctx, int16_t macroKind)
 
 bool TReptBase::Add(const std::string& s) {
   if (size >= kMaxReptLines) {
-    ctx.errors.QueueError(CRITICAL, NO_MACRO_STORAGE,
-                          Format("Out of repeat block storage; %d line maximum exceeded",
-                                 kMaxReptLines));
+    ctx.errors.QueueError(
+        CRITICAL, NO_MACRO_STORAGE,
+        Format("Out of repeat block storage; %d line maximum exceeded", kMaxReptLines));
     return false;
   }
   theSource.push_back(s);
@@ -60,8 +67,9 @@ bool TReptBase::Add(const std::string& s) {
 void TReptBase::ReportDroppedItems() {
   // The text states 20 although 21 items are kept: the figure belongs to it.
   if (itemsDropped)
-    ctx.errors.QueueError(CRITICAL, NO_MACRO_STORAGE,
-                          Format("Out of macro argument storage; %d argument maximum exceeded", 20));
+    ctx.errors.QueueError(
+        CRITICAL, NO_MACRO_STORAGE,
+        Format("Out of macro argument storage; %d argument maximum exceeded", 20));
 }
 
 const std::string& TReptBase::Stored(int16_t onIndex) const {

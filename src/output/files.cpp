@@ -32,8 +32,7 @@ std::string DirectoryOf(const std::string& path) {
 }  // namespace
 
 TMacFiles::TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt,
-                     const char* objExt, const char* tmpExt, const char* errExt,
-                     const char* codExt)
+                     const char* objExt, const char* tmpExt, const char* errExt, const char* codExt)
     : ctx(ctx) {
   struct Output {
     const char* extension;
@@ -139,8 +138,9 @@ bool TMacFiles::FindIncludeFile(const std::string& name, std::string& found) con
 
 tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   if (nestLevel == kMaxSourceFiles) {
-    ctx.errors.QueueError(CRITICAL, FILE_NESTING_EXCEEDED,
-                          Format("INCLUDE file nesting depth exceeded for file <%s>.", filename.c_str()));
+    ctx.errors.QueueError(
+        CRITICAL, FILE_NESTING_EXCEEDED,
+        Format("INCLUDE file nesting depth exceeded for file <%s>.", filename.c_str()));
     return FAILED;
   }
   FREC& file = inFile[nestLevel];
@@ -172,7 +172,8 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
 int TMacFiles::CloseCurrentSourceFile() {
   if (nestLevel == 0) return 0;
   FREC& file = inFile[nestLevel - 1];
-  totalLineCount = totalLineCount > INT32_MAX - file.lineNumber ? INT32_MAX : totalLineCount + file.lineNumber;
+  totalLineCount =
+      totalLineCount > INT32_MAX - file.lineNumber ? INT32_MAX : totalLineCount + file.lineNumber;
   lastSourceName = file.filename;
   lastSourceLine = file.lineNumber;
   file.lineNumber = 0;
@@ -232,8 +233,8 @@ bool TMacFiles::fgets(std::string& text) {
     if (file.inputNext == file.inputEnd && !FillInput(file)) break;
     const char* next = file.input.get() + file.inputNext;
     // The plain characters up to a line end, a CR, a Ctrl-Z or the limit.
-    size_t room = std::min(file.inputEnd - file.inputNext,
-                           static_cast<size_t>(kReadLimit) - text.size());
+    size_t room =
+        std::min(file.inputEnd - file.inputNext, static_cast<size_t>(kReadLimit) - text.size());
     size_t plain = room;
     for (char stop : {'\n', '\r', '\x1A'}) {
       const void* found = std::memchr(next, stop, plain);

@@ -34,8 +34,8 @@ struct FREC {
 
 class TMacFiles {
  public:
-  TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt,
-            const char* objExt, const char* tmpExt, const char* errExt, const char* codExt);
+  TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt, const char* objExt,
+            const char* tmpExt, const char* errExt, const char* codExt);
   ~TMacFiles();
   TMacFiles(const TMacFiles&) = delete;
   TMacFiles& operator=(const TMacFiles&) = delete;

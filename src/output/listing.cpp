@@ -41,9 +41,9 @@ TListPage::TListPage(TRunContext& ctx, int16_t lines, int16_t width)
     : ctx(ctx), linesPerPage(lines), pageWidth(width) {
   std::string date, time;
   ListingDateTime(date, time);
-  standardTitle = Format("%s   %s   %s  %s", ProgramVersion(),
-                         ctx.mFiles ? ctx.mFiles->MainSourceName().c_str() : "", date.c_str(),
-                         time.c_str());
+  standardTitle =
+      Format("%s   %s   %s  %s", ProgramVersion(),
+             ctx.mFiles ? ctx.mFiles->MainSourceName().c_str() : "", date.c_str(), time.c_str());
   PrintTitle();
 }
 
@@ -198,8 +198,7 @@ void TListPage::PrintMacroIfStmt(const std::string& theLine) {
   Finish();
 }
 
-void TListPage::PrintValueLine(std::string_view prefix, int16_t value,
-                               const std::string& theLine) {
+void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std::string& theLine) {
   bool unresolved = ctx.mAss->Status() == stUnresolved;
   if (EliminateNested()) {
     if (!unresolved) return;

@@ -50,8 +50,8 @@ void TMacObject::WriteParallax() {
   uint8_t sum = static_cast<uint8_t>(6 + 0x1F + 0xFA + 0 + 0x00 + 0x00 + 0xFF + 0xFF +
                                      config.ProcType() + config.Fuses());
   uint8_t check = static_cast<uint8_t>(0x100 - sum);
-  Write(Format(":%02X%04X%02X%02X%02X%02X%02X%02X%02X%02X\n", 6, 0x1FFA, 0, 0x00, 0x00, 0xFF,
-               0xFF, config.ProcType(), config.Fuses(), check)
+  Write(Format(":%02X%04X%02X%02X%02X%02X%02X%02X%02X%02X\n", 6, 0x1FFA, 0, 0x00, 0x00, 0xFF, 0xFF,
+               config.ProcType(), config.Fuses(), check)
             .c_str());
 }
 

@@ -24,9 +24,12 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 int16_t TOpcodeToken::DoBinaryOp(int16_t lOper, char operation, int16_t rOper) {
   int32_t l = lOper, r = rOper;
   switch (operation) {
-    case '+': return Wrap(l + r);
-    case '-': return Wrap(l - r);
-    case '*': return Wrap(l * r);
+    case '+':
+      return Wrap(l + r);
+    case '-':
+      return Wrap(l - r);
+    case '*':
+      return Wrap(l * r);
     case '/':
       if (r == 0) {
         parseStatus = stDivByZero;
@@ -39,9 +42,12 @@ int16_t TOpcodeToken::DoBinaryOp(int16_t lOper, char operation, int16_t rOper) {
         return 1;
       }
       return Wrap(l % r);
-    case '&': return Wrap(l & r);
-    case '|': return Wrap(l | r);
-    case '^': return Wrap(l ^ r);
+    case '&':
+      return Wrap(l & r);
+    case '|':
+      return Wrap(l | r);
+    case '^':
+      return Wrap(l ^ r);
     case '<': {
       int count = r & 31;
       if (count >= 16) return 0;
@@ -195,13 +201,25 @@ int16_t TOpcodeToken::CvtToken2Number() {
   char second = work.size() > 1 ? work[1] : '\0';
   if (second == '\'' && first != '\'') {
     switch (Lower(first)) {
-      case 'a': format = CHAR; break;
-      case 'b': format = BINARY; break;
-      case 'd': format = DEC; break;
-      case 'h': format = HEX; break;
+      case 'a':
+        format = CHAR;
+        break;
+      case 'b':
+        format = BINARY;
+        break;
+      case 'd':
+        format = DEC;
+        break;
+      case 'h':
+        format = HEX;
+        break;
       case 'o':
-      case 'q': format = OCTAL; break;
-      default: format = BAD_FMT; break;
+      case 'q':
+        format = OCTAL;
+        break;
+      default:
+        format = BAD_FMT;
+        break;
     }
     digits = work.substr(2);
     if (format != BAD_FMT) {
@@ -226,10 +244,20 @@ int16_t TOpcodeToken::CvtToken2Number() {
   } else if (!work.empty()) {
     switch (Lower(work.back())) {
       case 'o':
-      case 'q': format = OCTAL; digits.pop_back(); break;
-      case 'b': format = BINARY; digits.pop_back(); break;
-      case 'h': format = HEX; digits.pop_back(); break;
-      default: break;
+      case 'q':
+        format = OCTAL;
+        digits.pop_back();
+        break;
+      case 'b':
+        format = BINARY;
+        digits.pop_back();
+        break;
+      case 'h':
+        format = HEX;
+        digits.pop_back();
+        break;
+      default:
+        break;
     }
   }
 
@@ -289,7 +317,8 @@ int16_t TOpcodeToken::CvtToken2Number() {
       break;
   }
   if (!ok) {
-    if (ctx) ctx->errors.QueueError(CRITICAL, INVALID_NUMBER_FORMAT, Format(message, token.c_str()));
+    if (ctx)
+      ctx->errors.QueueError(CRITICAL, INVALID_NUMBER_FORMAT, Format(message, token.c_str()));
     parseStatus = stSyntaxError;
     return -1;
   }

@@ -137,7 +137,8 @@ void TOpcodeToken::ParseToOpcode() {
   } else if (LookUpDirective(kSymboledDirective)) {
     return;
   }
-  if (ctx) ctx->errors.QueueError(CRITICAL, SyntaxError, "Invalid Opcode, Directive, or Expression");
+  if (ctx)
+    ctx->errors.QueueError(CRITICAL, SyntaxError, "Invalid Opcode, Directive, or Expression");
   sourceKind = kLabel;
 }
 

@@ -13,8 +13,22 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == ':'; }
 // The characters that make a token of their own: "+^|&<>*%/~-(),;\n".
 bool IsSingle(char c) {
   switch (c) {
-    case '+': case '^': case '|': case '&': case '<': case '>': case '*': case '%':
-    case '/': case '~': case '-': case '(': case ')': case ',': case ';': case '\n':
+    case '+':
+    case '^':
+    case '|':
+    case '&':
+    case '<':
+    case '>':
+    case '*':
+    case '%':
+    case '/':
+    case '~':
+    case '-':
+    case '(':
+    case ')':
+    case ',':
+    case ';':
+    case '\n':
       return true;
     default:
       return false;
@@ -26,8 +40,16 @@ bool IsSingle(char c) {
 bool IsNumberChar(char c) {
   if (IsHexDigit(c)) return true;
   switch (c) {
-    case 'x': case 'X': case 'q': case 'Q': case 'o': case 'O': case '$': case '\'':
-    case 'h': case 'H':
+    case 'x':
+    case 'X':
+    case 'q':
+    case 'Q':
+    case 'o':
+    case 'O':
+    case '$':
+    case '\'':
+    case 'h':
+    case 'H':
       return true;
     default:
       return false;
@@ -108,14 +130,22 @@ tagTokenKind TToken::Scan() {
           return BinaryTok;
         }
         return UnknownTok;
-      case '~': return OnesTok;
-      case '-': return TwosTok;
-      case '(': return PushTok;
-      case ')': return PopTok;
-      case ',': return SeparatorTok;
-      case ';': return CommentTok;
-      case '\n': return EofTok;
-      default: return BinaryTok;
+      case '~':
+        return OnesTok;
+      case '-':
+        return TwosTok;
+      case '(':
+        return PushTok;
+      case ')':
+        return PopTok;
+      case ',':
+        return SeparatorTok;
+      case ';':
+        return CommentTok;
+      case '\n':
+        return EofTok;
+      default:
+        return BinaryTok;
     }
   }
 

@@ -124,9 +124,11 @@ tagPass TSymbolTable::LoadMnemonics(const std::string& mnemFilename) {
     if (static_cast<int>(words[1].size()) != ctx.instructionSize)
       return refuse(lineNo, "template length differs from the word size");
     for (char c : words[1])
-      if (!IsTemplateCharacter(c)) return refuse(lineNo, "template holds a character other than 0, 1 or a letter");
+      if (!IsTemplateCharacter(c))
+        return refuse(lineNo, "template holds a character other than 0, 1 or a letter");
     long type = 0;
-    if (!ParseInteger(words[2], 1, 10, type)) return refuse(lineNo, "operand pattern outside 1 to 10");
+    if (!ParseInteger(words[2], 1, 10, type))
+      return refuse(lineNo, "operand pattern outside 1 to 10");
     tagMnemonic& m = opcode[opcodeIdEnd];
     m.id = words[0];
     m.field = words[1];
@@ -152,8 +154,8 @@ tagPass TSymbolTable::LoadPredefinedSymbols(const std::string& pdsFilename) {
   }
   ShowStatus("Loading the Predefined Symbols File");
   auto refuse = [&](size_t line, const char* why) {
-    ShowStatus(Format("Invalid pre-defined symbols file %s, line %zu: %s", pdsFilename.c_str(), line,
-                      why));
+    ShowStatus(Format("Invalid pre-defined symbols file %s, line %zu: %s", pdsFilename.c_str(),
+                      line, why));
     EndWaitCursor();
     // Nothing of a refused file stays in the table.
     for (int16_t row = predefIdStart; row < predefIdEnd; ++row) symbols[row] = TSymbolTableEntry{};
@@ -173,7 +175,8 @@ tagPass TSymbolTable::LoadPredefinedSymbols(const std::string& pdsFilename) {
       return refuse(lineNo, "symbol type must be 97, 98 or 99");
     if (words[1].size() > static_cast<size_t>(kNameLength))
       return refuse(lineNo, "name longer than 21 characters");
-    if (!ParseInteger(words[2], -32768, 65535, value)) return refuse(lineNo, "value outside 16 bits");
+    if (!ParseInteger(words[2], -32768, 65535, value))
+      return refuse(lineNo, "value outside 16 bits");
     TSymbolTableEntry& row = symbols[predefIdEnd];
     row.key = static_cast<int16_t>(type);
     row.id = words[1];

@@ -21,18 +21,18 @@ struct DirectiveRow {
 };
 
 constexpr DirectiveRow kDirectives[kDirectiveRows] = {
-    {0, "ORG"},       {1, "EQU"},       {2, "DATA"},      {7, "ZERO"},     {3, "RES"},
-    {8, "SET"},       {5, "PROC"},      {6, "ENDP"},      {20, "DEVICE"},  {21, "PARALLAX"},
-    {22, "VERBOSE"},  {23, "COMMENT"},  {40, "PAGE"},     {41, "TITLE"},   {42, "SUBTTL"},
-    {43, ".XLIST"},   {44, ".XLISTI"},  {45, ".XALL"},    {46, ".SALL"},   {47, ".LIST"},
-    {48, ".LISTI"},   {49, ".LALL"},    {50, ".OUT"},     {51, ".OUT1"},   {52, ".OUT2"},
-    {70, ".ERR"},     {71, ".ERRB"},    {72, ".ERRDEF"},  {73, ".ERRDIF"}, {74, ".ERRE"},
-    {75, ".ERRIDN"},  {76, ".ERRNB"},   {77, ".ERRNDEF"}, {78, ".ERRNZ"},  {90, "INCLUDE"},
-    {91, "END"},      {100, "REPT"},    {101, "IRP"},     {102, "IRPC"},   {103, "MACRO"},
-    {104, "LOCAL"},   {105, "EXITM"},   {106, "ENDM"},    {110, "IF"},     {111, "IFB"},
-    {112, "IFDEF"},   {113, "IFDIF"},   {114, "IFE"},     {115, "IFIDN"},  {116, "IFNB"},
-    {117, "IFNDEF"},  {118, "ELSE"},    {119, "ENDIF"},   {130, "RECORD"}, {131, "ENDR"},
-    {132, "ENUM"},    {133, "ENDE"},    {134, "FIELD"},
+    {0, "ORG"},      {1, "EQU"},      {2, "DATA"},      {7, "ZERO"},     {3, "RES"},
+    {8, "SET"},      {5, "PROC"},     {6, "ENDP"},      {20, "DEVICE"},  {21, "PARALLAX"},
+    {22, "VERBOSE"}, {23, "COMMENT"}, {40, "PAGE"},     {41, "TITLE"},   {42, "SUBTTL"},
+    {43, ".XLIST"},  {44, ".XLISTI"}, {45, ".XALL"},    {46, ".SALL"},   {47, ".LIST"},
+    {48, ".LISTI"},  {49, ".LALL"},   {50, ".OUT"},     {51, ".OUT1"},   {52, ".OUT2"},
+    {70, ".ERR"},    {71, ".ERRB"},   {72, ".ERRDEF"},  {73, ".ERRDIF"}, {74, ".ERRE"},
+    {75, ".ERRIDN"}, {76, ".ERRNB"},  {77, ".ERRNDEF"}, {78, ".ERRNZ"},  {90, "INCLUDE"},
+    {91, "END"},     {100, "REPT"},   {101, "IRP"},     {102, "IRPC"},   {103, "MACRO"},
+    {104, "LOCAL"},  {105, "EXITM"},  {106, "ENDM"},    {110, "IF"},     {111, "IFB"},
+    {112, "IFDEF"},  {113, "IFDIF"},  {114, "IFE"},     {115, "IFIDN"},  {116, "IFNB"},
+    {117, "IFNDEF"}, {118, "ELSE"},   {119, "ENDIF"},   {130, "RECORD"}, {131, "ENDR"},
+    {132, "ENUM"},   {133, "ENDE"},   {134, "FIELD"},
 };
 
 }  // namespace
@@ -77,8 +77,8 @@ int16_t TNameIndex::Find(const std::string& identifier) const {
   if (identifier.empty() || used == 0) return -1;
   // Names are significant to their first 21 characters.
   char upper[kNameLength];
-  size_t length = identifier.size() < static_cast<size_t>(kNameLength) ? identifier.size()
-                                                                         : kNameLength;
+  size_t length =
+      identifier.size() < static_cast<size_t>(kNameLength) ? identifier.size() : kNameLength;
   uint32_t hash = kHashSeed;
   for (size_t i = 0; i < length; ++i) {
     char c = identifier[i];
@@ -142,8 +142,8 @@ tagPass TSymbolTable::LoadFiles(const char* mnemonics, const char* predefined) {
 }
 
 tagPass TSymbolTable::DefineProcessor(TProcKind procType) {
-  if (predefIdStart != kPredefStart || predefIdEnd != kPredefStart ||
-      userIdStart != kPredefStart || userIdEnd != kPredefStart)
+  if (predefIdStart != kPredefStart || predefIdEnd != kPredefStart || userIdStart != kPredefStart ||
+      userIdEnd != kPredefStart)
     return FAILED;
   opcodeIdEnd = 0;
   opcodeIndex.clear();

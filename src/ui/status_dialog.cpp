@@ -1,5 +1,4 @@
 #include "asmlib/dialogs.h"
-
 #include "common/format.h"
 
 namespace asmlib {

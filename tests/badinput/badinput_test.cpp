@@ -5,12 +5,11 @@
 // scratch directory, so the build's own files stay as they are.
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -45,8 +44,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 struct TScene {
   fs::path root, work, lib;
   std::vector<std::string> args;
-  bool ownLibrary = false;     // run against the copy in `lib`
-  bool unprivileged = false;   // file permissions must bind: not as root
+  bool ownLibrary = false;    // run against the copy in `lib`
+  bool unprivileged = false;  // file permissions must bind: not as root
 
   void Write(const std::string& name, const std::string& bytes) const {
     WriteFile(work / name, bytes);
@@ -92,7 +91,8 @@ std::string Mnemonics(int count) {
 // `count` well-formed predefined-symbol records.
 std::string Symbols(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += "98 SYM" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  for (int i = 0; i < count; ++i)
+    text += "98 SYM" + std::to_string(i) + " " + std::to_string(i) + "\n";
   return text;
 }
 
@@ -114,32 +114,48 @@ const std::string kMn = "Invalid mnemonics file {lib}/pic16c5x.mn, line ";
 const std::string kPds = "Invalid pre-defined symbols file {lib}/pic16c5x.pds, line ";
 
 const BadInput kRows[] = {
-    {"EmptySource", Source("empty.asm", ""), 2,
+    {"EmptySource",
+     Source("empty.asm", ""),
+     2,
      {"empty.asm:0: error: Unexpected end of source: no END encountered"},
      "(empty.asm) 0: ERROR: Unexpected end of source: no END encountered"},
     {"BinaryJunkAndNulBytes",
-     Source("junk.asm", std::string("\0\x01\x02garbage\0\n\xff\xfe\x7f\n\x1b[0m\0\0\n", 23)), 2,
+     Source("junk.asm", std::string("\0\x01\x02garbage\0\n\xff\xfe\x7f\n\x1b[0m\0\0\n", 23)),
+     2,
      {"junk.asm:2: error: Syntax error", "junk.asm:3: error: Syntax error",
       "Unexpected end of source: no END encountered"}},
     // The text after a NUL byte is no part of its line, but the line end is:
     // the statement keeps its listing line, and pass 2 its record.
     {"NulByteInAStatementThatRefersForward",
-     Source("nulfwd.asm", std::string("\tGOTO\tLATER\0junk\n\tGOTO\tLATER\nLATER\tNOP\n\tEND\n", 44)),
-     0, {"Success!"}, "",
+     Source("nulfwd.asm",
+            std::string("\tGOTO\tLATER\0junk\n\tGOTO\tLATER\nLATER\tNOP\n\tEND\n", 44)),
+     0,
+     {"Success!"},
+     "",
      "0000  0A02 f 0001.      \tGOTO\tLATER\n0001  0A02 f 0002.      \tGOTO\tLATER\n"},
     {"BytesAbove0x7F",
-     Source("high.asm", "; caf\xc3\xa9 \xff\n\tMOVLW\t\xe4\xf6\n\xc3\xa4" "bc\tNOP\n\tEND\n"), 1,
+     Source("high.asm",
+            "; caf\xc3\xa9 \xff\n\tMOVLW\t\xe4\xf6\n\xc3\xa4"
+            "bc\tNOP\n\tEND\n"),
+     1,
      {"high.asm:2: error: Bad operand", "high.asm:3: error: Syntax error"}},
-    {"LineOfOneMegabyte", Source("big.asm", "; " + std::string(1 << 20, 'x') + "\n\tEND\n"), 2,
+    {"LineOfOneMegabyte",
+     Source("big.asm", "; " + std::string(1 << 20, 'x') + "\n\tEND\n"),
+     2,
      {"big.asm:3: error: Duplicate Label", "big.asm:14: error: Duplicate Label"}},
     {"LineOfOneMegabyteWithoutLineEnd",
-     Source("tail.asm", "\tNOP\n\tEND ; " + std::string(1 << 20, 'y')), 0, {"Success!"}},
+     Source("tail.asm", "\tNOP\n\tEND ; " + std::string(1 << 20, 'y')),
+     0,
+     {"Success!"}},
     {"TenThousandNestedParentheses",
-     Source("paren.asm", "\tMOVLW\t" + std::string(10000, '(') + "1" + std::string(10000, ')') +
-                             "\n\tEND\n"),
-     2, {"paren.asm:1: error: Missing closing parenthesis at column 98"}},
+     Source("paren.asm",
+            "\tMOVLW\t" + std::string(10000, '(') + "1" + std::string(10000, ')') + "\n\tEND\n"),
+     2,
+     {"paren.asm:1: error: Missing closing parenthesis at column 98"}},
     // Pass 2 finds its statements' file names in line records of its own.
-    {"SourcePathWithALineEnd", Source("new\nline.asm", "\tGOTO\tNOWHERE\n\tEND\n"), 1,
+    {"SourcePathWithALineEnd",
+     Source("new\nline.asm", "\tGOTO\tNOWHERE\n\tEND\n"),
+     1,
      {"new\nline.asm:1: error: Expression Error - Bad Label/Symbol"},
      "(new\nline.asm) 1: ERROR, Pass 2: Expression Error - Bad Label/Symbol"},
     {"SourceIsADirectory",
@@ -147,7 +163,8 @@ const BadInput kRows[] = {
        fs::create_directory(scene.work / "dir.asm");
        scene.args = {"dir.asm"};
      },
-     2, {"Error: Unable to open source file", "Terminated due to error"}},
+     2,
+     {"Error: Unable to open source file", "Terminated due to error"}},
     {"UnreadableSource",
      [](TScene& scene) {
        scene.Write("secret.asm", "\tEND\n");
@@ -155,7 +172,8 @@ const BadInput kRows[] = {
        scene.unprivileged = true;
        scene.args = {"secret.asm"};
      },
-     2, {"Error: Unable to open source file", "Terminated due to error"}},
+     2,
+     {"Error: Unable to open source file", "Terminated due to error"}},
     {"OutputDirectoryWithoutWritePermission",
      [](TScene& scene) {
        fs::create_directory(scene.work / "ro");
@@ -166,50 +184,86 @@ const BadInput kRows[] = {
        scene.unprivileged = true;
        scene.args = {"-p", "16C54", "ro/prog.asm"};
      },
-     2, {"Error: Unable to Open Listing File", "Terminated due to error"}},
-    {"IncludeOfItself", Source("self.asm", "\tINCLUDE \"self.asm\"\n\tNOP\n\tEND\n"), 1,
+     2,
+     {"Error: Unable to Open Listing File", "Terminated due to error"}},
+    {"IncludeOfItself",
+     Source("self.asm", "\tINCLUDE \"self.asm\"\n\tNOP\n\tEND\n"),
+     1,
      {"self.asm:1: error: INCLUDE file nesting depth exceeded for file <self.asm>."},
      "(self.asm) 1: ERROR: INCLUDE file nesting depth exceeded for file <self.asm>."},
 
-    {"MnemonicRecordIncomplete", Definitions("pic16c5x.mn", "12\nNOP 000000000000\n"), 2,
+    {"MnemonicRecordIncomplete",
+     Definitions("pic16c5x.mn", "12\nNOP 000000000000\n"),
+     2,
      {kMn + "2: incomplete record", "Terminated due to error"}},
-    {"MnemonicTemplateShorterThanTheWordSize", Definitions("pic16c5x.mn", "12\nNOP 0000 1\n"), 2,
+    {"MnemonicTemplateShorterThanTheWordSize",
+     Definitions("pic16c5x.mn", "12\nNOP 0000 1\n"),
+     2,
      {kMn + "2: template length differs from the word size"}},
     {"MnemonicTemplateLongerThanTheWordSize",
-     Definitions("pic16c5x.mn", "12\nNOP 0000000000000 1\n"), 2,
+     Definitions("pic16c5x.mn", "12\nNOP 0000000000000 1\n"),
+     2,
      {kMn + "2: template length differs from the word size"}},
     {"MnemonicTemplateWithOtherCharacters",
-     Definitions("pic16c5x.mn", "12\nNOP 000000000000 1\nCLRW 0000010000#0 1\n"), 2,
+     Definitions("pic16c5x.mn", "12\nNOP 000000000000 1\nCLRW 0000010000#0 1\n"),
+     2,
      {kMn + "3: template holds a character other than 0, 1 or a letter"}},
-    {"MnemonicPatternZero", Definitions("pic16c5x.mn", "12\nNOP 000000000000 0\n"), 2,
+    {"MnemonicPatternZero",
+     Definitions("pic16c5x.mn", "12\nNOP 000000000000 0\n"),
+     2,
      {kMn + "2: operand pattern outside 1 to 10"}},
-    {"MnemonicPatternEleven", Definitions("pic16c5x.mn", "12\nNOP 000000000000 11\n"), 2,
+    {"MnemonicPatternEleven",
+     Definitions("pic16c5x.mn", "12\nNOP 000000000000 11\n"),
+     2,
      {kMn + "2: operand pattern outside 1 to 10"}},
     {"MnemonicTextAfterTheLastRecord",
-     Definitions("pic16c5x.mn", "12\nNOP 000000000000 1\n(end of table)\n"), 2,
+     Definitions("pic16c5x.mn", "12\nNOP 000000000000 1\n(end of table)\n"),
+     2,
      {kMn + "3: "}},
-    {"MnemonicTextAfterARecord", Definitions("pic16c5x.mn", "12\nNOP 000000000000 1 extra\n"), 2,
+    {"MnemonicTextAfterARecord",
+     Definitions("pic16c5x.mn", "12\nNOP 000000000000 1 extra\n"),
+     2,
      {kMn + "2: text after the record"}},
-    {"MnemonicWordSizeOutside1To16", Definitions("pic16c5x.mn", "17\n"), 2,
+    {"MnemonicWordSizeOutside1To16",
+     Definitions("pic16c5x.mn", "17\n"),
+     2,
      {kMn + "1: word size must be 1 to 16"}},
-    {"MoreThan100Mnemonics", Definitions("pic16c5x.mn", Mnemonics(101)), 2,
+    {"MoreThan100Mnemonics",
+     Definitions("pic16c5x.mn", Mnemonics(101)),
+     2,
      {kMn + "102: more than 100 mnemonics"}},
-    {"SymbolRecordIncomplete", Definitions("pic16c5x.pds", "98 INDF 0\n98 TMR0\n"), 2,
+    {"SymbolRecordIncomplete",
+     Definitions("pic16c5x.pds", "98 INDF 0\n98 TMR0\n"),
+     2,
      {kPds + "2: incomplete record"}},
-    {"SymbolTypeOutside97To99", Definitions("pic16c5x.pds", "96 INDF 0\n"), 2,
+    {"SymbolTypeOutside97To99",
+     Definitions("pic16c5x.pds", "96 INDF 0\n"),
+     2,
      {kPds + "1: symbol type must be 97, 98 or 99"}},
-    {"SymbolValueOutside16Bits", Definitions("pic16c5x.pds", "98 INDF 65536\n"), 2,
+    {"SymbolValueOutside16Bits",
+     Definitions("pic16c5x.pds", "98 INDF 65536\n"),
+     2,
      {kPds + "1: value outside 16 bits"}},
-    {"SymbolTextAfterTheLastRecord", Definitions("pic16c5x.pds", Symbols(3) + "\x1a\n"), 2,
+    {"SymbolTextAfterTheLastRecord",
+     Definitions("pic16c5x.pds", Symbols(3) + "\x1a\n"),
+     2,
      {kPds + "4: incomplete record"}},
-    {"MoreThan241Symbols", Definitions("pic16c5x.pds", Symbols(242)), 2,
+    {"MoreThan241Symbols",
+     Definitions("pic16c5x.pds", Symbols(242)),
+     2,
      {kPds + "242: more than 241 symbols"}},
     {"MalformedFileNamedByDevice",
-     Definitions("pic16c5x.mn", "12\nNOP\n", "", "\tDEVICE P16C54\n\tNOP\n\tEND\n"), 2,
-     {"ok.asm:1: error: DEVICE directive must appear prior to this point", kMn + "2: incomplete record"}},
-    {"MnemonicFileMissing", Definitions("pic16c5x.mn", std::nullopt), 2,
+     Definitions("pic16c5x.mn", "12\nNOP\n", "", "\tDEVICE P16C54\n\tNOP\n\tEND\n"),
+     2,
+     {"ok.asm:1: error: DEVICE directive must appear prior to this point",
+      kMn + "2: incomplete record"}},
+    {"MnemonicFileMissing",
+     Definitions("pic16c5x.mn", std::nullopt),
+     2,
      {"Can't find mnemonics file {lib}/pic16c5x.mn", "Terminated due to error"}},
-    {"SymbolFileMissing", Definitions("pic16c7x.pds", std::nullopt, "16C71"), 2,
+    {"SymbolFileMissing",
+     Definitions("pic16c7x.pds", std::nullopt, "16C71"),
+     2,
      {"Can't find pre-defined symbols file {lib}/pic16c7x.pds", "Terminated due to error"}},
 };
 
@@ -250,7 +304,8 @@ class BadInputTest : public testing::TestWithParam<BadInput> {
       user = {nobody->pw_uid, nobody->pw_gid};
       // The scratch directories must be open to that user.
       for (const fs::path& dir : {scene.root, scene.work})
-        fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
     }
     std::vector<std::string> words{PICMAC_BINARY};
     words.insert(words.end(), scene.args.begin(), scene.args.end());
@@ -277,9 +332,9 @@ class BadInputTest : public testing::TestWithParam<BadInput> {
       dup2(in, 0);
       dup2(out, 1);
       dup2(err, 2);
-      if (user && (setgroups(0, nullptr) != 0 || setgid(user->second) != 0 ||
-                   setuid(user->first) != 0 || access(PICMAC_BINARY, X_OK) != 0 ||
-                   access(PICMAC_LIBRARY, R_OK) != 0))
+      if (user &&
+          (setgroups(0, nullptr) != 0 || setgid(user->second) != 0 || setuid(user->first) != 0 ||
+           access(PICMAC_BINARY, X_OK) != 0 || access(PICMAC_LIBRARY, R_OK) != 0))
         _exit(kCannotDropPrivileges);
       if (chdir(workDir.c_str()) != 0) _exit(126);
       execve(argv[0], argv.data(), envp.data());
@@ -312,13 +367,15 @@ TEST_P(BadInputTest, EndsWithItsStatusAndMessage) {
   TOutcome run = Run();
   if (!skipped.empty()) GTEST_SKIP() << skipped;
 
-  ASSERT_TRUE(run.exited) << "picmac was killed by signal " << run.status << "\nstderr:\n" << run.err;
+  ASSERT_TRUE(run.exited) << "picmac was killed by signal " << run.status << "\nstderr:\n"
+                          << run.err;
   EXPECT_EQ(run.status, row.exitStatus) << "stderr:\n" << run.err;
   for (std::string expected : row.stderrHas) {
     for (size_t at; (at = expected.find("{lib}")) != std::string::npos;)
       expected.replace(at, 5, scene.lib.string());
     EXPECT_NE(run.err.find(expected), std::string::npos)
-        << "stderr lacks: " << expected << "\nstderr:\n" << run.err;
+        << "stderr lacks: " << expected << "\nstderr:\n"
+        << run.err;
   }
   for (const char* report : {"Sanitizer", "runtime error:"})
     EXPECT_EQ(run.err.find(report), std::string::npos) << run.err;
@@ -343,6 +400,8 @@ TEST_P(BadInputTest, EndsWithItsStatusAndMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BadInputTest, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<BadInput>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

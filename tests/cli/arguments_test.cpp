@@ -13,12 +13,11 @@ namespace picmac {
 
 void PrintTo(const Arguments& a, std::ostream* os) {
   *os << "{action=" << static_cast<int>(a.action) << " source='" << a.source
-      << "' code=" << a.processorCode << " maxErrors="
-      << (a.maxErrors ? "'" + *a.maxErrors + "'" : std::string("none"))
-      << " inc=" << a.suppressInclude << " com=" << a.suppressComments
-      << " verb=" << a.verbose << " warn=" << a.suppressWarnings
-      << " force=" << a.forceMacroExpansion << " mac=" << a.suppressMacros
-      << " quiet=" << a.quiet << " dirs=[";
+      << "' code=" << a.processorCode
+      << " maxErrors=" << (a.maxErrors ? "'" + *a.maxErrors + "'" : std::string("none"))
+      << " inc=" << a.suppressInclude << " com=" << a.suppressComments << " verb=" << a.verbose
+      << " warn=" << a.suppressWarnings << " force=" << a.forceMacroExpansion
+      << " mac=" << a.suppressMacros << " quiet=" << a.quiet << " dirs=[";
   for (const std::string& d : a.includeDirectories) *os << "'" << d << "' ";
   *os << "]}";
 }
@@ -37,44 +36,50 @@ const ParseCase kParseCases[] = {
     {"source_only", {"a.asm"}, {.source = "a.asm"}},
     {"processor_short", {"-p", "16C54", "a.asm"}, {.source = "a.asm", .processorCode = 5}},
     {"processor_attached", {"-p16C55", "a.asm"}, {.source = "a.asm", .processorCode = 10}},
-    {"processor_long", {"--processor", "16c56", "a.asm"},
-     {.source = "a.asm", .processorCode = 14}},
-    {"processor_long_equals", {"--processor=PIC16C57", "a.asm"},
+    {"processor_long", {"--processor", "16c56", "a.asm"}, {.source = "a.asm", .processorCode = 14}},
+    {"processor_long_equals",
+     {"--processor=PIC16C57", "a.asm"},
      {.source = "a.asm", .processorCode = 18}},
-    {"processor_after_source", {"a.asm", "-p", "p16c58"},
-     {.source = "a.asm", .processorCode = 22}},
+    {"processor_after_source", {"a.asm", "-p", "p16c58"}, {.source = "a.asm", .processorCode = 22}},
     {"processor_16c71", {"-p", "16C71", "a.asm"}, {.source = "a.asm", .processorCode = 30}},
     {"processor_17c42", {"-p", "17C42", "a.asm"}, {.source = "a.asm", .processorCode = 60}},
     {"processor_number", {"-p", "7", "a.asm"}, {.source = "a.asm", .processorCode = 7}},
-    {"processor_last_wins", {"-p", "16C54", "-p", "17C42", "a.asm"},
+    {"processor_last_wins",
+     {"-p", "16C54", "-p", "17C42", "a.asm"},
      {.source = "a.asm", .processorCode = 60}},
     {"max_errors", {"--max-errors", "5", "a.asm"}, {.source = "a.asm", .maxErrors = "5"}},
     // The text goes to the options dialog untouched; its rules apply there.
-    {"max_errors_raw_text", {"--max-errors=12x", "a.asm"},
-     {.source = "a.asm", .maxErrors = "12x"}},
+    {"max_errors_raw_text", {"--max-errors=12x", "a.asm"}, {.source = "a.asm", .maxErrors = "12x"}},
     {"max_errors_zero", {"--max-errors", "0", "a.asm"}, {.source = "a.asm", .maxErrors = "0"}},
-    {"max_errors_negative_is_an_argument", {"--max-errors", "-3", "a.asm"},
+    {"max_errors_negative_is_an_argument",
+     {"--max-errors", "-3", "a.asm"},
      {.source = "a.asm", .maxErrors = "-3"}},
     {"max_errors_empty", {"--max-errors=", "a.asm"}, {.source = "a.asm", .maxErrors = ""}},
-    {"suppress_include", {"--suppress-include", "a.asm"},
+    {"suppress_include",
+     {"--suppress-include", "a.asm"},
      {.source = "a.asm", .suppressInclude = true}},
-    {"suppress_comments", {"--suppress-comments", "a.asm"},
+    {"suppress_comments",
+     {"--suppress-comments", "a.asm"},
      {.source = "a.asm", .suppressComments = true}},
     {"verbose", {"--verbose", "a.asm"}, {.source = "a.asm", .verbose = true}},
-    {"suppress_warnings", {"--suppress-warnings", "a.asm"},
+    {"suppress_warnings",
+     {"--suppress-warnings", "a.asm"},
      {.source = "a.asm", .suppressWarnings = true}},
-    {"force_macro_expansion", {"--force-macro-expansion", "a.asm"},
+    {"force_macro_expansion",
+     {"--force-macro-expansion", "a.asm"},
      {.source = "a.asm", .forceMacroExpansion = true}},
-    {"suppress_macros", {"--suppress-macros", "a.asm"},
+    {"suppress_macros",
+     {"--suppress-macros", "a.asm"},
      {.source = "a.asm", .suppressMacros = true}},
-    {"include_dirs_in_order", {"-I", "inc", "-Ilib/pic", "a.asm", "-I", "/usr/share/x"},
+    {"include_dirs_in_order",
+     {"-I", "inc", "-Ilib/pic", "a.asm", "-I", "/usr/share/x"},
      {.source = "a.asm", .includeDirectories = {"inc", "lib/pic", "/usr/share/x"}}},
     {"quiet_short", {"-q", "a.asm"}, {.source = "a.asm", .quiet = true}},
     {"quiet_long", {"--quiet", "a.asm"}, {.source = "a.asm", .quiet = true}},
     {"everything",
-     {"-q", "-p", "PIC17C42", "--max-errors", "99", "--suppress-include",
-      "--suppress-comments", "--verbose", "--suppress-warnings",
-      "--force-macro-expansion", "--suppress-macros", "-I", "d", "src/x.asm"},
+     {"-q", "-p", "PIC17C42", "--max-errors", "99", "--suppress-include", "--suppress-comments",
+      "--verbose", "--suppress-warnings", "--force-macro-expansion", "--suppress-macros", "-I", "d",
+      "src/x.asm"},
      {.source = "src/x.asm",
       .processorCode = 60,
       .maxErrors = "99",
@@ -128,7 +133,9 @@ const ErrorCase kErrorCases[] = {
     {"prefix_is_not_enough", {"--verb", "a.asm"}, "unknown option '--verb'"},
     {"flag_with_value", {"--verbose=1", "a.asm"}, "'--verbose' takes no argument"},
     {"processor_missing_argument", {"a.asm", "-p"}, "'-p' needs an argument"},
-    {"processor_long_missing_argument", {"a.asm", "--processor"}, "'--processor' needs an argument"},
+    {"processor_long_missing_argument",
+     {"a.asm", "--processor"},
+     "'--processor' needs an argument"},
     {"max_errors_missing_argument", {"a.asm", "--max-errors"}, "'--max-errors' needs an argument"},
     {"include_missing_argument", {"a.asm", "-I"}, "'-I' needs an argument"},
     {"include_empty", {"-I", "", "a.asm"}, "-I needs a directory"},
@@ -159,20 +166,44 @@ struct ProcessorCase {
 
 TEST(ProcessorCodeFor, NamesNumbersAndRejects) {
   const ProcessorCase cases[] = {
-      {"16C54", 5},      {"16c54", 5},      {"PIC16C54", 5},   {"pic16c54", 5},
-      {"p16c54", 5},     {"P16C54", 5},     {"Pic16C54", 5},   {"16C55", 10},
-      {"16C56", 14},     {"16C57", 18},     {"16C58", 22},     {"16C71", 30},
-      {"PIC16C71", 30},  {"17C42", 60},     {"p17c42", 60},    {"7", 7},
-      {"0", 0},          {"60", 60},        {"007", 7},        {"32767", 32767},
-      {"32768", std::nullopt},              {"99999999999", std::nullopt},
-      {"-1", std::nullopt},                 {"+5", std::nullopt},
-      {"0x10", std::nullopt},               {"", std::nullopt},
-      {"PIC", std::nullopt},                {"P", std::nullopt},
-      {"16C5", std::nullopt},               {"16C541", std::nullopt},
-      {"16C58A", std::nullopt},             {"16C84", std::nullopt},
-      {"PPIC16C54", std::nullopt},          {"PICP16C54", std::nullopt},
-      {" 16C54", std::nullopt},             {"16C54 ", std::nullopt},
-      {"P7", std::nullopt},                 {"PIC60", std::nullopt},
+      {"16C54", 5},
+      {"16c54", 5},
+      {"PIC16C54", 5},
+      {"pic16c54", 5},
+      {"p16c54", 5},
+      {"P16C54", 5},
+      {"Pic16C54", 5},
+      {"16C55", 10},
+      {"16C56", 14},
+      {"16C57", 18},
+      {"16C58", 22},
+      {"16C71", 30},
+      {"PIC16C71", 30},
+      {"17C42", 60},
+      {"p17c42", 60},
+      {"7", 7},
+      {"0", 0},
+      {"60", 60},
+      {"007", 7},
+      {"32767", 32767},
+      {"32768", std::nullopt},
+      {"99999999999", std::nullopt},
+      {"-1", std::nullopt},
+      {"+5", std::nullopt},
+      {"0x10", std::nullopt},
+      {"", std::nullopt},
+      {"PIC", std::nullopt},
+      {"P", std::nullopt},
+      {"16C5", std::nullopt},
+      {"16C541", std::nullopt},
+      {"16C58A", std::nullopt},
+      {"16C84", std::nullopt},
+      {"PPIC16C54", std::nullopt},
+      {"PICP16C54", std::nullopt},
+      {" 16C54", std::nullopt},
+      {"16C54 ", std::nullopt},
+      {"P7", std::nullopt},
+      {"PIC60", std::nullopt},
   };
   for (const ProcessorCase& c : cases)
     EXPECT_EQ(ProcessorCodeFor(c.name), c.code) << "name '" << c.name << "'";
@@ -195,9 +226,9 @@ TEST(DialogNumber, ReadsLikeTheOptionsDialog) {
       {"\t7", 7, false},
       {"+9", 9, false},
       {"123456", 123456, false},
-      {"1234567", 123456, false},   // only six characters are read
+      {"1234567", 123456, false},  // only six characters are read
       {"000001", 1, false},
-      {"0000001", 0, true},         // the 1 is the seventh character
+      {"0000001", 0, true},  // the 1 is the seventh character
       {"     7", 7, false},
       {"      7", std::nullopt, true},
       {"0", 0, true},
@@ -235,12 +266,12 @@ TEST(OutputPath, ReplacesTheExtensionOfTheFileName) {
       {"prog.asm", ".OBJ", "prog.OBJ"},
       {"src/prog.asm", ".$$$", "src/prog.$$$"},
       {"prog", ".OBJ", "prog.OBJ"},
-      {"v1.0/prog", ".OBJ", "v1.0/prog.OBJ"},        // a dot in a directory is no extension
+      {"v1.0/prog", ".OBJ", "v1.0/prog.OBJ"},  // a dot in a directory is no extension
       {"v1.0/prog.asm", ".OBJ", "v1.0/prog.OBJ"},
-      {"a.b.asm", ".OBJ", "a.b.OBJ"},                // only the last extension goes
+      {"a.b.asm", ".OBJ", "a.b.OBJ"},  // only the last extension goes
       {"./prog.asm", ".OBJ", "./prog.OBJ"},
       {"dir/.hidden", ".OBJ", "dir/.OBJ"},
-      {"prog.OBJ", ".OBJ", std::nullopt},            // would be the source itself
+      {"prog.OBJ", ".OBJ", std::nullopt},  // would be the source itself
       {"prog.obj", ".OBJ", std::nullopt},
       {"prog.$$$", ".$$$", std::nullopt},
       {"prog.OBJ", ".$$$", "prog.$$$"},
@@ -250,8 +281,11 @@ TEST(OutputPath, ReplacesTheExtensionOfTheFileName) {
 }
 
 TEST(UsesOptionsDialog, OnlyTheSixDialogSettings) {
-  EXPECT_FALSE((Arguments{.source = "a", .processorCode = 5, .suppressMacros = true,
-                          .includeDirectories = {"d"}, .quiet = true})
+  EXPECT_FALSE((Arguments{.source = "a",
+                          .processorCode = 5,
+                          .suppressMacros = true,
+                          .includeDirectories = {"d"},
+                          .quiet = true})
                    .UsesOptionsDialog());
   EXPECT_TRUE((Arguments{.maxErrors = ""}).UsesOptionsDialog());
   EXPECT_TRUE((Arguments{.suppressInclude = true}).UsesOptionsDialog());
@@ -264,9 +298,9 @@ TEST(UsesOptionsDialog, OnlyTheSixDialogSettings) {
 TEST(UsageText, MentionsEveryOption) {
   const std::string text = UsageText();
   for (const char* option :
-       {"-p, --processor", "-I DIR", "--max-errors", "--suppress-include",
-        "--suppress-comments", "--suppress-macros", "--force-macro-expansion", "--verbose",
-        "--suppress-warnings", "-q, --quiet", "--help", "--version"})
+       {"-p, --processor", "-I DIR", "--max-errors", "--suppress-include", "--suppress-comments",
+        "--suppress-macros", "--force-macro-expansion", "--verbose", "--suppress-warnings",
+        "-q, --quiet", "--help", "--version"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 

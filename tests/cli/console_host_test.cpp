@@ -21,10 +21,11 @@ constexpr const char* kClear = "\r\x1b[K";
 // A host on string streams whose clock only moves when told to.
 struct Fixture {
   explicit Fixture(StatusMode mode, int columns = 0)
-      : host(out, err, mode, [this] { return now; }, [columns] { return columns; }) {}
+      : host(
+            out, err, mode, [this] { return now; }, [columns] { return columns; }) {}
 
-  void Status(const std::string& stage, const std::string& file, int lines,
-              int warnings, int errors) {
+  void Status(const std::string& stage, const std::string& file, int lines, int warnings,
+              int errors) {
     host.SetStatusField(TStatusField::Status, stage);
     host.SetStatusField(TStatusField::AssembleFile, file);
     host.SetStatusField(TStatusField::TotalLines, std::to_string(lines));
@@ -117,8 +118,7 @@ TEST(ConsoleHostStatus, LinesShowWhatWasReported) {
       {"Pass 1", "", "1", "Pass 1 - 1 line, 0 warnings, 0 errors",
        "Pass 1 - 1 line, 0 warnings, 0 errors"},
       {"Reading", "a.asm", nullptr, "Reading - a.asm", "Reading"},
-      {"", "a.asm", "7", "a.asm - 7 lines, 0 warnings, 0 errors",
-       "7 lines, 0 warnings, 0 errors"},
+      {"", "a.asm", "7", "a.asm - 7 lines, 0 warnings, 0 errors", "7 lines, 0 warnings, 0 errors"},
       {"  Pass\t2 \n", " x.inc ", "  15 ", "Pass 2 - x.inc - 15 lines, 0 warnings, 0 errors",
        "Pass 2 - 15 lines, 0 warnings, 0 errors"},
   };
@@ -194,8 +194,8 @@ TEST(ConsoleHostStatus, LiveDiagnosticsAndMessagesClearTheLineFirst) {
   f.err.str("");
   f.host.MessageBox("hi", "User Message", TIcon::Information);
   EXPECT_EQ(f.out.str(), "User Message: hi\n");
-  EXPECT_EQ(f.err.str(), std::string(kClear) +
-                             "\rPass 1 - a.asm - 3 lines, 0 warnings, 0 errors\x1b[K");
+  EXPECT_EQ(f.err.str(),
+            std::string(kClear) + "\rPass 1 - a.asm - 3 lines, 0 warnings, 0 errors\x1b[K");
 }
 
 TEST(ConsoleHostStatus, LiveDiagnosticBeforeAnyStatusIsPlain) {
@@ -217,8 +217,11 @@ TEST(FitToColumns, CountsCharactersNotBytes) {
   EXPECT_EQ(FitToColumns("abcdef", 0), "abcdef");
   EXPECT_EQ(FitToColumns("abcdef", 6), "abcdef");
   EXPECT_EQ(FitToColumns("abcdef", 3), "abc");
-  EXPECT_EQ(FitToColumns("\xc3\xa9t\xc3\xa9", 2), "\xc3\xa9t");       // "été"
-  EXPECT_EQ(FitToColumns("a\xe2\x82\xac" "b", 2), "a\xe2\x82\xac");  // "a€b"
+  EXPECT_EQ(FitToColumns("\xc3\xa9t\xc3\xa9", 2), "\xc3\xa9t");  // "été"
+  EXPECT_EQ(FitToColumns("a\xe2\x82\xac"
+                         "b",
+                         2),
+            "a\xe2\x82\xac");  // "a€b"
 }
 
 }  // namespace

@@ -2,13 +2,12 @@
 // and stderr, the status display on a pipe and on a terminal, and the
 // command-line settings reaching the run.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
@@ -286,8 +285,8 @@ struct SettingCase {
   const char* name;
   std::vector<std::string> args;
   int status;
-  int diagnostics;           // lines of the error file
-  const char* notePart;      // on stderr; nullptr: no note at all
+  int diagnostics;       // lines of the error file
+  const char* notePart;  // on stderr; nullptr: no note at all
 };
 
 // The settings of the options dialog reach the run through the dialog's
@@ -344,8 +343,7 @@ TEST_F(PicmacTest, ListingSwitchesReachTheRun) {
     EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
     const std::string listing = ReadFile(work / "main.LST");
     EXPECT_EQ(listing.find("main remark") != std::string::npos, c.mainRemark) << c.name;
-    EXPECT_EQ(listing.find("included remark") != std::string::npos, c.includedRemark)
-        << c.name;
+    EXPECT_EQ(listing.find("included remark") != std::string::npos, c.includedRemark) << c.name;
     EXPECT_EQ(listing.find("Labels:") != std::string::npos, c.tables) << c.name;
   }
 }

@@ -29,13 +29,15 @@ struct OutcomeCase {
 
 const OutcomeCase kOutcomes[] = {
     {"clean", kClean, 0, 0, "Success!", true},
-    {"warnings only", "        DEVICE P16C54\n        DEVICE P16C55\n        NOP\n        END\n", 0, 3,
-     "Success!", true},
-    {"error", "        DEVICE P16C54\n        MOVLW\n        END\n", 0, 2, "Errors were found", false},
+    {"warnings only", "        DEVICE P16C54\n        DEVICE P16C55\n        NOP\n        END\n", 0,
+     3, "Success!", true},
+    {"error", "        DEVICE P16C54\n        MOVLW\n        END\n", 0, 2, "Errors were found",
+     false},
     {"fatal", "        DEVICE P16C54\n        IF 1\n        END\n", 0, 1, "Terminated due to error",
      false},
     {"no END", "        DEVICE P16C54\n        NOP\n", 0, 1, "Terminated due to error", false},
-    {"unknown processor code", "        NOP\n        END\n", 26, 1, "Terminated due to error", true},
+    {"unknown processor code", "        NOP\n        END\n", 26, 1, "Terminated due to error",
+     true},
 };
 
 class Outcome : public ::testing::TestWithParam<OutcomeCase> {};
@@ -52,16 +54,16 @@ TEST_P(Outcome, ResultStatusAndFiles) {
   EXPECT_TRUE(run.codExists);
   EXPECT_FALSE(run.tmpExists);
   EXPECT_EQ(run.objExists, c.objKept);
-  EXPECT_EQ(run.host.busy, run.host.restored) << "the busy cursor is restored as often as it is set";
+  EXPECT_EQ(run.host.busy, run.host.restored)
+      << "the busy cursor is restored as often as it is set";
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, Outcome, ::testing::ValuesIn(kOutcomes),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Runs, Outcome, ::testing::ValuesIn(kOutcomes), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+});
 
 TEST(Driver, PassTwoRunsOnlyWithoutErrors) {
   std::vector<std::string> stages;
@@ -76,8 +78,9 @@ TEST(Driver, PassTwoRunsOnlyWithoutErrors) {
     stages.clear();
     host.stages = &stages;
     picmac_test::TempDir dir;
-    picmac_test::WriteFile(dir.File("p.asm"), withError ? "        DEVICE P16C54\n        MOVLW\n        END\n"
-                                                        : kClean);
+    picmac_test::WriteFile(
+        dir.File("p.asm"),
+        withError ? "        DEVICE P16C54\n        MOVLW\n        END\n" : kClean);
     asmlib::AssembleSrcWin(&host, dir.File("p.asm").c_str(), 0);
     bool sawPass2 = std::find(stages.begin(), stages.end(), "Pass 2") != stages.end();
     EXPECT_EQ(sawPass2, !withError);
@@ -115,7 +118,8 @@ TEST(Driver, RunsDoNotCarryStateIntoTheNext) {
   picmac_test::TRecordingHost host;
   picmac_test::TempDir dir;
   picmac_test::WriteFile(dir.File("one.asm"), first);
-  picmac_test::WriteFile(dir.File("two.asm"), "        DEVICE  P16C54\nA       EQU     2\n        END\n");
+  picmac_test::WriteFile(dir.File("two.asm"),
+                         "        DEVICE  P16C54\nA       EQU     2\n        END\n");
   EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("one.asm").c_str(), 0), 2);
   EXPECT_EQ(host.Settings().VerboseListing(), 0) << "VERBOSE changes only its own run";
   EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("two.asm").c_str(), 0), 0);
@@ -167,7 +171,8 @@ TEST(Driver, StatusShowsFilesAndCounts) {
   options.code = 0;
   options.extraFiles["inc.asm"] = "        NOP\n        END\n";
   auto run = Assemble(
-      "        DEVICE  P16C54\n        DEVICE  P16C54\n        INCLUDE \"inc.asm\"\n        MOVLW\n        END\n",
+      "        DEVICE  P16C54\n        DEVICE  P16C54\n        INCLUDE \"inc.asm\"\n        "
+      "MOVLW\n        END\n",
       options);
   EXPECT_EQ(run.Status(TStatusField::TotalWarnings), "1");
   EXPECT_EQ(run.Status(TStatusField::TotalErrors), "1");

@@ -96,9 +96,12 @@ THeader ReadHeader(const std::string& source) {
 
 const char* IconName(asmlib::TIcon icon) {
   switch (icon) {
-    case asmlib::TIcon::Stop: return "Stop";
-    case asmlib::TIcon::Exclamation: return "Exclamation";
-    case asmlib::TIcon::Information: return "Information";
+    case asmlib::TIcon::Stop:
+      return "Stop";
+    case asmlib::TIcon::Exclamation:
+      return "Exclamation";
+    case asmlib::TIcon::Information:
+      return "Information";
   }
   return "?";
 }

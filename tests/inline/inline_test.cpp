@@ -39,9 +39,9 @@ struct TSource {
 };
 
 const TSource kSources[] = {
-    {"pic16c5x.asm", 5},  {"pic16c5x_errors.asm", 5}, {"pic16c5x_pass2.asm", 5},
-    {"pic16c7x.asm", 30}, {"pic16c7x_errors.asm", 30},
-    {"pic17c4x.asm", 60}, {"pic17c4x_errors.asm", 60},
+    {"pic16c5x.asm", 5},         {"pic16c5x_errors.asm", 5},  {"pic16c5x_pass2.asm", 5},
+    {"pic16c7x.asm", 30},        {"pic16c7x_errors.asm", 30}, {"pic17c4x.asm", 60},
+    {"pic17c4x_errors.asm", 60},
 };
 
 void PrintTo(const TSource& source, std::ostream* os) { *os << source.file; }

@@ -29,18 +29,15 @@ struct ExtractCase {
 
 TEST(ExtractArg, FindsTheNextReferenceBeforeTheComment) {
   const ExtractCase cases[] = {
-      {"  movlw &a+&b", "&a", 10},
-      {"&reg, &count", "&reg", 4},
-      {"x &a*2/3", "&a*2/3", 8},         // '*' and '/' do not end a name
-      {"x &a.b$c", "&a.b$c", 8},         // nor do '.' and '$'
-      {"x &a&b", "&a", 4},               // '&' ends one reference
-      {"x &0 + 1", "&0", 4},
-      {"x &", "&", 3},                   // a lone '&'
-      {"x &(a)", "&", 3},
-      {"x &a\n", "&a", 4},
-      {"x ; &a", nullptr, 0},            // after the comment
-      {"x ';' &a", nullptr, 0},          // the first ';' counts, quoted or not
-      {"x '&a' ; &b", "&a'", 6},         // a quote does not end a name
+      {"  movlw &a+&b", "&a", 10},  {"&reg, &count", "&reg", 4},
+      {"x &a*2/3", "&a*2/3", 8},                      // '*' and '/' do not end a name
+      {"x &a.b$c", "&a.b$c", 8},                      // nor do '.' and '$'
+      {"x &a&b", "&a", 4},                            // '&' ends one reference
+      {"x &0 + 1", "&0", 4},        {"x &", "&", 3},  // a lone '&'
+      {"x &(a)", "&", 3},           {"x &a\n", "&a", 4},
+      {"x ; &a", nullptr, 0},     // after the comment
+      {"x ';' &a", nullptr, 0},   // the first ';' counts, quoted or not
+      {"x '&a' ; &b", "&a'", 6},  // a quote does not end a name
       {"no reference", nullptr, 0},
   };
   for (const ExtractCase& c : cases) {
@@ -146,8 +143,8 @@ TEST(FormalArgNumber, IgnoresCaseAndStopsAfterTheTwelfthName) {
 struct CallCase {
   const char* formals;  // the MACRO line
   std::string call;
-  Strings values;       // the slots of the formal parameters
-  const char* label;    // the call's label
+  Strings values;     // the slots of the formal parameters
+  const char* label;  // the call's label
   Strings messages;
 };
 
@@ -157,13 +154,22 @@ TEST(SetupActualMacroParms, SplitsTheOperandsIntoParameters) {
       {"M MACRO &a, &b", "        M 1,,3\n", {"1", "3"}, "", {}},  // adjacent commas
       {"M MACRO &a, &b", "        M <a,b>, c\n", {"a,b", "c"}, "", {}},
       {"M MACRO &a", "        M <a, b>\n", {"a, b"}, "", {}},
-      {"M MACRO &a, &b, &c", "        M <a,b> , c\n", {"a,b", "", "c"}, "",
+      {"M MACRO &a, &b, &c",
+       "        M <a,b> , c\n",
+       {"a,b", "", "c"},
+       "",
        {"W: Null macro argument encountered."}},
       {"M MACRO &a", "        M <1\n", {"1"}, "", {"E: Matching > delimiter not found."}},
       {"M MACRO &a", "        M <1, 2\n", {"1, 2"}, "", {}},  // runs to the end
-      {"M MACRO &a, &b", "        M 1\n", {"1", ""}, "",
+      {"M MACRO &a, &b",
+       "        M 1\n",
+       {"1", ""},
+       "",
        {"E: Too few arguments provided (1 instead of 2)."}},
-      {"M MACRO &a, &b", "        M 1, 2, 3, 4\n", {"1", "2"}, "",
+      {"M MACRO &a, &b",
+       "        M 1, 2, 3, 4\n",
+       {"1", "2"},
+       "",
        {"E: Too many arguments provided (3 instead of 2)."}},
       {"M MACRO", "        M 1\n", {}, "", {"E: Too many arguments provided (1 instead of 0)."}},
       {"M MACRO", "        M\n", {}, "", {}},
@@ -225,8 +231,8 @@ TEST(SetupActualMacroParms, EmptiesTheLabelOfTheEarlierCall) {
 TEST(SetupLocalLabelArgs, NumbersEveryLocalOfEveryExpansion) {
   MacroTables t;
   int16_t m = t.Define("M", "M MACRO", "  LOCAL &loop, &done");
-  const Strings expected[] = {{"$L00000", "$L00001"}, {"$L00002", "$L00003"},
-                              {"$L00004", "$L00005"}};
+  const Strings expected[] = {
+      {"$L00000", "$L00001"}, {"$L00002", "$L00003"}, {"$L00004", "$L00005"}};
   for (const Strings& labels : expected) {
     t.ctx.mParmProc->SetupLocalLabelArgs();
     EXPECT_EQ((Strings{t.ctx.mMacArgs->LabelParmAt(0, 0), t.ctx.mMacArgs->LabelParmAt(0, 1)}),

@@ -36,7 +36,8 @@ std::string Plain(const std::string& err) {
   size_t start = 0;
   while (start < err.size()) {
     size_t end = err.find('\n', start);
-    std::string line = err.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
+    std::string line =
+        err.substr(start, end == std::string::npos ? std::string::npos : end - start + 1);
     size_t close = line.find(") ");
     size_t slash = line.rfind('/', close);
     if (!line.empty() && line[0] == '(' && close != std::string::npos && slash != std::string::npos)
@@ -93,7 +94,7 @@ TEST(MacroCapacity, ADefinitionThatOverflowsKeepsWhatItStored) {
   EXPECT_TRUE(Has(run.err, "ERROR: Macro storage overflow for macro <CUT>.\n")) << run.err;
   EXPECT_TRUE(Has(run.lst, "  -           SLEEP\n")) << run.lst;
   EXPECT_TRUE(Has(run.lst, "0000  0040   ")) << run.lst;  // CLRW, the line stored
-  EXPECT_FALSE(Has(run.lst, "0001  ")) << run.lst;         // and nothing read past the table
+  EXPECT_FALSE(Has(run.lst, "0001  ")) << run.lst;        // and nothing read past the table
   EXPECT_TRUE(Has(run.lst, " 750 Macro definition source lines (100% capacity used)\n"));
 }
 
@@ -106,7 +107,8 @@ TEST(MacroCapacity, TwelveFormalParametersAndNoMore) {
   std::string source = "MANY    MACRO   " + formals + "\n        RETLW   &p12\n        ENDM\n" +
                        "        MANY    " + actuals + "\n        END\n";
   TRunResult run = AssembleBody(source, true);
-  EXPECT_EQ(Plain(run.err), "(prog.asm) 2: ERROR: Too many formal parameters defined (max. of 12 allowed).\n")
+  EXPECT_EQ(Plain(run.err),
+            "(prog.asm) 2: ERROR: Too many formal parameters defined (max. of 12 allowed).\n")
       << run.err;
   EXPECT_TRUE(Has(run.lst, "0000  080C   ")) << run.lst;  // RETLW 12: the definition stands
 }
@@ -119,8 +121,9 @@ TEST(MacroCapacity, FourLocalsAndAFifthEndsTheRun) {
   EXPECT_TRUE(Has(four.lst, "$L00003      GOTO    $L00000\n")) << four.lst;
   EXPECT_TRUE(Has(four.lst, "$L00007      GOTO    $L00004\n")) << four.lst;
 
-  TRunResult five = AssembleBody("FIVE    MACRO\n        LOCAL   &a, &b, &c, &d, &e\n        NOP\n"
-                        "        ENDM\n        END\n");
+  TRunResult five = AssembleBody(
+      "FIVE    MACRO\n        LOCAL   &a, &b, &c, &d, &e\n        NOP\n"
+      "        ENDM\n        END\n");
   EXPECT_EQ(five.rc, 1);
   EXPECT_TRUE(Has(five.err, "ERROR: Too many locals defined (max. of 4 allowed).\n")) << five.err;
   ASSERT_EQ(five.host.boxes.size(), 1u);
@@ -142,13 +145,15 @@ TEST(MacroCapacity, LocalLabelsAreNewAtEveryExpansion) {
 }
 
 TEST(ReptCapacity, AHundredLinesFitAndTheHundredAndFirstIsRefused) {
-  TRunResult fits = AssembleBody("        REPT    1\n" + Lines(100, "        NOP\n") + "        ENDM\n        END\n");
+  TRunResult fits = AssembleBody("        REPT    1\n" + Lines(100, "        NOP\n") +
+                                 "        ENDM\n        END\n");
   ASSERT_EQ(fits.rc, 0) << fits.err;
   EXPECT_EQ(ObjectWords(fits.obj).size(), 100u);
 
-  TRunResult over = AssembleBody("        REPT    2\n" + Lines(100, "        NOP\n") + "        CLRW\n" +
-                        "        ENDM\n        END\n");
-  EXPECT_EQ(Plain(over.err), "(prog.asm) 103: ERROR: Out of repeat block storage; 100 line maximum exceeded\n");
+  TRunResult over = AssembleBody("        REPT    2\n" + Lines(100, "        NOP\n") +
+                                 "        CLRW\n" + "        ENDM\n        END\n");
+  EXPECT_EQ(Plain(over.err),
+            "(prog.asm) 103: ERROR: Out of repeat block storage; 100 line maximum exceeded\n");
   EXPECT_TRUE(Has(over.lst, "  -           CLRW\n")) << over.lst;
   EXPECT_FALSE(Has(over.lst, "0040   ")) << over.lst;
   EXPECT_EQ(Count(over.lst, "0000   0"), 200);  // the hundred lines, twice
@@ -156,8 +161,9 @@ TEST(ReptCapacity, AHundredLinesFitAndTheHundredAndFirstIsRefused) {
 
 TEST(ReptCapacity, ALineTooLongAfterSubstitutionIsRefused) {
   std::string item(45, 'x');
-  TRunResult run = AssembleBody("        IRP     &v, " + item + ", 1\n        DATA    &v+&v ; twice\n" +
-                       "        ENDM\n        END\n");
+  TRunResult run =
+      AssembleBody("        IRP     &v, " + item + ", 1\n        DATA    &v+&v ; twice\n" +
+                   "        ENDM\n        END\n");
   EXPECT_EQ(Plain(run.err),
             "(prog.asm) 4: ERROR: Line too long after substitution in IRP block (max. of 99 "
             "characters).\n");
@@ -166,12 +172,13 @@ TEST(ReptCapacity, ALineTooLongAfterSubstitutionIsRefused) {
 }
 
 TEST(ReptBlock, ExpandsAMacroCallAtEveryRepetition) {
-  TRunResult run = AssembleBody("PAIR    MACRO   &v\n        MOVLW   &v\n        MOVWF   8\n        ENDM\n"
-                       "        IRP     &x, 1, 2\n        PAIR    &x\n        CLRW\n        ENDM\n"
-                       "        END\n");
+  TRunResult run = AssembleBody(
+      "PAIR    MACRO   &v\n        MOVLW   &v\n        MOVWF   8\n        ENDM\n"
+      "        IRP     &x, 1, 2\n        PAIR    &x\n        CLRW\n        ENDM\n"
+      "        END\n");
   ASSERT_EQ(run.rc, 0) << run.err;
-  std::map<uint32_t, uint16_t> expected = {
-      {0, 0x0C01}, {1, 0x0028}, {2, 0x0040}, {3, 0x0C02}, {4, 0x0028}, {5, 0x0040}};
+  std::map<uint32_t, uint16_t> expected = {{0, 0x0C01}, {1, 0x0028}, {2, 0x0040},
+                                           {3, 0x0C02}, {4, 0x0028}, {5, 0x0040}};
   EXPECT_EQ(ObjectWords(run.obj), expected);
 }
 
@@ -183,7 +190,8 @@ struct EndOfInputCase {
 TEST(EndOfInput, EveryReaderStopsWhereTheInputEnds) {
   const EndOfInputCase cases[] = {
       {"definition", "OPEN    MACRO\n        NOP\n"},
-      {"false branch", "SKIP    MACRO\n        IF a = b\n        NOP\n        ENDM\n        SKIP\n"},
+      {"false branch",
+       "SKIP    MACRO\n        IF a = b\n        NOP\n        ENDM\n        SKIP\n"},
       {"record", "REG     RECORD\nA       DATA\n"},
       {"enumeration", "COLORS  ENUM\nRED     = 1\n"},
       {"repeat block", "        REPT 2\n        NOP\n"},
@@ -191,14 +199,15 @@ TEST(EndOfInput, EveryReaderStopsWhereTheInputEnds) {
   for (const EndOfInputCase& c : cases) {
     TRunResult run = AssembleBody(c.body);
     EXPECT_EQ(run.rc, 1) << c.name;
-    EXPECT_EQ(Count(run.err, "Unexpected end of source: no END encountered"), 1)
-        << c.name << "\n" << run.err;
+    EXPECT_EQ(Count(run.err, "Unexpected end of source: no END encountered"), 1) << c.name << "\n"
+                                                                                 << run.err;
   }
 }
 
 TEST(Statistics, TheVerboseListingNamesTheMacros) {
-  TRunResult run = AssembleBody("        VERBOSE\nFIRST   MACRO\n        ENDM\nSECOND  MACRO\n        ENDM\n"
-                       "        FIRST\n        END\n");
+  TRunResult run = AssembleBody(
+      "        VERBOSE\nFIRST   MACRO\n        ENDM\nSECOND  MACRO\n        ENDM\n"
+      "        FIRST\n        END\n");
   ASSERT_EQ(run.rc, 0) << run.err;
   EXPECT_TRUE(Has(run.lst, "\nMacros:\n       FIRST        SECOND  ")) << run.lst;
   EXPECT_TRUE(Has(run.lst, "   2 Macros defined (2% capacity used)\n"));

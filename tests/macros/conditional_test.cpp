@@ -18,26 +18,17 @@ struct EqualityCase {
 
 TEST(PerformEqualityTest, ComparesTextOverTheShorterOperand) {
   const EqualityCase cases[] = {
-      {"1", "=", "1", PASSED, 1},
-      {"2", "=", "1", PASSED, 0},
-      {"10", "=", "1", PASSED, 1},   // one character compared
-      {"ABC", "=", "AB", PASSED, 1},
-      {"abc", "=", "ABC", PASSED, 1},  // case is ignored
-      {"x", "!=", "y", PASSED, 1},
-      {"x", "!=", "X", PASSED, 0},
-      {"10", "<", "9", PASSED, 1},   // numbers compare as text
-      {"9", "<", "10", PASSED, 0},
-      {"a", "<=", "a", PASSED, 1},
-      {"b", "<=", "a", PASSED, 0},
-      {"b", ">", "a", PASSED, 1},
-      {"a", ">", "a", PASSED, 0},
-      {"a", ">=", "a", PASSED, 1},
-      {"a", ">=", "b", PASSED, 0},
-      {"a", "==", "a", FAILED, 0},
-      {"a", "=>", "a", FAILED, 0},
-      {"a", "!", "a", FAILED, 0},
-      {"a", "<>", "a", FAILED, 0},
-      {"a", ">>", "a", FAILED, 0},
+      {"1", "=", "1", PASSED, 1},    {"2", "=", "1", PASSED, 0},
+      {"10", "=", "1", PASSED, 1},                                    // one character compared
+      {"ABC", "=", "AB", PASSED, 1}, {"abc", "=", "ABC", PASSED, 1},  // case is ignored
+      {"x", "!=", "y", PASSED, 1},   {"x", "!=", "X", PASSED, 0},
+      {"10", "<", "9", PASSED, 1},  // numbers compare as text
+      {"9", "<", "10", PASSED, 0},   {"a", "<=", "a", PASSED, 1},
+      {"b", "<=", "a", PASSED, 0},   {"b", ">", "a", PASSED, 1},
+      {"a", ">", "a", PASSED, 0},    {"a", ">=", "a", PASSED, 1},
+      {"a", ">=", "b", PASSED, 0},   {"a", "==", "a", FAILED, 0},
+      {"a", "=>", "a", FAILED, 0},   {"a", "!", "a", FAILED, 0},
+      {"a", "<>", "a", FAILED, 0},   {"a", ">>", "a", FAILED, 0},
       {"a", "eq", "a", FAILED, 0},
   };
   macro_test::MacroTables t;

@@ -147,7 +147,8 @@ TEST(LanguageReference, EveryExampleAssemblesAsDescribed) {
     std::vector<std::string> listed = Lines(picmac_test::ListingBody(run.lst));
     for (const std::string& expected : example.listing)
       EXPECT_NE(std::find(listed.begin(), listed.end(), expected), listed.end())
-          << "not in the listing: " << expected << "\n" << run.lst;
+          << "not in the listing: " << expected << "\n"
+          << run.lst;
   }
 }
 

@@ -332,7 +332,6 @@ std::vector<std::string> Sources() {
   return found;
 }
 
-
 // Checks one program; false when it yields no object file to check (an
 // error case, or a file only meant to be included).
 bool CheckProgram(const std::string& relative, const std::string& gpdasm,

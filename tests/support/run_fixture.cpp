@@ -94,7 +94,9 @@ std::map<uint32_t, uint16_t> ObjectWords(const std::string& obj) {
   uint32_t upper = 0;
   while (std::getline(in, line)) {
     if (line.size() < 11 || line[0] != ':') continue;
-    auto byte = [&](size_t at) { return static_cast<uint32_t>(std::stoul(line.substr(at, 2), nullptr, 16)); };
+    auto byte = [&](size_t at) {
+      return static_cast<uint32_t>(std::stoul(line.substr(at, 2), nullptr, 16));
+    };
     uint32_t count = byte(1);
     uint32_t address = (byte(3) << 8) | byte(5);
     uint32_t type = byte(7);

@@ -119,8 +119,8 @@ TEST_F(Classifier, DirectiveCarriesItsRow) {
 
 TEST_F(Classifier, OnlyInstructionsAndDirectivesCarryARow) {
   const std::pair<const char*, bool> rows[] = {
-      {"  MYMAC", false}, {"L MYMAC", false}, {"LOOP", false},   {"LOOP FOO", false},
-      {"  X EQU 1", false}, {"; c", false},    {"L NOP", true},   {"X EQU 1", true},
+      {"  MYMAC", false},   {"L MYMAC", false}, {"LOOP", false}, {"LOOP FOO", false},
+      {"  X EQU 1", false}, {"; c", false},     {"L NOP", true}, {"X EQU 1", true},
   };
   for (const auto& [line, hasRow] : rows) {
     TOpcodeToken& s = Classify(line);
@@ -183,8 +183,8 @@ TEST_F(Classifier, AvailabilityQueries) {
     int16_t noOpcode, noLabel, comment;
   };
   const Row rows[] = {
-      {"", 1, 1, 1},      {"; c", 1, 1, 1},     {"LOOP", 1, 0, 0},
-      {"  NOP", 0, 1, 0}, {"L NOP", 0, 0, 0},   {"X EQU 1", 0, 0, 0},
+      {"", 1, 1, 1},      {"; c", 1, 1, 1},   {"LOOP", 1, 0, 0},
+      {"  NOP", 0, 1, 0}, {"L NOP", 0, 0, 0}, {"X EQU 1", 0, 0, 0},
   };
   for (const Row& row : rows) {
     TOpcodeToken& s = Classify(row.line);
@@ -238,9 +238,8 @@ TEST_F(Classifier, OtherDotWordsStillMeetTheScannerBox) {
 
 TEST(ClassifierKindOfDirective, SymbolDefiningDirectives) {
   const std::pair<const char*, int16_t> rows[] = {
-      {"EQU", 0},   {"set", 0},  {"Macro", 0},   {"RECORD", 0}, {"enum", 0}, {"FIELD", 0},
-      {"PROC", 0},  {"endp", 0}, {"ORG", 1},     {"ENDM", 1},   {"EQUX", 1}, {"EQ", 1},
-      {"ENDR", 1},  {"", 1},
+      {"EQU", 0},  {"set", 0}, {"Macro", 0}, {"RECORD", 0}, {"enum", 0}, {"FIELD", 0}, {"PROC", 0},
+      {"endp", 0}, {"ORG", 1}, {"ENDM", 1},  {"EQUX", 1},   {"EQ", 1},   {"ENDR", 1},  {"", 1},
   };
   for (const auto& [word, expected] : rows) {
     TOpcodeToken s(nullptr, std::string("A ") + word);

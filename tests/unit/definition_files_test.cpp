@@ -83,7 +83,9 @@ struct TMalformedRow {
   int line;
 };
 
-void PrintTo(const TMalformedRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.name); }
+void PrintTo(const TMalformedRow& row, std::ostream* os) {
+  *os << ::testing::PrintToString(row.name);
+}
 
 std::string ManyMnemonics(int count) {
   std::string text = "12\n";
@@ -173,7 +175,8 @@ TEST_F(DefinitionFiles, FirstOfTwoEqualNamesWins) {
 
 std::string ManySymbols(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += "98 S" + std::to_string(i) + " " + std::to_string(i) + "\n";
+  for (int i = 0; i < count; ++i)
+    text += "98 S" + std::to_string(i) + " " + std::to_string(i) + "\n";
   return text;
 }
 

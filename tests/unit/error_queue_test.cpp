@@ -106,7 +106,8 @@ TEST(ErrorQueue, ErrorIsQueuedFollowsTheLastItem) {
   for (const Row& row : rows) {
     unit::TUnitContext unit;
     for (tagErrType type : row.queued) unit.ctx.errors.QueueError(type, USER_DEFINED, "x");
-    EXPECT_EQ(unit.ctx.errors.ErrorIsQueued(), row.expected) << ::testing::PrintToString(row.queued);
+    EXPECT_EQ(unit.ctx.errors.ErrorIsQueued(), row.expected)
+        << ::testing::PrintToString(row.queued);
   }
 }
 
@@ -160,7 +161,8 @@ TEST(ErrorQueue, StatusDisplayShowsTheTotals) {
 TEST(ErrorQueue, NinthItemIsCountedButItsTextDropped) {
   unit::TUnitContext unit;
   unit.ctx.mOptions->SetMaxErrorsAllowed(100);
-  for (int i = 1; i <= 10; ++i) unit.ctx.errors.QueueError(CRITICAL, USER_DEFINED, "e" + std::to_string(i));
+  for (int i = 1; i <= 10; ++i)
+    unit.ctx.errors.QueueError(CRITICAL, USER_DEFINED, "e" + std::to_string(i));
   EXPECT_EQ(unit.ctx.errors.QueuedItems(), 8);
   EXPECT_EQ(unit.ctx.errors.Count(CRITICAL), 10);
   EXPECT_EQ(unit.TakeReports(),
@@ -250,7 +252,8 @@ TEST(ErrorQueue, EveryFatalItemIsShownBeforeTheRunEnds) {
 TEST(ErrorQueue, FatalBoxOfPassTwo) {
   unit::TUnitContext unit;
   unit.ctx.errors.QueueError(FATAL, EOF_SOURCE, "late");
-  EXPECT_EQ(AbandonValue([&] { unit.ctx.errors.ReportPass2Errors(TPatchData("x.asm", 4, -1)); }), 2);
+  EXPECT_EQ(AbandonValue([&] { unit.ctx.errors.ReportPass2Errors(TPatchData("x.asm", 4, -1)); }),
+            2);
   ASSERT_EQ(unit.host.boxes.size(), 1u);
   EXPECT_EQ(unit.host.boxes[0].caption, "ERROR, Pass 2");
 }
@@ -258,8 +261,9 @@ TEST(ErrorQueue, FatalBoxOfPassTwo) {
 TEST(ErrorQueue, InternalErrorReport) {
   unit::TUnitContext unit;
   unit.ctx.errors.QueueError(WARNING, NULL_ARG, "w");
-  EXPECT_EQ(AbandonValue([&] { unit.ctx.errors.ReportInternalError(ieInconsistentState, "MASS", 99); }),
-            1);
+  EXPECT_EQ(
+      AbandonValue([&] { unit.ctx.errors.ReportInternalError(ieInconsistentState, "MASS", 99); }),
+      1);
   ASSERT_EQ(unit.host.boxes.size(), 1u);
   EXPECT_EQ(unit.host.boxes[0].text, "Internal Error 2, File MASS, Line 99");
   EXPECT_EQ(unit.host.boxes[0].caption, "ERROR");
@@ -298,9 +302,9 @@ TEST_F(ErrorReports, PassOneLinesNameTheSourceAndItsLine) {
   files.ctx.mOptions->SetMaxErrorsAllowed(100);
   AbandonValue([&] { errors.ReportQueueErrors(); });
   std::string name = files.source;
-  EXPECT_EQ(files.ErrorFile(), "(" + name + ") 2: ERROR: Duplicate Label\n" +
-                                   "(" + name + ") 2: WARNING: Null macro argument encountered.\n" +
-                                   "(" + name + ") 2: ERROR: Unexpected end\n");
+  EXPECT_EQ(files.ErrorFile(), "(" + name + ") 2: ERROR: Duplicate Label\n" + "(" + name +
+                                   ") 2: WARNING: Null macro argument encountered.\n" + "(" + name +
+                                   ") 2: ERROR: Unexpected end\n");
   std::string body = ListingAfterHeader();
   EXPECT_EQ(body.substr(0, body.find("\n\nSummary:")),
             "**** ERROR: Duplicate Label\n"
@@ -370,12 +374,8 @@ TEST(ErrorTotals, ReturnCodeBySeverity) {
     std::vector<tagErrType> queued;
     int16_t rc;
   };
-  const Row rows[] = {{{}, 0},
-                      {{WARNING}, 3},
-                      {{WARNING, WARNING}, 3},
-                      {{CRITICAL}, 2},
-                      {{FATAL}, 2},
-                      {{WARNING, CRITICAL}, 2}};
+  const Row rows[] = {{{}, 0},         {{WARNING}, 3}, {{WARNING, WARNING}, 3},
+                      {{CRITICAL}, 2}, {{FATAL}, 2},   {{WARNING, CRITICAL}, 2}};
   for (const Row& row : rows) {
     unit::TUnitContext unit;
     for (tagErrType type : row.queued) unit.ctx.errors.QueueError(type, USER_DEFINED, "x");
@@ -446,8 +446,9 @@ TEST(ErrorFileOfARun, TotalErrorsCountsWarnings) {
   // Two processor redefinitions (warnings) and one unknown word (an error).
   auto run = Assemble("\tDEVICE\tP16C54\n\tDEVICE\tP16C54\nX\tFOO\n\tEND\n");
   EXPECT_EQ(run.rc, 2);
-  EXPECT_NE(run.lst.find("   2 Warnings\n   1 Critical errors\n   0 Fatal errors\n   3 Total errors\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.lst.find("   2 Warnings\n   1 Critical errors\n   0 Fatal errors\n   3 Total errors\n"),
+      std::string::npos)
       << run.lst;
 }
 

@@ -174,8 +174,8 @@ TEST_F(Expression, Errors) {
 }
 
 TEST_F(Expression, ValueSoFarIsReturnedWhenAnErrorStopsIt) {
-  const TValueRow rows[] = {{"", 0},         {"UNDEF+1", 0}, {"1+UNDEF", 1}, {"5/0", 1},
-                            {"5%0", 1},      {"3+4 5", 7},   {"1+", 1}};
+  const TValueRow rows[] = {{"", 0},    {"UNDEF+1", 0}, {"1+UNDEF", 1}, {"5/0", 1},
+                            {"5%0", 1}, {"3+4 5", 7},   {"1+", 1}};
   for (const TValueRow& row : rows) {
     Evaluate(row.expression);
     EXPECT_EQ(value, row.value) << row.expression;
@@ -231,30 +231,18 @@ struct TBinaryOpRow {
 };
 
 const TBinaryOpRow kBinaryOps[] = {
-    {32767, '+', 1, -32768, stOk},
-    {-32768, '-', 1, 32767, stOk},
-    {-32768, '*', -1, -32768, stOk},
-    {256, '*', 256, 0, stOk},
-    {-32768, '/', -1, -32768, stOk},
-    {-32768, '%', -1, 0, stOk},
-    {-7, '/', 2, -3, stOk},
-    {-7, '%', 2, -1, stOk},
-    {7, '%', -2, 1, stOk},
-    {5, '/', 0, 1, stDivByZero},
-    {5, '%', 0, 1, stDivByZero},
-    {0, '/', 0, 1, stDivByZero},
-    {-1, '&', 0x0F0F, 0x0F0F, stOk},
-    {0x0F00, '|', 0x00F0, 0x0FF0, stOk},
-    {-1, '^', 0x00FF, -256, stOk},
-    {1, '<', 15, -32768, stOk},
-    {1, '<', 16, 0, stOk},
-    {1, '<', 31, 0, stOk},
-    {3, '<', 34, 12, stOk},
-    {-32768, '>', 15, -1, stOk},
-    {-32768, '>', 16, -1, stOk},
-    {32767, '>', 16, 0, stOk},
-    {0x7000, '>', 12, 7, stOk},
-    {5, '?', 3, 1, stSyntaxError},
+    {32767, '+', 1, -32768, stOk},   {-32768, '-', 1, 32767, stOk},
+    {-32768, '*', -1, -32768, stOk}, {256, '*', 256, 0, stOk},
+    {-32768, '/', -1, -32768, stOk}, {-32768, '%', -1, 0, stOk},
+    {-7, '/', 2, -3, stOk},          {-7, '%', 2, -1, stOk},
+    {7, '%', -2, 1, stOk},           {5, '/', 0, 1, stDivByZero},
+    {5, '%', 0, 1, stDivByZero},     {0, '/', 0, 1, stDivByZero},
+    {-1, '&', 0x0F0F, 0x0F0F, stOk}, {0x0F00, '|', 0x00F0, 0x0FF0, stOk},
+    {-1, '^', 0x00FF, -256, stOk},   {1, '<', 15, -32768, stOk},
+    {1, '<', 16, 0, stOk},           {1, '<', 31, 0, stOk},
+    {3, '<', 34, 12, stOk},          {-32768, '>', 15, -1, stOk},
+    {-32768, '>', 16, -1, stOk},     {32767, '>', 16, 0, stOk},
+    {0x7000, '>', 12, 7, stOk},      {5, '?', 3, 1, stSyntaxError},
 };
 
 TEST(BinaryOp, Results) {

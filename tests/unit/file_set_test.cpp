@@ -33,14 +33,10 @@ struct TNameRow {
 void PrintTo(const TNameRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.source); }
 
 const TNameRow kNameRows[] = {
-    {"prog.asm", "prog"},
-    {"prog", "prog"},
-    {"PROG.ASM", "PROG"},
-    {"prog.tar.asm", "prog.tar"},
-    {"./prog.asm", "./prog"},
-    {"v1.0/prog.asm", "v1.0/prog"},
-    {"v1.0/prog", "v1.0/prog"},
-    {"my dir/my prog.src", "my dir/my prog"},
+    {"prog.asm", "prog"},       {"prog", "prog"},
+    {"PROG.ASM", "PROG"},       {"prog.tar.asm", "prog.tar"},
+    {"./prog.asm", "./prog"},   {"v1.0/prog.asm", "v1.0/prog"},
+    {"v1.0/prog", "v1.0/prog"}, {"my dir/my prog.src", "my dir/my prog"},
 };
 
 class OutputNames : public ::testing::TestWithParam<TNameRow> {};
@@ -69,7 +65,9 @@ struct TClashRow {
   std::vector<const char*> created;  // outputs made before the failing one
 };
 
-void PrintTo(const TClashRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.source); }
+void PrintTo(const TClashRow& row, std::ostream* os) {
+  *os << ::testing::PrintToString(row.source);
+}
 
 const TClashRow kClashRows[] = {
     {"TEST.lst", "Unable to Open Listing File", {}},
@@ -152,15 +150,24 @@ const TReadRow kReadRows[] = {
     {"DosLineEnds", "A\r\nB\r\n", {"A\n", "B\n"}},
     {"LoneCarriageReturnIsKept", "A\rB\n", {"A\rB\n"}},
     {"CarriageReturnAtTheEnd", "A\r", {"A\r"}},
-    {"CtrlZEndsTheText", "A\n\x1A" "B\n", {"A\n"}},
-    {"CtrlZInsideALine", "A\nB\x1A" "C\n", {"A\n", "B"}},
-    {"LongLineInPieces", std::string(150, 'x') + "\n",
+    {"CtrlZEndsTheText",
+     "A\n\x1A"
+     "B\n",
+     {"A\n"}},
+    {"CtrlZInsideALine",
+     "A\nB\x1A"
+     "C\n",
+     {"A\n", "B"}},
+    {"LongLineInPieces",
+     std::string(150, 'x') + "\n",
      {std::string(98, 'x') + "\n", std::string(52, 'x') + "\n"}},
-    {"VeryLongLine", std::string(200, 'y') + "\n",
+    {"VeryLongLine",
+     std::string(200, 'y') + "\n",
      {std::string(98, 'y') + "\n", std::string(98, 'y') + "\n", "yyyy\n"}},
     {"NinetySevenFit", std::string(97, 'z') + "\n", {std::string(97, 'z') + "\n"}},
     {"NinetySevenWithDosEnd", std::string(97, 'z') + "\r\n", {std::string(97, 'z') + "\n"}},
-    {"NinetyEightFillTheRead", std::string(98, 'w') + "\nX\n",
+    {"NinetyEightFillTheRead",
+     std::string(98, 'w') + "\nX\n",
      {std::string(98, 'w') + "\n", "\n", "X\n"}},
     {"LongLastLineWithoutEnd", std::string(100, 'v'), {std::string(98, 'v') + "\n", "vv"}},
     {"NulEndsTheLineText", std::string("A\0B\nC\0\nD\0", 9), {"A\n", "C\n", "D"}},
@@ -245,7 +252,12 @@ TEST(FileSet, LinesAcrossTheReadingBlocksFollowTheCharacterRules) {
   // The source is read 64 KiB at a time: a pair or a piece may straddle.
   const size_t block = 1 << 16;
   for (size_t before : {block - 2, block - 1, block, block + 1}) {
-    for (const char* tail : {"\r\nB\n", "\rB\n", "\r\x1A" "B\n", "\x1A" "B\n", "\r", "\n\r\n"}) {
+    for (const char* tail : {"\r\nB\n", "\rB\n",
+                             "\r\x1A"
+                             "B\n",
+                             "\x1A"
+                             "B\n",
+                             "\r", "\n\r\n"}) {
       std::string text;
       while (text.size() + 40 < before) text += std::string(39, 'a') + "\n";
       text += std::string(before - text.size(), 'b');
@@ -351,9 +363,9 @@ TEST_F(Includes, EightFilesAtMost) {
   EXPECT_EQ(Files().OpenNestedSourceFile(deeper), FAILED);
   EXPECT_EQ(Files().CurrentNestLevel(), 8);
   EXPECT_EQ(Files().CurrentSourceName(), names.back());
-  EXPECT_EQ(files.TakeReports(),
-            std::vector<std::string>{"INCLUDE file nesting depth exceeded for file <" + deeper +
-                                     ">."});
+  EXPECT_EQ(
+      files.TakeReports(),
+      std::vector<std::string>{"INCLUDE file nesting depth exceeded for file <" + deeper + ">."});
   EXPECT_EQ(files.ctx.errors.Count(CRITICAL), 1);
   std::string line;
   ASSERT_TRUE(Files().fgets(line));
@@ -413,13 +425,13 @@ struct TSurvivalRow {
   bool objectKept;
 };
 
-void PrintTo(const TSurvivalRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.name); }
+void PrintTo(const TSurvivalRow& row, std::ostream* os) {
+  *os << ::testing::PrintToString(row.name);
+}
 
 const TSurvivalRow kSurvivalRows[] = {
-    {"Success", {}, false, true},
-    {"WarningsOnly", {WARNING, WARNING}, false, true},
-    {"OneError", {CRITICAL}, false, false},
-    {"Fatal", {FATAL}, false, false},
+    {"Success", {}, false, true},           {"WarningsOnly", {WARNING, WARNING}, false, true},
+    {"OneError", {CRITICAL}, false, false}, {"Fatal", {FATAL}, false, false},
     {"Discarded", {}, true, false},
 };
 
@@ -467,7 +479,8 @@ TEST(FileSet, ExistingOutputsAreTruncated) {
   auto files = OpenFileSet(unit, source);
   ASSERT_EQ(files->IsOk(), 1);
   files->CloseAllFiles();
-  for (const char* ext : {".LST", ".OBJ", ".ERR", ".COD"}) EXPECT_EQ(ReadFile(dir.File("prog") + ext), "") << ext;
+  for (const char* ext : {".LST", ".OBJ", ".ERR", ".COD"})
+    EXPECT_EQ(ReadFile(dir.File("prog") + ext), "") << ext;
 }
 
 TEST(FileSet, ErrorMessagesGoToTheErrorFileAndTheListing) {

@@ -1,6 +1,8 @@
 // The fixed-width number writers of the listing, object and pass file
 // records and the status counters: each must write what the printf
 // conversion it stands for writes.
+#include "common/format.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "asmlib/dialogs.h"
-#include "common/format.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ TEST(Format, StatusCountsShowTheirDigits) {
     count.SetNumber(value);
     ASSERT_EQ(count.GetText(), std::to_string(value));
   }
-  for (int32_t value : {7, 8, -1, 0, 1, 999, 1000, -5, -4, 42, INT32_MAX - 1, INT32_MAX,
-                        INT32_MIN, INT32_MIN + 1, 12}) {
+  for (int32_t value : {7, 8, -1, 0, 1, 999, 1000, -5, -4, 42, INT32_MAX - 1, INT32_MAX, INT32_MIN,
+                        INT32_MIN + 1, 12}) {
     count.SetNumber(value);
     EXPECT_EQ(count.GetText(), std::to_string(value));
   }

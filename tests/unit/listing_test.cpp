@@ -1,12 +1,13 @@
 // The listing: page headers, the statement printers and their columns, the
 // hiding of included files, and the placeholders that pass 2 fills in.
+#include "output/listing.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "assembler/assemble.h"
-#include "output/listing.h"
 #include "unit_support.h"
 
 namespace {
@@ -61,7 +62,8 @@ TEST_F(Listing, EjectStartsTheNextPage) {
   page->Eject(1);
   page->Eject(0);
   page->Eject(1);
-  EXPECT_EQ(Body(), "             0001.      \tPAGE\n\f" + Header(2) + "\n\n\f\f" + Header(4) + "\n\n");
+  EXPECT_EQ(Body(),
+            "             0001.      \tPAGE\n\f" + Header(2) + "\n\n\f\f" + Header(4) + "\n\n");
 }
 
 TEST_F(Listing, TitleAndSubtitleFollowTheHeaderOfLaterPages) {
@@ -94,12 +96,15 @@ struct TPrinterRow {
   const char* line;
 };
 
-void PrintTo(const TPrinterRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.name); }
+void PrintTo(const TPrinterRow& row, std::ostream* os) {
+  *os << ::testing::PrintToString(row.name);
+}
 
 const TPrinterRow kPrinters[] = {
     {"PlainSource", [](TListPage& p) { p.PrintPlainSource("\tNOP\n"); },
      "             0001.      \tNOP\n"},
-    {"Comment", [](TListPage& p) { p.PrintComment("; note\n"); }, "             0001.      ; note\n"},
+    {"Comment", [](TListPage& p) { p.PrintComment("; note\n"); },
+     "             0001.      ; note\n"},
     {"Label", [](TListPage& p) { p.PrintLabel("LOOP\n"); }, "001A         0001.      LOOP\n"},
     {"MacroTextWithSymbol", [](TListPage& p) { p.PrintMacroText('+', "\tNOP\n"); },
      "             0001.  +   \tNOP\n"},

@@ -97,7 +97,9 @@ struct TBadNumberRow {
   const char* message;
 };
 
-void PrintTo(const TBadNumberRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.text); }
+void PrintTo(const TBadNumberRow& row, std::ostream* os) {
+  *os << ::testing::PrintToString(row.text);
+}
 
 const TBadNumberRow kBadNumbers[] = {
     {"12d", "Illegal digit in decimal number <12d>"},
@@ -156,7 +158,7 @@ TEST(Number, BinaryDigitStringSkipsOtherCharacters) {
       {"101", 5},
       {"1x0y1", 5},
       {"1111111111111111", -1},
-      {"10000000000000000", 0},     // the 17th bit is shifted out
+      {"10000000000000000", 0},  // the 17th bit is shifted out
       {"110000000000000001", 1},
       {"0111111111111111", 32767},
   };

@@ -1,5 +1,7 @@
 // The object file writer: Intel HEX records, one per program word, the
 // configuration record and the end record.
+#include "output/object_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "output/object_writer.h"
 #include "symbols/parallax.h"
 #include "unit_support.h"
 
@@ -109,14 +110,15 @@ TEST_F(ObjectWriter, NoConfigurationWithoutParallax) {
 // The sum of all bytes of a record, its checksum included, is 0 modulo 256.
 unsigned RecordSum(const std::string& record) {
   unsigned sum = 0;
-  for (size_t i = 1; i + 1 < record.size(); i += 2) sum += std::stoul(record.substr(i, 2), nullptr, 16);
+  for (size_t i = 1; i + 1 < record.size(); i += 2)
+    sum += std::stoul(record.substr(i, 2), nullptr, 16);
   return sum & 0xFF;
 }
 
 TEST_F(ObjectWriter, EveryRecordSumsToZero) {
   const std::pair<uint16_t, uint16_t> words[] = {
-      {0, 0},          {1, 0xFFFF}, {0x7F, 0x80},   {0x1FF, 0x0FFF},
-      {0x7FFF, 0xABCD}, {0x1234, 1},  {0x0800, 0x3FFF},
+      {0, 0},           {1, 0xFFFF}, {0x7F, 0x80},     {0x1FF, 0x0FFF},
+      {0x7FFF, 0xABCD}, {0x1234, 1}, {0x0800, 0x3FFF},
   };
   for (const auto& [org, data] : words) {
     writer->SetOrg(org);

@@ -1,11 +1,12 @@
 // The device configuration word: option words and the fuse byte.
+#include "symbols/parallax.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "run_fixture.h"
-#include "symbols/parallax.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ const TFuseRow kFuseRows[] = {
 TEST(Parallax, OptionsSetTheFuseByte) {
   for (const TFuseRow& row : kFuseRows) {
     TParallax config(P16C57);
-    for (const std::string& option : row.options) EXPECT_EQ(config.SetOption(option), PASSED) << option;
+    for (const std::string& option : row.options)
+      EXPECT_EQ(config.SetOption(option), PASSED) << option;
     EXPECT_EQ(config.Fuses(), row.fuses) << ::testing::PrintToString(row.options);
   }
 }
@@ -52,8 +54,7 @@ TEST(Parallax, UnknownOptionIsRefusedAndChangesNothing) {
 
 TEST(Parallax, ProcessorTypeAndAddress) {
   const std::pair<TProcKind, uint8_t> rows[] = {
-      {P16C54, 0}, {P16C55, 1}, {P16C56, 2}, {P16C57, 3},
-      {P16C58, 4}, {P16C71, 5}, {P17C42, 6},
+      {P16C54, 0}, {P16C55, 1}, {P16C56, 2}, {P16C57, 3}, {P16C58, 4}, {P16C71, 5}, {P17C42, 6},
   };
   for (const auto& [kind, type] : rows) {
     TParallax config(kind);

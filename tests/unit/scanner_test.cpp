@@ -290,16 +290,16 @@ TEST(Scanner, DotDirectiveWithoutAContextIsStillUnknown) {
 // ---- TMacParser ----
 
 TEST(TextParser, SkipWhiteStopsAtTheFirstNonBlank) {
-  const std::pair<const char*, size_t> rows[] = {
-      {"  \t:x", 4}, {"x", 0}, {"", 0}, {" : ", 3}, {" \n", 1}, {" ;", 1}};
+  const std::pair<const char*, size_t> rows[] = {{"  \t:x", 4}, {"x", 0},   {"", 0},
+                                                 {" : ", 3},    {" \n", 1}, {" ;", 1}};
   for (const auto& [text, expected] : rows)
     EXPECT_EQ(TMacParser::SkipWhite(text), expected) << '"' << text << '"';
   EXPECT_EQ(TMacParser::SkipWhite("ab  cd", 2), 4u);
 }
 
 TEST(TextParser, SkipRevWhiteFindsTheLastNonBlank) {
-  const std::pair<const char*, long> rows[] = {
-      {"ab  ", 1}, {"ab\t:", 1}, {"   ", -1}, {"", -1}, {"ab\n", 2}, {"x", 0}};
+  const std::pair<const char*, long> rows[] = {{"ab  ", 1}, {"ab\t:", 1}, {"   ", -1},
+                                               {"", -1},    {"ab\n", 2},  {"x", 0}};
   for (const auto& [text, expected] : rows)
     EXPECT_EQ(TMacParser::SkipRevWhite(text), expected) << '"' << text << '"';
 }

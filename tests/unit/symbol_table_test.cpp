@@ -1,12 +1,13 @@
 // The symbol table: directive rows, lookups by class, user symbols, and the
 // processor codes that choose the definition files.
+#include "symbols/symbol_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
 #include <string>
 
-#include "symbols/symbol_table.h"
 #include "unit_support.h"
 
 namespace {
@@ -22,20 +23,20 @@ struct TDirectiveRow {
 // Row numbers travel in classified statements; keys are what the handlers
 // switch on.
 const TDirectiveRow kDirectiveRows[] = {
-    {0, 0, "ORG"},        {1, 1, "EQU"},       {2, 2, "DATA"},       {3, 7, "ZERO"},
-    {4, 3, "RES"},        {5, 8, "SET"},       {6, 5, "PROC"},       {7, 6, "ENDP"},
-    {8, 20, "DEVICE"},    {9, 21, "PARALLAX"}, {10, 22, "VERBOSE"},  {11, 23, "COMMENT"},
-    {12, 40, "PAGE"},     {13, 41, "TITLE"},   {14, 42, "SUBTTL"},   {15, 43, ".XLIST"},
-    {16, 44, ".XLISTI"},  {17, 45, ".XALL"},   {18, 46, ".SALL"},    {19, 47, ".LIST"},
-    {20, 48, ".LISTI"},   {21, 49, ".LALL"},   {22, 50, ".OUT"},     {23, 51, ".OUT1"},
-    {24, 52, ".OUT2"},    {25, 70, ".ERR"},    {26, 71, ".ERRB"},    {27, 72, ".ERRDEF"},
-    {28, 73, ".ERRDIF"},  {29, 74, ".ERRE"},   {30, 75, ".ERRIDN"},  {31, 76, ".ERRNB"},
-    {32, 77, ".ERRNDEF"}, {33, 78, ".ERRNZ"},  {34, 90, "INCLUDE"},  {35, 91, "END"},
-    {36, 100, "REPT"},    {37, 101, "IRP"},    {38, 102, "IRPC"},    {39, 103, "MACRO"},
-    {40, 104, "LOCAL"},   {41, 105, "EXITM"},  {42, 106, "ENDM"},    {43, 110, "IF"},
-    {44, 111, "IFB"},     {45, 112, "IFDEF"},  {46, 113, "IFDIF"},   {47, 114, "IFE"},
-    {48, 115, "IFIDN"},   {49, 116, "IFNB"},   {50, 117, "IFNDEF"},  {51, 118, "ELSE"},
-    {52, 119, "ENDIF"},   {53, 130, "RECORD"}, {54, 131, "ENDR"},    {55, 132, "ENUM"},
+    {0, 0, "ORG"},        {1, 1, "EQU"},       {2, 2, "DATA"},      {3, 7, "ZERO"},
+    {4, 3, "RES"},        {5, 8, "SET"},       {6, 5, "PROC"},      {7, 6, "ENDP"},
+    {8, 20, "DEVICE"},    {9, 21, "PARALLAX"}, {10, 22, "VERBOSE"}, {11, 23, "COMMENT"},
+    {12, 40, "PAGE"},     {13, 41, "TITLE"},   {14, 42, "SUBTTL"},  {15, 43, ".XLIST"},
+    {16, 44, ".XLISTI"},  {17, 45, ".XALL"},   {18, 46, ".SALL"},   {19, 47, ".LIST"},
+    {20, 48, ".LISTI"},   {21, 49, ".LALL"},   {22, 50, ".OUT"},    {23, 51, ".OUT1"},
+    {24, 52, ".OUT2"},    {25, 70, ".ERR"},    {26, 71, ".ERRB"},   {27, 72, ".ERRDEF"},
+    {28, 73, ".ERRDIF"},  {29, 74, ".ERRE"},   {30, 75, ".ERRIDN"}, {31, 76, ".ERRNB"},
+    {32, 77, ".ERRNDEF"}, {33, 78, ".ERRNZ"},  {34, 90, "INCLUDE"}, {35, 91, "END"},
+    {36, 100, "REPT"},    {37, 101, "IRP"},    {38, 102, "IRPC"},   {39, 103, "MACRO"},
+    {40, 104, "LOCAL"},   {41, 105, "EXITM"},  {42, 106, "ENDM"},   {43, 110, "IF"},
+    {44, 111, "IFB"},     {45, 112, "IFDEF"},  {46, 113, "IFDIF"},  {47, 114, "IFE"},
+    {48, 115, "IFIDN"},   {49, 116, "IFNB"},   {50, 117, "IFNDEF"}, {51, 118, "ELSE"},
+    {52, 119, "ENDIF"},   {53, 130, "RECORD"}, {54, 131, "ENDR"},   {55, 132, "ENUM"},
     {56, 133, "ENDE"},    {57, 134, "FIELD"},
 };
 
@@ -57,8 +58,8 @@ TEST(SymbolTable, DirectiveLookupIgnoresCaseAndWantsTheWholeName) {
   unit::TUnitContext unit;
   TSymbolTable& table = unit.LoadProcessor(5);
   const std::pair<const char*, int16_t> rows[] = {
-      {"org", 0},  {"Org", 0},  {"field", 57}, {"EndIf", 52}, {"", -1},
-      {"OR", -1},  {"ORGX", -1}, {"MOVLW", -1}, {"STATUS", -1},
+      {"org", 0}, {"Org", 0},   {"field", 57}, {"EndIf", 52},  {"", -1},
+      {"OR", -1}, {"ORGX", -1}, {"MOVLW", -1}, {"STATUS", -1},
   };
   for (const auto& [name, row] : rows)
     EXPECT_EQ(table.IsIdentInTable(name, directiveSymbol), row) << name;
@@ -168,8 +169,9 @@ TEST(SymbolTable, SetValueChangesUserRowsOnly) {
   EXPECT_EQ(table.EntryAt(row).value, 42);
   // Not a user row: predefined rows, directive rows, the free row and beyond.
   int16_t status = table.IsIdentInTable("STATUS", definedSymbol);
-  const int16_t others[] = {status, int16_t(kPredefStart), int16_t(table.UserIdStart() - 1),
-                           int16_t(0), table.UserIdEnd(), int16_t(kSymbolRows - 1), int16_t(-1)};
+  const int16_t others[] = {status,     int16_t(kPredefStart), int16_t(table.UserIdStart() - 1),
+                            int16_t(0), table.UserIdEnd(),     int16_t(kSymbolRows - 1),
+                            int16_t(-1)};
   for (int16_t other : others) {
     EXPECT_EQ(table.SetValue(other, 99), FAILED) << other;
   }
@@ -251,10 +253,10 @@ TEST(SymbolTable, DefineProcessorBeforeALoad) {
     TProcKind kind;
     int16_t wordSize;
   };
-  for (const Row& row : {Row{P16C54, PASSED, P16C54, 12}, Row{P16C56, PASSED, P16C56, 12},
-                         Row{P16C58, PASSED, P16C58, 12}, Row{P16C71, PASSED, P16C71, 14},
-                         Row{P17C42, FAILED, procUNDEFINED, 0},
-                         Row{procUNDEFINED, FAILED, procUNDEFINED, 0}}) {
+  for (const Row& row :
+       {Row{P16C54, PASSED, P16C54, 12}, Row{P16C56, PASSED, P16C56, 12},
+        Row{P16C58, PASSED, P16C58, 12}, Row{P16C71, PASSED, P16C71, 14},
+        Row{P17C42, FAILED, procUNDEFINED, 0}, Row{procUNDEFINED, FAILED, procUNDEFINED, 0}}) {
     unit::TUnitContext unit;
     TSymbolTable& table = unit.LoadProcessor(0);
     EXPECT_EQ(table.DefineProcessor(row.asked), row.result) << row.asked;

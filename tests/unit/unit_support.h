@@ -74,8 +74,8 @@ struct TFileContext : TDirectoryHolder, TUnitContext {
     source = dir.File(name);
     picmac_test::WriteFile(source, text);
     ctx.mAss = std::make_unique<asmlib::TAssemble>(ctx);
-    ctx.mFiles = std::make_unique<asmlib::TMacFiles>(ctx, source, ".LST", ".OBJ", ".$$$",
-                                                     ".ERR", ".COD");
+    ctx.mFiles =
+        std::make_unique<asmlib::TMacFiles>(ctx, source, ".LST", ".OBJ", ".$$$", ".ERR", ".COD");
   }
 
   std::string Base() const { return source.substr(0, source.rfind('.')); }
