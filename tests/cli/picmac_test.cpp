@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -12,11 +13,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "asmlib/asmlib.h"
@@ -83,7 +86,8 @@ class PicmacTest : public testing::Test {
   }
 
   // Starts picmac with args in `work`: stdout to a file, stderr to errFd
-  // when it is not -1, else to a file.
+  // when it is not -1, else to a file.  The change of directory and the
+  // file size limit are made in the child alone.
   pid_t Start(const std::vector<std::string>& args, int errFd = -1) {
     std::vector<std::string> words{PICMAC_BINARY};
     words.insert(words.end(), args.begin(), args.end());
@@ -99,6 +103,8 @@ class PicmacTest : public testing::Test {
       int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int err = errFd >= 0 ? errFd : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (in < 0 || out < 0 || err < 0 || chdir(workDir.c_str()) != 0) _exit(126);
+      const rlimit size{fileSizeLimit, fileSizeLimit};
+      if (fileSizeLimit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
       dup2(in, 0);
       dup2(out, 1);
       dup2(err, 2);
@@ -164,6 +170,7 @@ class PicmacTest : public testing::Test {
   }
 
   fs::path root, work;
+  rlim_t fileSizeLimit = RLIM_INFINITY;  // of the started picmac, in bytes
 };
 
 TEST_F(PicmacTest, HelpAndVersion) {
@@ -365,36 +372,84 @@ TEST_F(PicmacTest, IncludeDirectoriesAreSearched) {
 
 TEST_F(PicmacTest, ProcessorNamesSelectTheDefinitions) {
   WriteFile(work / "good.asm", kClean);
-  for (const char* name : {"16c54", "PIC16C57", "p16c58", "16C71", "17c42", "7"}) {
+  // A plain number is the library's code, passed unchanged: 9 and 19 lie
+  // inside the ranges of the 16C54 and the 16C57.
+  for (const char* name : {"16c54", "PIC16C57", "p16c58", "16C71", "17c42", "7", "9", "19"}) {
     Outcome run = Picmac({"-q", "-p", name, "good.asm"});
     EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    EXPECT_EQ(ReadFile(work / "good.OBJ"), ":020000000000FE\n:00000001FF\n") << name;
   }
-  // Without -p the source must name its processor first.
+  // Without -p the source must name its processor first: NOP is unknown.
   Outcome none = Picmac({"-q", "good.asm"});
-  EXPECT_NE(none.status, 0);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, "good.asm:2: error: Syntax error\n");
   // A code the library does not know stops the run before it starts.
   Outcome unknown = Picmac({"-q", "-p", "26", "good.asm"});
   EXPECT_EQ(unknown.status, 2);
 }
 
+// A listing that outgrows the file size limit: the failed write is
+// reported, and the run ends as abandoned without an object file.
+TEST_F(PicmacTest, AFailedListingWriteAbandonsTheRun) {
+  std::string source;
+  for (int i = 1; i <= 80; ++i)
+    source += "; comment line " + std::to_string(i) + " that makes the listing long\n";
+  source += "\tNOP\n\tEND\n";
+  WriteFile(work / "big.asm", source);
+  fileSizeLimit = 2048;
+  Outcome run = Picmac({"-p", "16C54", "big.asm"});
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("Error: Unable to write file big.LST\n"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(work / "big.OBJ"));
+  EXPECT_FALSE(fs::exists(work / "big.$$$"));
+}
+
 // INCLUDE of a FIFO holds the run in pass 1, with every output file open,
-// until the test interrupts it.
-TEST_F(PicmacTest, InterruptRemovesWhatOnlyAFinishedRunLeaves) {
-  ASSERT_EQ(mkfifo((work / "hold.inc").c_str(), 0644), 0);
+// until the test interrupts it with the signal of the parameter.
+class PicmacInterruptTest : public PicmacTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PicmacInterruptTest, RemovesWhatOnlyAFinishedRunLeaves) {
+  const int signal = GetParam();
+  const std::string fifo = (work / "hold.inc").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   WriteFile(work / "held.asm", "\tNOP\n\tINCLUDE\t\"hold.inc\"\n\tEND\n");
   pid_t pid = Start({"-p", "16C54", "held.asm"});
-  for (int i = 0; i < 500 && !fs::exists(work / "held.$$$"); ++i) usleep(10000);
-  ASSERT_TRUE(fs::exists(work / "held.$$$")) << "the run never got going";
-  ASSERT_TRUE(fs::exists(work / "held.OBJ"));
-  kill(pid, SIGINT);
+
+  // Opening the FIFO to write returns when picmac opens it to read.  Should
+  // picmac end before it gets there, the watcher opens it instead, so the
+  // wait ends on an event either way and never on a clock.
+  std::thread watcher([pid, fifo] {
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+    int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    if (reader >= 0) close(reader);
+  });
+  int writer = open(fifo.c_str(), O_WRONLY);
+  siginfo_t info{};
+  bool running = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                 info.si_pid == 0;
+  const bool tmpWhileRunning = fs::exists(work / "held.$$$");
+  const bool objWhileRunning = fs::exists(work / "held.OBJ");
+  if (running) kill(pid, signal);
   int wstatus = 0;
-  Wait(pid, wstatus);
+  Outcome run = Wait(pid, wstatus);
+  watcher.join();
+  if (writer >= 0) close(writer);
+
+  ASSERT_TRUE(running) << "picmac ended before it read the include: " << run.err;
+  EXPECT_TRUE(tmpWhileRunning);
+  EXPECT_TRUE(objWhileRunning);
   ASSERT_TRUE(WIFSIGNALED(wstatus)) << "exit status " << WEXITSTATUS(wstatus);
-  EXPECT_EQ(WTERMSIG(wstatus), SIGINT);
+  EXPECT_EQ(WTERMSIG(wstatus), signal);
   EXPECT_FALSE(fs::exists(work / "held.$$$"));
   EXPECT_FALSE(fs::exists(work / "held.OBJ"));
   EXPECT_TRUE(fs::exists(work / "held.LST"));
   EXPECT_TRUE(fs::exists(work / "held.asm"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, PicmacInterruptTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace
