@@ -182,6 +182,8 @@ TEST(ProcessorCodeFor, NamesNumbersAndRejects) {
       {"17C42", 60},
       {"p17c42", 60},
       {"7", 7},
+      {"9", 9},
+      {"19", 19},
       {"0", 0},
       {"60", 60},
       {"007", 7},
