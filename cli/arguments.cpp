@@ -1,28 +1,16 @@
 #include "arguments.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <span>
+
+#include "asmlib/processors.h"
 
 namespace picmac {
 namespace {
-
-struct ProcessorName {
-  std::string_view name;
-  int16_t code;
-};
-
-// The processors the assembler knows, by the codes the library expects.
-constexpr std::array<ProcessorName, 7> kProcessors{{
-    {"16C54", 5},
-    {"16C55", 10},
-    {"16C56", 14},
-    {"16C57", 18},
-    {"16C58", 22},
-    {"16C71", 30},
-    {"17C42", 60},
-}};
 
 std::string Upper(std::string_view s) {
   std::string u(s);
@@ -35,6 +23,45 @@ bool AllDigits(std::string_view s) {
   for (char c : s)
     if (c < '0' || c > '9') return false;
   return true;
+}
+
+// The names of the processors, "16C54, 16C55, ...", with `beforeLast`
+// before the last one.
+std::string ProcessorNames(const char* beforeLast) {
+  std::string names;
+  std::span<const asmlib::TProcessorInfo> processors = asmlib::Processors();
+  for (size_t i = 0; i < processors.size(); ++i) {
+    if (i != 0) names += i + 1 == processors.size() ? beforeLast : ", ";
+    names += processors[i].name;
+  }
+  return names;
+}
+
+// `text` broken into lines of at most 79 columns at its blanks: the first
+// line after `first`, the others after `indent` blanks.
+std::string Wrapped(const std::string& first, size_t indent, const std::string& text) {
+  constexpr size_t kWidth = 79;
+  std::string out = first;
+  size_t column = first.size();
+  bool lineHasWords = false;
+  for (size_t pos = 0; pos < text.size();) {
+    size_t end = std::min(text.find(' ', pos), text.size());
+    std::string_view word = std::string_view(text).substr(pos, end - pos);
+    pos = end + 1;
+    if (lineHasWords && column + 1 + word.size() > kWidth) {
+      out += "\n" + std::string(indent, ' ');
+      column = indent;
+      lineHasWords = false;
+    }
+    if (lineHasWords) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    lineHasWords = true;
+  }
+  return out + "\n";
 }
 
 enum class Takes { Nothing, Argument };
@@ -84,8 +111,8 @@ std::optional<std::string> Apply(const OptionInfo& o, std::string_view shown,
   } else if (n == "processor") {
     std::optional<int16_t> code = ProcessorCodeFor(value);
     if (!code)
-      return "unknown processor '" + value + "' for " + std::string(shown) +
-             " (16C54, 16C55, 16C56, 16C57, 16C58, 16C71, 17C42 or a code)";
+      return "unknown processor '" + value + "' for " + std::string(shown) + " (" +
+             ProcessorNames(", ") + " or a code)";
     args.processorCode = *code;
   } else if (n == "max-errors") {
     args.maxErrors = value;
@@ -128,9 +155,10 @@ std::optional<int16_t> ProcessorCodeFor(std::string_view name) {
     bare.remove_prefix(3);
   else if (bare.starts_with("P"))
     bare.remove_prefix(1);
-  for (const ProcessorName& p : kProcessors)
-    if (p.name == bare) return p.code;
-  return std::nullopt;
+  if (bare.empty()) return std::nullopt;
+  const asmlib::TProcessorInfo* processor = asmlib::FindProcessorByName(bare);
+  if (processor == nullptr) return std::nullopt;
+  return asmlib::HostCodeOf(*processor);
 }
 
 std::optional<long> DialogNumber(std::string_view text) {
@@ -236,11 +264,12 @@ std::string UsageText() {
 Assemble SOURCE for a PIC16C54-58, PIC16C71 or PIC17C42.  The listing (.LST),
 object (.OBJ), error (.ERR) and .COD files are written beside SOURCE.
 
-  -p, --processor P          assemble for P: 16C54, 16C55, 16C56, 16C57, 16C58,
-                               16C71 or 17C42 (case ignored, PIC or P prefix
-                               allowed), or a host processor code; without it
-                               the source names its processor with DEVICE
-  -I DIR                     look for INCLUDE files in DIR too (repeatable)
+)" +
+         Wrapped("  -p, --processor P          ", 31,
+                 "assemble for P: " + ProcessorNames(" or ") +
+                     " (case ignored, PIC or P prefix allowed), or a host processor code; "
+                     "without it the source names its processor with DEVICE") +
+         R"(  -I DIR                     look for INCLUDE files in DIR too (repeatable)
       --max-errors N         abandon the run when N errors are reached
                                (default 12; below 1 or not a number: 25)
       --suppress-include     leave included files out of the listing while

@@ -1,6 +1,7 @@
 // picmac's command line: argv in, a description of the run (or a usage
-// error) out.  Nothing here touches the assembler library, so the whole
-// contract of the command line can be checked without assembling anything.
+// error) out.  Of the assembler library only its table of processors is
+// asked, so the whole contract of the command line can be checked without
+// assembling anything.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Pass 1 directives.
 #include "asmlib/asmlib.h"
+#include "asmlib/processors.h"
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
@@ -14,8 +15,6 @@
 namespace asmlib {
 
 namespace {
-
-const char* const ProcName[] = {"P16C54", "P16C55", "P16C56", "P16C57", "P16C58", "P16C71"};
 
 std::string Hex(int16_t value) { return Format("%X", static_cast<uint16_t>(value)); }
 
@@ -144,11 +143,9 @@ tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok) {
       tagTokenKind kind = srcTok.GetToken();
       // On a line that starts in column 1 the name scans as a LabelSymbolTok.
       if (kind == SymbolTok || kind == LabelSymbolTok) {
-        int match = -1;
-        for (int i = 0; i < 6 && match < 0; ++i)
-          if (EqualNoCase(srcTok.Token(), ProcName[i])) match = i;
-        if (match >= 0) {
-          if (ctx.mSymbols->DefineProcessor(static_cast<TProcKind>(match)) != PASSED)
+        const TProcessorInfo* processor = FindProcessorByDevice(srcTok.Token());
+        if (processor != nullptr) {
+          if (ctx.mSymbols->DefineProcessor(static_cast<TProcKind>(KindOf(*processor))) != PASSED)
             ctx.errors.QueueStockError(DEVICE_TOO_LATE, FATAL);
         } else {
           ctx.errors.QueueError(CRITICAL, BAD_OPERAND, "Unknown device type");

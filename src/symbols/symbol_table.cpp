@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "asmlib/processors.h"
 #include "common/format.h"
 #include "common/run_context.h"
 
@@ -103,36 +104,19 @@ TSymbolTable::TSymbolTable(TRunContext& ctx, int16_t processorType) : ctx(ctx) {
     symbols[row].value = 0;
     directiveIndex.emplace(symbols[row].id, row);
   }
-  const char* mnemonics = nullptr;
-  const char* predefined = nullptr;
   if (processorType == 0) {
     processorKind = procUNDEFINED;
     isOk = 1;
     return;
   }
-  if (processorType >= 5 && processorType <= 25) {
-    processorKind = processorType <= 9    ? P16C54
-                    : processorType <= 13 ? P16C55
-                    : processorType <= 17 ? P16C56
-                    : processorType <= 21 ? P16C57
-                                          : P16C58;
-    mnemonics = "pic16c5x.mn";
-    predefined = "pic16c5x.pds";
-  } else if (processorType == 30 || processorType == 31 || processorType == 40 ||
-             processorType == 50) {
-    processorKind = P16C71;
-    mnemonics = "pic16c7x.mn";
-    predefined = "pic16c7x.pds";
-  } else if (processorType == 60 || processorType == 61) {
-    processorKind = P17C42;
-    mnemonics = "pic17c4x.mn";
-    predefined = "pic17c4x.pds";
-  } else {
+  const TProcessorInfo* processor = FindProcessorByHostCode(processorType);
+  if (processor == nullptr) {
     processorKind = procUNDEFINED;
     isOk = 0;
     return;
   }
-  isOk = LoadFiles(mnemonics, predefined) == PASSED ? 1 : 0;
+  processorKind = static_cast<TProcKind>(KindOf(*processor));
+  isOk = LoadFiles(processor->mnemonics, processor->symbols) == PASSED ? 1 : 0;
 }
 
 tagPass TSymbolTable::LoadFiles(const char* mnemonics, const char* predefined) {
@@ -149,16 +133,16 @@ tagPass TSymbolTable::DefineProcessor(TProcKind procType) {
   opcodeIndex.clear();
   definedIndex.clear();
   predefIdStart = predefIdEnd = userIdStart = userIdEnd = kPredefStart;
-  if (procType >= P16C54 && procType <= P16C58) {
-    processorKind = procType;
-    return LoadFiles("pic16c5x.mn", "pic16c5x.pds");
+  // Only the processors that DEVICE can name are defined this way.
+  std::span<const TProcessorInfo> processors = Processors();
+  if (procType < 0 || static_cast<size_t>(procType) >= processors.size() ||
+      processors[static_cast<size_t>(procType)].device[0] == '\0') {
+    processorKind = procUNDEFINED;
+    return FAILED;
   }
-  if (procType == P16C71) {
-    processorKind = P16C71;
-    return LoadFiles("pic16c7x.mn", "pic16c7x.pds");
-  }
-  processorKind = procUNDEFINED;
-  return FAILED;
+  const TProcessorInfo& processor = processors[static_cast<size_t>(procType)];
+  processorKind = procType;
+  return LoadFiles(processor.mnemonics, processor.symbols);
 }
 
 int16_t TSymbolTable::AddIdentToTable(const std::string& identifier, int16_t value,

@@ -1,0 +1,25 @@
+# Reads the table of processors (procdefs/processors.def): rows of the form
+#   PICMAC_PROCESSOR(.name = "16C54", ..., .mnemonics = "pic16c5x.mn", ...)
+# picmac_read_processor_table(<file> <files-var>) sets <files-var> to the
+# definition files the rows name (.mnemonics and .symbols), each once, in
+# the order of the rows; a change of the table configures the build again.
+function(picmac_read_processor_table table files_var)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+  file(READ ${table} text)
+  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+  string(REGEX MATCHALL "PICMAC_PROCESSOR\\([^)]*\\)" rows "${text}")
+  if(NOT rows)
+    message(FATAL_ERROR "${table}: no PICMAC_PROCESSOR rows")
+  endif()
+  set(files "")
+  foreach(row IN LISTS rows)
+    foreach(field mnemonics symbols)
+      if(NOT row MATCHES "\\.${field} *= *\"([^\"]+)\"")
+        message(FATAL_ERROR "${table}: a row without .${field}: ${row}")
+      endif()
+      list(APPEND files ${CMAKE_MATCH_1})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  set(${files_var} ${files} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,49 @@
+// The processors the library knows and their facts, from one table
+// (procdefs/processors.def) that the library, the command line and the build
+// all read.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace asmlib {
+
+struct TProcessorInfo {
+  // The name the command line takes: "16C54".
+  const char* name = "";
+  // The name a DEVICE directive takes ("P16C54"); empty when DEVICE cannot
+  // name the processor.
+  const char* device = "";
+  // The processor codes a host passes for it: decimal numbers and ranges
+  // separated by commas, "30-31,40,50"; the first is its own code.
+  const char* hostCodes = "";
+  // The family whose instruction set it shares: "16C5X".
+  const char* family = "";
+  // The definition files, looked for beside the library.
+  const char* mnemonics = "";
+  const char* symbols = "";
+  // Bits of an instruction word.
+  int wordBits = 0;
+  // Words of program memory, and the word address of the configuration word.
+  int programWords = 0;
+  int configAddress = 0;
+};
+
+// Every processor, in the order of their kinds: the kind of Processors()[k]
+// is k.
+std::span<const TProcessorInfo> Processors();
+
+// The kind of a row of Processors().
+int16_t KindOf(const TProcessorInfo& processor);
+
+// The processor whose name (any case) or whose DEVICE name (any case) is
+// `name`, or the one a host code stands for; null when there is none.
+const TProcessorInfo* FindProcessorByName(std::string_view name);
+const TProcessorInfo* FindProcessorByDevice(std::string_view name);
+const TProcessorInfo* FindProcessorByHostCode(int code);
+
+// The processor's own host code: the first of its hostCodes.
+int16_t HostCodeOf(const TProcessorInfo& processor);
+
+}  // namespace asmlib

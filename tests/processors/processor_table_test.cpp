@@ -1,0 +1,99 @@
+// The table of processors: every row names definition files that lie beside
+// the library and agree with it, every lookup finds the row it should, and
+// each row's program memory and configuration word address are what gpasm
+// knows of the processor.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "asmlib/processors.h"
+#include "oracle.h"
+#include "run_fixture.h"
+#include "symbols/symbol_table.h"
+
+namespace {
+
+using asmlib::Processors;
+using asmlib::TProcessorInfo;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+TEST(ProcessorTable, RowsNameDefinitionFilesThatAgreeWithThem) {
+  const std::string dir = asmlib::TSymbolTable::LibraryDirectory();
+  ASSERT_FALSE(Processors().empty());
+  for (const TProcessorInfo& p : Processors()) {
+    SCOPED_TRACE(p.name);
+    ASSERT_TRUE(picmac_test::FileExists(dir + p.mnemonics)) << dir + p.mnemonics;
+    EXPECT_TRUE(picmac_test::FileExists(dir + p.symbols)) << dir + p.symbols;
+    // The mnemonic file's first word is the word size.
+    std::istringstream mnemonics(picmac_test::ReadFile(dir + p.mnemonics));
+    int wordBits = 0;
+    mnemonics >> wordBits;
+    EXPECT_EQ(wordBits, p.wordBits);
+    EXPECT_GT(p.programWords, 0);
+  }
+}
+
+TEST(ProcessorTable, EveryLookupFindsItsOwnRow) {
+  std::set<std::string> names, devices;
+  for (const TProcessorInfo& p : Processors()) {
+    SCOPED_TRACE(p.name);
+    int16_t kind = asmlib::KindOf(p);
+    EXPECT_EQ(&Processors()[static_cast<size_t>(kind)], &p);
+    EXPECT_TRUE(names.insert(p.name).second) << "name twice";
+    EXPECT_EQ(asmlib::FindProcessorByName(p.name), &p);
+    EXPECT_EQ(asmlib::FindProcessorByName(Lower(p.name)), &p);
+    // The processor's own code stands for it, and no earlier row claims it.
+    int16_t code = asmlib::HostCodeOf(p);
+    EXPECT_GT(code, 0);
+    EXPECT_EQ(asmlib::FindProcessorByHostCode(code), &p);
+    if (p.device[0] != '\0') {
+      EXPECT_TRUE(devices.insert(p.device).second) << "DEVICE name twice";
+      EXPECT_EQ(asmlib::FindProcessorByDevice(Lower(p.device)), &p);
+    }
+  }
+  EXPECT_EQ(asmlib::FindProcessorByName(""), nullptr);
+  EXPECT_EQ(asmlib::FindProcessorByDevice(""), nullptr);
+  EXPECT_EQ(asmlib::FindProcessorByHostCode(0), nullptr);
+  EXPECT_EQ(asmlib::FindProcessorByHostCode(-1), nullptr);
+}
+
+// gpasm's warning for an address beyond the program memory.
+bool BeyondProgramMemory(const std::string& output) {
+  return output.find("Warning[220]") != std::string::npos;
+}
+
+TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
+  if (picmac_oracle::FindTool("gpasm").empty()) GTEST_SKIP() << "gpasm is not installed";
+  int checked = 0;
+  for (const TProcessorInfo& p : Processors()) {
+    SCOPED_TRACE(p.name);
+    picmac_test::TempDir dir;
+    const std::string device = "p" + Lower(p.name);
+    auto assemble = [&](int last) {
+      std::ostringstream source;
+      source << "\tlist p=" << device << "\n\t__config 0x5\n\torg 0x" << std::hex << last
+             << "\n\tnop\n\tend\n";
+      picmac_test::WriteFile(dir.File("t.asm"), source.str());
+      return picmac_oracle::RunTool({"gpasm", "t.asm"}, dir.Path());
+    };
+    picmac_oracle::TToolResult inside = assemble(p.programWords - 1);
+    if (inside.output.find("Unknown processor") != std::string::npos) continue;
+    ASSERT_EQ(inside.exitCode, 0) << inside.output;
+    EXPECT_FALSE(BeyondProgramMemory(inside.output)) << inside.output;
+    auto words = picmac_test::ObjectWords(picmac_test::ReadFile(dir.File("t.hex")));
+    EXPECT_EQ(words.count(static_cast<uint32_t>(p.configAddress)), 1u);
+    EXPECT_EQ(words[static_cast<uint32_t>(p.configAddress)], 5);
+    EXPECT_TRUE(BeyondProgramMemory(assemble(p.programWords).output));
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
