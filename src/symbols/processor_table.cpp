@@ -1,8 +1,7 @@
 // The table of processors, built from the rows of procdefs/processors.def.
-#include "asmlib/processors.h"
-
 #include <cstddef>
 
+#include "asmlib/processors.h"
 #include "common/defs.h"
 #include "common/format.h"
 
