@@ -28,6 +28,13 @@ class TMacOptions {
   void SetSuppressInclude(int16_t v) { suppressInclude = v; }
   void SetMaxErrorsAllowed(int16_t v) { maxErrorsAllowed = v; }
 
+  // The maximum of errors that a number entered for it gives: below 1 is 25,
+  // above 32767 is 32767.
+  static int16_t MaxErrorsFrom(long value) {
+    if (value < 1) return 25;
+    return static_cast<int16_t>(value > 32767 ? 32767 : value);
+  }
+
  private:
   int16_t verboseListing;
   int16_t suppressMacros;

@@ -89,6 +89,8 @@ TAssemblyRun::TAssemblyRun(THost* host) : ctx(host) {}
 
 int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
   ctx.mOptions = std::make_unique<TMacOptions>(ctx.host->Settings());
+  // Settings a host made without the options dialog follow its rules too.
+  ctx.mOptions->SetMaxErrorsAllowed(TMacOptions::MaxErrorsFrom(ctx.mOptions->MaxErrorsAllowed()));
   ctx.gAsmDlg_pC = std::make_unique<TAsmDlg_C>(ctx.host, "asmdlg");
   ctx.gAsmDlg_pC->SetupWindow();
   int16_t resultCode = 0;
@@ -181,7 +183,7 @@ void TAssemblyRun::DoPass1() {
     CheckCancel();
     proc.ReadInput();
     if (ctx.errors.ErrorIsQueued() == 1) {
-      ctx.mPage->PrintMacroText('-', proc.Source().Source());
+      assembler.ListRefusedStatement(proc.Source());
       // When the listing hides that line nothing was reported: the items
       // wait for the next printed line, and the next statement is its own.
       ctx.errors.StartStatement();

@@ -29,6 +29,9 @@ class TAssemble {
   int16_t ErrorInLine() const { return errorInLine; }
 
   void ScanLineForPass1(TOpcodeToken& source);
+  // Lists, marked '-', a statement whose reading raised an error; a column-1
+  // label before a word that is no operation is still defined.
+  void ListRefusedStatement(TOpcodeToken& source);
   void CollectReptMacroSource(TOpcodeToken& srcTok);
   void ProcessLabel(const std::string& label);
   void ProcessSymbol(const std::string& symbol, int16_t value, int16_t isConstant);

@@ -74,9 +74,8 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok) {
       return PASSED;
     }
     case dDATA: {
-      instrValue = static_cast<uint16_t>(srcTok.GetValue(0));
-      assembleStatus = srcTok.Status();
-      if (assembleStatus == stSyntaxError && srcTok.LastToken() == LiteralTok) {
+      // A string is a whole operand: one word per character.
+      if (srcTok.GetToken() == LiteralTok) {
         std::string chars = srcTok.Token();
         int16_t first = pgmCtr;
         for (char c : chars) {
@@ -86,6 +85,9 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok) {
         }
         int16_t after = pgmCtr;
         pgmCtr = first;
+        // What follows the string is reported as after any operand, a comma
+        // after it taken as the end of the operand.
+        if (srcTok.GetToken() != SeparatorTok) srcTok.Backup();
         ReportExtraneousText(srcTok);
         instrValue =
             chars.empty()
@@ -95,6 +97,9 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok) {
         pgmCtr = after;
         return PASSED;
       }
+      srcTok.Backup();
+      instrValue = static_cast<uint16_t>(srcTok.GetValue(0));
+      assembleStatus = srcTok.Status();
       ProcessErrors(srcTok, 0);
       ReportExtraneousText(srcTok);
       SaveCode(srcTok, instrValue);
@@ -119,8 +124,9 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok) {
       ReportExtraneousText(srcTok);
       instrValue = 0;
       ctx.mPage->PrintInstruction(text, 0);
+      // A count below 1 writes nothing and leaves the counter.
       for (int16_t i = 0; i < count; ++i) WriteTemp("# 0\n");
-      pgmCtr = static_cast<int16_t>(pgmCtr + count);
+      if (count > 0) pgmCtr = static_cast<int16_t>(pgmCtr + count);
       return PASSED;
     }
     default:
@@ -336,8 +342,7 @@ tagPass TAssemble::DoPass1DirectiveRequiringSymbol(TOpcodeToken& srcTok) {
       assembleStatus = srcTok.Status();
       if (ProcessErrors(srcTok, 1) == 0) {
         if (symbols.IsIdentInTable(symbol, definedSymbol) == -1) {
-          if (symbols.AddIdentToTable(symbol, value, symConstant) == 0)
-            ctx.errors.QueueStockError(SYMBOL_TABLE_FULL, CRITICAL);
+          symbols.AddIdentToTable(symbol, value, symConstant);
         } else {
           ctx.errors.QueueStockError(DUPLICATE_LABEL, CRITICAL);
         }
@@ -352,8 +357,7 @@ tagPass TAssemble::DoPass1DirectiveRequiringSymbol(TOpcodeToken& srcTok) {
       if (ProcessErrors(srcTok, 1) == 0) {
         int16_t row = symbols.IsIdentInTable(symbol, definedSymbol);
         if (row == -1) {
-          if (symbols.AddIdentToTable(symbol, value, symVariable) == 0)
-            ctx.errors.QueueStockError(SYMBOL_TABLE_FULL, CRITICAL);
+          symbols.AddIdentToTable(symbol, value, symVariable);
         } else if (symbols.EntryAt(row).key == symVariable) {
           symbols.SetValue(row, value);
         } else {

@@ -77,7 +77,12 @@ tagPass TAssemble::ProcessPass1Opcode(TOpcodeToken& srcTok) {
     BuildObject(srcTok, pattern, word);
   }
   instrValue = word.Word();
-  if (Pass != 1) return PASSED;
+  if (Pass != 1) {
+    // Text after the operands of a statement that referred forward is seen
+    // only now that the operands are read to their end.
+    if (assembleStatus == stOk) ReportExtraneousText(srcTok);
+    return PASSED;
+  }
   if (assembleStatus != stOk)
     ProcessErrors(srcTok, 0);
   else

@@ -83,6 +83,13 @@ void TAssemble::ScanLineForPass1(TOpcodeToken& source) {
   }
 }
 
+void TAssemble::ListRefusedStatement(TOpcodeToken& source) {
+  ResetStatement();
+  if (source.KindOfSource() == kLabel && source.NoLabelAvailable() == 0)
+    ProcessLabel(source.CurrentLabel());
+  ctx.mPage->PrintMacroText('-', source.Source());
+}
+
 void TAssemble::MacroCallRule(TOpcodeToken& source) {
   if (ctx.errors.ErrorsFound() == 1 && ctx.mOptions->ForceMacroExpansion() != 1) {
     ctx.mPage->PrintMacroText('-', source.Source());
@@ -98,8 +105,8 @@ void TAssemble::ProcessLabel(const std::string& label) {
   TSymbolTable& symbols = *ctx.mSymbols;
   labelIndex = symbols.IsIdentInTable(label, definedSymbol);
   if (labelIndex == -1) {
+    // A refusal is reported by the table, with its reason.
     labelIndex = symbols.AddIdentToTable(label, pgmCtr, symLabel);
-    if (labelIndex == 0) ctx.errors.QueueStockError(SYMBOL_TABLE_FULL, CRITICAL);
   } else if (Pass == 1) {
     ctx.errors.QueueStockError(DUPLICATE_LABEL, CRITICAL);
   }
@@ -110,8 +117,7 @@ void TAssemble::ProcessSymbol(const std::string& symbol, int16_t value, int16_t 
   TSymbolTable& symbols = *ctx.mSymbols;
   int16_t index = symbols.IsIdentInTable(symbol, definedSymbol);
   if (index == -1) {
-    if (symbols.AddIdentToTable(symbol, value, type) == 0)
-      ctx.errors.QueueStockError(SYMBOL_TABLE_FULL, CRITICAL);
+    symbols.AddIdentToTable(symbol, value, type);
   } else if (type == symConstant) {
     ctx.errors.QueueStockError(DUPLICATE_LABEL, CRITICAL);
   } else {

@@ -58,7 +58,7 @@ tagPass TAssemble::ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& pa
     ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 405);
   TPass2Address address(*this, static_cast<int16_t>(ctx.mObject->Org()));
   ProcessPass1Opcode(srcTok);
-  if (assembleStatus == stOk) {
+  if (assembleStatus == stOk && ctx.errors.ErrorIsQueued() == 0) {
     ctx.mObject->WriteData(instrValue);
     FillInListing(patch, instrValue);
     return PASSED;

@@ -331,7 +331,7 @@ void TMacroProcessor::ReplayStatement(TOpcodeToken& statement) {
     ReadInput();
     if (!running()) break;
     if (ctx.errors.ErrorIsQueued() == 1)
-      ctx.mPage->PrintMacroText('-', tokSource.Source());
+      ctx.mAss->ListRefusedStatement(tokSource);
     else
       ctx.mAss->ScanLineForPass1(tokSource);
   }

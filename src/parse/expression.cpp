@@ -21,6 +21,12 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 
 }  // namespace
 
+void TOpcodeToken::DivisionByZero() {
+  // A group that stopped on an unresolved name or an error gives no divisor:
+  // its own status stands.
+  if (parseStatus == stOk) parseStatus = stDivByZero;
+}
+
 int16_t TOpcodeToken::DoBinaryOp(int16_t lOper, char operation, int16_t rOper) {
   int32_t l = lOper, r = rOper;
   switch (operation) {
@@ -32,13 +38,13 @@ int16_t TOpcodeToken::DoBinaryOp(int16_t lOper, char operation, int16_t rOper) {
       return Wrap(l * r);
     case '/':
       if (r == 0) {
-        parseStatus = stDivByZero;
+        DivisionByZero();
         return 1;
       }
       return Wrap(l / r);  // -32768 / -1 wraps back to -32768
     case '%':
       if (r == 0) {
-        parseStatus = stDivByZero;
+        DivisionByZero();
         return 1;
       }
       return Wrap(l % r);

@@ -49,6 +49,7 @@ class TOpcodeToken : public TToken {
 
  private:
   void InitStatement();
+  void DivisionByZero();
   bool TakeMessageDirective();
   bool LookUpMnemonic(TSourceKind kind);
   bool LookUpMacro(TSourceKind kind);

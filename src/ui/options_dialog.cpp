@@ -30,10 +30,7 @@ void TAsmOptionsDlg_C::Ok() {
   TMacOptions& options = parent->Settings();
   // Up to 6 characters, read as a decimal number; below 1 or none gives 25.
   std::string entry = MaxErrors_pC->GetText().substr(0, 6);
-  long value = std::strtol(entry.c_str(), nullptr, 10);
-  if (value < 1) value = 25;
-  if (value > 32767) value = 32767;
-  options.SetMaxErrorsAllowed(static_cast<int16_t>(value));
+  options.SetMaxErrorsAllowed(TMacOptions::MaxErrorsFrom(std::strtol(entry.c_str(), nullptr, 10)));
   options.SetSuppressInclude(SupInclude_pC->GetCheck() ? 1 : 0);
   options.SetSuppressComments(SupComments_pC->GetCheck() ? 1 : 0);
   options.SetVerboseListing(Verbose_pC->GetCheck() ? 1 : 0);

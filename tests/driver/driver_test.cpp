@@ -213,3 +213,50 @@ TEST(Driver, AHiddenErrorLineDoesNotSwallowTheStatementsAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+int CountLines(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(Driver, AMaximumOfErrorsBelowOneFromTheHostMeans25) {
+  std::string thirtyErrors = "        DEVICE  P16C54\n";
+  for (int i = 0; i < 30; ++i) thirtyErrors += "        MOVLW\n";
+  thirtyErrors += "        END\n";
+  for (int16_t setting : {0, -3}) {
+    TRunOptions options;
+    options.code = 0;
+    options.setup = [setting](picmac_test::TRecordingHost& host) {
+      host.Settings().SetMaxErrorsAllowed(setting);
+    };
+    auto clean = Assemble(kClean, options);
+    EXPECT_EQ(clean.rc, 0) << setting << "\n" << clean.lst;
+    auto abandoned = Assemble(thirtyErrors, options);
+    EXPECT_EQ(abandoned.rc, 1) << setting;
+    EXPECT_EQ(CountLines(abandoned.err, "\n"), 25) << setting << "\n" << abandoned.err;
+  }
+}
+
+TEST(Driver, ASymbolRefusedByTheFullTableIsReportedOnce) {
+  // More names than the table holds, each kind of definition refused once.
+  std::string source = "        DEVICE  P16C54\n";
+  for (int i = 0; i < 300; ++i) source += "K" + std::to_string(i) + "      EQU     1\n";
+  source += "V       SET     1\nL\nL2      NOP\n        END\n";
+  TRunOptions options;
+  options.code = 0;
+  options.setup = [](picmac_test::TRecordingHost& host) {
+    host.Settings().SetMaxErrorsAllowed(32767);
+  };
+  auto run = Assemble(source, options);
+  int refused = CountLines(run.err, "\n");
+  EXPECT_EQ(CountLines(run.err, ": ERROR: Symbol table overflow\n"), refused) << run.err;
+  EXPECT_GT(refused, 3);
+  // One line each: no two error lines name the same source line.
+  for (const char* line : {") 302: ", ") 303: ", ") 304: ", ") 301: "})
+    EXPECT_EQ(CountLines(run.err, line), 1) << line << "\n" << run.err;
+}
+
+}  // namespace

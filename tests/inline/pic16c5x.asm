@@ -142,6 +142,8 @@ LOOP:   GOTO    LOOP:           ; expect 0A6B
         DATA    "AB"            ; expect 0041 0042
 ZTBL    ZERO    2               ; expect 0000 0000
 BUF     RES     3
+; A negative count writes nothing and leaves the counter, as 0 does.
+        ZERO    -3              ; expect 0000
         GOTO    ZTBL            ; expect 0A71
         GOTO    BUF             ; expect 0A73
 
@@ -162,6 +164,9 @@ TBL     DATA    AHEAD           ; expect 01F0 f
 AHEAD   ORG     0x1F0
         NOP                     ; expect 0000
         GOTO    FWD             ; expect 0A7A
+; A group after / or % that refers forward is completed like any operand.
+        MOVLW   8/(LATERK-1)    ; expect 0C04 f
+        MOVLW   9%(LATERK)      ; expect 0C00 f
 LATERK  EQU     3               ; expect 0003
 LATERD  EQU     1
 LATERF  EQU     0x27

@@ -158,6 +158,11 @@ const TErrorRow kErrors[] = {
     {"UNDEF+1", stUnresolved, xErrOk, "UNDEF"},
     {"1+UNDEF", stUnresolved, xErrOk, "UNDEF"},
     {"(UNDEF)", stUnresolved, xErrOk, "UNDEF"},
+    // A group that stopped is not divided by.
+    {"8/(UNDEF)", stUnresolved, xErrOk, "UNDEF"},
+    {"9%(UNDEF+1)", stUnresolved, xErrOk, "UNDEF"},
+    {"5/(", stSyntaxError, xErrMissingClosingParen, ""},
+    {"5%()", stSyntaxError, xErrOperandExpected, ")"},
     {"ORG", stUnresolved, xErrOk, "ORG"},
     {"MOVLW", stUnresolved, xErrOk, "MOVLW"},
 };
