@@ -16,6 +16,7 @@
 
 #include "gen_sources.h"
 #include "ihex.h"
+#include "required_tool.h"
 
 #ifndef PICMAC_PATH
 #error "PICMAC_PATH must name the picmac binary"
@@ -25,21 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using gpasm_gen::Family;
-
-std::optional<fs::path> FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (!path) return std::nullopt;
-  std::stringstream dirs(path);
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    if (dir.empty()) continue;
-    fs::path candidate = fs::path(dir) / name;
-    std::error_code ec;
-    if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
-      return candidate;
-  }
-  return std::nullopt;
-}
 
 std::string Quote(const std::string& s) {
   std::string q = "'";
@@ -105,10 +91,6 @@ std::optional<fs::path> FindObjectFile(const fs::path& source) {
   return std::nullopt;
 }
 
-// picmac's exit status: 0 clean, 3 warnings only; anything else means the
-// source was not assembled as written.
-bool AssemblyAccepted(int status) { return status == 0 || status == 3; }
-
 std::string Word(std::uint16_t w) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "0x%04X", w);
@@ -118,8 +100,8 @@ std::string Word(std::uint16_t w) {
 class GpasmCompare : public ::testing::TestWithParam<Family> {};
 
 TEST_P(GpasmCompare, SameWordAtEveryAddress) {
-  const std::optional<fs::path> gpasm = FindOnPath("gpasm");
-  if (!gpasm) GTEST_SKIP() << "gpasm is not on PATH";
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
   const fs::path picmac = PICMAC_PATH;
   ASSERT_TRUE(fs::exists(picmac)) << "picmac binary not found at " << picmac;
 
@@ -135,8 +117,8 @@ TEST_P(GpasmCompare, SameWordAtEveryAddress) {
   const fs::path gpasmHex = dir.Path() / "gpasm.hex";
   const RunResult gp =
       RunCommand(dir.Path(),
-                 Quote(gpasm->string()) + " -q -w 2 -a inhx32 -p " + family.gpasmProcessor +
-                     " -o " + Quote(gpasmHex.string()) + " " + Quote(asmFile.string()),
+                 Quote(gpasm) + " -q -w 2 -a inhx32 -p " + family.gpasmProcessor + " -o " +
+                     Quote(gpasmHex.string()) + " " + Quote(asmFile.string()),
                  "gpasm.log");
   ASSERT_EQ(gp.status, 0) << "gpasm rejected the source:\n" << gp.output;
 
@@ -148,8 +130,8 @@ TEST_P(GpasmCompare, SameWordAtEveryAddress) {
   ASSERT_TRUE(objFile.has_value())
       << "picmac wrote no object file (exit status " << ours.status << "):\n"
       << ours.output;
-  EXPECT_TRUE(AssemblyAccepted(ours.status)) << "picmac exit status " << ours.status << ":\n"
-                                             << ours.output;
+  // Exit status 0: the object was written (warnings would be allowed).
+  EXPECT_EQ(ours.status, 0) << ours.output;
 
   ihex::WordImage expected;
   ihex::WordImage actual;

@@ -24,13 +24,13 @@
 #include <vector>
 
 #include "oracle.h"
+#include "required_tool.h"
 #include "run_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using picmac_oracle::DeviceOf;
-using picmac_oracle::FindTool;
 using picmac_oracle::RunTool;
 
 const char* const kSourceDirs[] = {"tests/sim/programs", "examples", "tests/golden",
@@ -396,9 +396,9 @@ bool CheckProgram(const std::string& relative, const std::string& gpdasm,
 }
 
 TEST(ObjectFiles, EveryCompleteProgramOfTheSuiteDecodesAndReadsCleanly) {
-  const std::string gpdasm = FindTool("gpdasm");
-  const std::string srecCat = FindTool("srec_cat");
-  if (gpdasm.empty() || srecCat.empty()) GTEST_SKIP() << "gpdasm or srec_cat is not installed";
+  const std::string gpdasm = picmac_test::RequireTool("gpdasm");
+  const std::string srecCat = picmac_test::RequireTool("srec_cat");
+  if (gpdasm.empty() || srecCat.empty()) return;
   int checked = 0;
   for (const std::string& source : Sources())
     if (CheckProgram(source, gpdasm, srecCat)) ++checked;

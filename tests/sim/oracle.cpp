@@ -16,18 +16,6 @@
 
 namespace picmac_oracle {
 
-std::string FindTool(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    if (dir.empty()) continue;
-    std::string candidate = dir + "/" + name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
 TToolResult RunTool(const std::vector<std::string>& argv, const std::string& dir,
                     int timeoutSeconds) {
   static std::atomic<int> counter{0};

@@ -1,15 +1,13 @@
 // Running the independent tools the tests check picmac's output with
-// (gpsim, gpdasm, srec_cat) and picmac itself: found on PATH, run with no
-// input, their output collected, and killed when they overrun a deadline.
+// (gpsim, gpdasm, srec_cat; found with picmac_test::RequireTool) and picmac
+// itself: run with no input, their output collected, and killed when they
+// overrun a deadline.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace picmac_oracle {
-
-// The full path of `name` found on PATH, or empty.
-std::string FindTool(const std::string& name);
 
 struct TToolResult {
   int exitCode = -1;  // -1 when it did not exit normally

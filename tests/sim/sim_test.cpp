@@ -25,13 +25,13 @@
 #include <vector>
 
 #include "oracle.h"
+#include "required_tool.h"
 #include "run_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using picmac_oracle::DeviceOf;
-using picmac_oracle::FindTool;
 using picmac_oracle::RunTool;
 
 constexpr int kDefaultSteps = 2000;
@@ -200,8 +200,8 @@ TEST(SimHarness, RunsAToolAndStopsOneThatHangs) {
 class SimProgram : public testing::TestWithParam<std::string> {};
 
 TEST_P(SimProgram, LeavesTheExpectedRegisters) {
-  const std::string gpsim = FindTool("gpsim");
-  if (gpsim.empty()) GTEST_SKIP() << "gpsim is not installed";
+  const std::string gpsim = picmac_test::RequireTool("gpsim");
+  if (gpsim.empty()) return;
 
   const fs::path source = fs::path(PICMAC_SIM_PROGRAMS) / (GetParam() + ".asm");
   const std::string text = picmac_test::ReadFile(source.string());
