@@ -28,6 +28,8 @@ struct TOracleCase {
 
 const TOracleCase kCases[] = {
     {"gpasm", GPASM_COMPARE_TEST, "*GpasmCompare*", "gpasm"},
+    {"gpasm_memory_facts", PROCESSOR_TABLE_TEST, "ProcessorTable.MemoryFactsAgreeWithGpasm",
+     "gpasm"},
     {"gpsim", SIM_TEST, "*SimProgram*", "gpsim"},
     {"gpdasm_and_srec_cat", OBJCHECK_TEST, "ObjectFiles.*", "gpdasm"},
 };

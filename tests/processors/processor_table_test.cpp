@@ -11,6 +11,7 @@
 
 #include "asmlib/processors.h"
 #include "oracle.h"
+#include "required_tool.h"
 #include "run_fixture.h"
 #include "symbols/symbol_table.h"
 
@@ -70,7 +71,8 @@ bool BeyondProgramMemory(const std::string& output) {
 }
 
 TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
-  if (picmac_oracle::FindTool("gpasm").empty()) GTEST_SKIP() << "gpasm is not installed";
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
   int checked = 0;
   for (const TProcessorInfo& p : Processors()) {
     SCOPED_TRACE(p.name);
@@ -81,7 +83,7 @@ TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
       source << "\tlist p=" << device << "\n\t__config 0x5\n\torg 0x" << std::hex << last
              << "\n\tnop\n\tend\n";
       picmac_test::WriteFile(dir.File("t.asm"), source.str());
-      return picmac_oracle::RunTool({"gpasm", "t.asm"}, dir.Path());
+      return picmac_oracle::RunTool({gpasm, "t.asm"}, dir.Path());
     };
     picmac_oracle::TToolResult inside = assemble(p.programWords - 1);
     if (inside.output.find("Unknown processor") != std::string::npos) continue;
