@@ -230,6 +230,9 @@ void TAssemblyRun::DoPass2() {
         assembler.ProcessPass2Directive(statement, patch);
         break;
       }
+      case '=':
+        assembler.ProcessPass2Variable(rest());
+        break;
       default:
         ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
     }

@@ -49,6 +49,8 @@ class TAssemble {
 
   tagPass ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& patch);
   tagPass ProcessPass2Directive(TOpcodeToken& srcTok, const TPatchData& patch);
+  // A variable's value from a SET of pass 1: "NAME %X".
+  void ProcessPass2Variable(const std::string& record);
 
  private:
   void ResetStatement();

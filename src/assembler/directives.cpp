@@ -357,12 +357,17 @@ tagPass TAssemble::DoPass1DirectiveRequiringSymbol(TOpcodeToken& srcTok) {
       if (ProcessErrors(srcTok, 1) == 0) {
         int16_t row = symbols.IsIdentInTable(symbol, definedSymbol);
         if (row == -1) {
-          symbols.AddIdentToTable(symbol, value, symVariable);
+          row = symbols.AddIdentToTable(symbol, value, symVariable);
+          if (row == 0) row = -1;
         } else if (symbols.EntryAt(row).key == symVariable) {
           symbols.SetValue(row, value);
         } else {
+          row = -1;
           ctx.errors.QueueStockError(CONSTANT_REDEFINITION, CRITICAL);
         }
+        // Pass 2 sets the variable again at this point of the replay, so a
+        // statement it completes sees the value of its own line.
+        if (row != -1) WriteTemp("= " + symbols.EntryAt(row).id + " " + Hex(value) + "\n");
       }
       ReportExtraneousText(srcTok);
       ctx.mPage->PrintSymDef(text, value);

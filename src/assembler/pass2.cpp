@@ -2,6 +2,7 @@
 // symbol is known; their words go to the object file and their values into the
 // listing's placeholders.
 #include <cstdio>
+#include <cstdlib>
 
 #include "asmlib/asmlib.h"
 #include "assembler/assemble.h"
@@ -9,6 +10,7 @@
 #include "common/run_context.h"
 #include "output/files.h"
 #include "output/object_writer.h"
+#include "symbols/symbol_table.h"
 
 namespace asmlib {
 
@@ -66,6 +68,16 @@ tagPass TAssemble::ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& pa
   ProcessErrors(srcTok, 1);
   ctx.errors.ReportPass2Errors(patch);
   return FAILED;
+}
+
+void TAssemble::ProcessPass2Variable(const std::string& record) {
+  size_t blank = record.find(' ');
+  if (blank == std::string::npos) ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
+  int16_t row = ctx.mSymbols->IsIdentInTable(record.substr(0, blank), definedSymbol);
+  if (row == -1 || ctx.mSymbols->EntryAt(row).key != symVariable)
+    ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
+  ctx.mSymbols->SetValue(
+      row, static_cast<int16_t>(std::strtoul(record.c_str() + blank + 1, nullptr, 16)));
 }
 
 tagPass TAssemble::ProcessPass2Directive(TOpcodeToken& srcTok, const TPatchData& patch) {

@@ -148,7 +148,8 @@ BUF     RES     3
         GOTO    BUF             ; expect 0A73
 
 ; Forward references: the word pass 2 completes, marked f in pass 1.
-; '$' is the statement's own address; a SET variable has its last value.
+; '$' is the statement's own address; a SET variable has the value of the
+; statement's line, or its last value before it is first set.
         GOTO    AHEAD           ; expect 0BF0 f
         CALL    AHEAD+1         ; expect 09F1 f
 FWD     MOVLW   LATERK          ; expect 0C03 f
@@ -160,6 +161,7 @@ FWD     MOVLW   LATERK          ; expect 0C03 f
         DATA    $+LATERK        ; expect 0083 f
 TBL     DATA    AHEAD           ; expect 01F0 f
         MOVLW   LATERV          ; expect 0C02 f
+        MOVLW   LATERK+V        ; expect 0C05 f
         GOTO    AHEAD   ; this one is carried whole into pass 2, though long..... ; expect 0BF0 f
 AHEAD   ORG     0x1F0
         NOP                     ; expect 0000
@@ -173,4 +175,5 @@ LATERF  EQU     0x27
 LATERB  EQU     4
 LATERV  SET     1
 LATERV  SET     2               ; expect 0002
+V       SET     9               ; expect 0009
         END
