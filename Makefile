@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build test run clean format check-format
+.PHONY: all deps build program test run clean format check-format
 
 all: build
 
@@ -17,11 +17,15 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The library and the program alone, without the tests.
+program: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target picmac
+
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# make run SRC=examples/blink54.asm
-run: build
+# make run SRC=examples/blink54.asm: builds only what the run needs.
+run: program
 	@test -n "$(SRC)" || { echo "usage: make run SRC=path/to/source.asm"; exit 64; }
 	$(BUILD)/bin/picmac $(SRC)
 

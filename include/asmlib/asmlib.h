@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "asmlib/dialogs.h"
+#include "asmlib/export.h"
 #include "asmlib/host.h"
 #include "asmlib/options.h"
 
@@ -13,9 +14,9 @@ namespace asmlib {
 // names its processor with DEVICE).  The outputs lie beside the source.
 // Result: 0 no diagnostics, 3 warnings only, 2 errors found, 1 the run could
 // not start or was abandoned.  A null parent runs silently.
-int16_t AssembleSrcWin(THost* parent, const char* FileName_ac, int16_t ProcessorType_i);
+ASMLIB_API int16_t AssembleSrcWin(THost* parent, const char* FileName_ac, int16_t ProcessorType_i);
 
 // The program's name and version, as the listing header shows them.
-const char* ProgramVersion();
+ASMLIB_API const char* ProgramVersion();
 
 }  // namespace asmlib

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "asmlib/export.h"
 #include "asmlib/host.h"
 
 namespace asmlib {
 
 // A static text control of the status window: it keeps its text and shows it
 // through the host.
-class TStatic {
+class ASMLIB_API TStatic {
  public:
   TStatic(THost* host, TStatusField field) : host(host), field(field) {}
   void SetText(const std::string& text);
@@ -27,7 +28,7 @@ class TStatic {
 };
 
 // "Assembler Status": the stage of the run, the files and the running counts.
-class TAsmDlg_C {
+class ASMLIB_API TAsmDlg_C {
  public:
   TAsmDlg_C(THost* AParent, const char* AName);
   void SetupWindow();
@@ -73,7 +74,7 @@ class TCheckBox {
 
 // "Assemble Options": edits six of the host's options.  SetupWindow fills the
 // controls from the options; Ok stores them back; Cancel leaves them alone.
-class TAsmOptionsDlg_C {
+class ASMLIB_API TAsmOptionsDlg_C {
  public:
   TAsmOptionsDlg_C(THost* AParent, const char* AName);
   void SetupWindow();

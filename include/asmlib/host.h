@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "asmlib/export.h"
 #include "asmlib/options.h"
 
 namespace asmlib {
@@ -37,7 +38,7 @@ struct TDiagnostic {
   int pass = 1;
 };
 
-class THost {
+class ASMLIB_API THost {
  public:
   virtual ~THost() = default;
 

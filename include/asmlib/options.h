@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "asmlib/export.h"
+
 namespace asmlib {
 
-class TMacOptions {
+class ASMLIB_API TMacOptions {
  public:
   TMacOptions();
 

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "asmlib/export.h"
+
 namespace asmlib {
 
 struct TProcessorInfo {
@@ -32,18 +34,18 @@ struct TProcessorInfo {
 
 // Every processor, in the order of their kinds: the kind of Processors()[k]
 // is k.
-std::span<const TProcessorInfo> Processors();
+ASMLIB_API std::span<const TProcessorInfo> Processors();
 
 // The kind of a row of Processors().
-int16_t KindOf(const TProcessorInfo& processor);
+ASMLIB_API int16_t KindOf(const TProcessorInfo& processor);
 
 // The processor whose name (any case) or whose DEVICE name (any case) is
 // `name`, or the one a host code stands for; null when there is none.
-const TProcessorInfo* FindProcessorByName(std::string_view name);
-const TProcessorInfo* FindProcessorByDevice(std::string_view name);
-const TProcessorInfo* FindProcessorByHostCode(int code);
+ASMLIB_API const TProcessorInfo* FindProcessorByName(std::string_view name);
+ASMLIB_API const TProcessorInfo* FindProcessorByDevice(std::string_view name);
+ASMLIB_API const TProcessorInfo* FindProcessorByHostCode(int code);
 
 // The processor's own host code: the first of its hostCodes.
-int16_t HostCodeOf(const TProcessorInfo& processor);
+ASMLIB_API int16_t HostCodeOf(const TProcessorInfo& processor);
 
 }  // namespace asmlib

@@ -1,0 +1,96 @@
+/* picmac's assembler library for C and for the foreign-function interfaces
+ * of other languages: one call assembles one source file.
+ *
+ * The options travel in a struct that starts with its own size.  Fill it
+ * with asmlib_options_init (which sets the defaults and the size), change
+ * the fields you need, and pass it to asmlib_assemble.  A program built
+ * against an older header passes a smaller size; the fields it does not
+ * know keep their defaults, so new fields are only ever added at the end. */
+#ifndef ASMLIB_ASMLIB_C_H
+#define ASMLIB_ASMLIB_C_H
+
+#include <stddef.h>
+
+#if defined(__GNUC__) || defined(__clang__)
+#define ASMLIB_C_API __attribute__((visibility("default")))
+#else
+#define ASMLIB_C_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Results of asmlib_assemble. */
+enum {
+  ASMLIB_RESULT_CLEAN = 0,   /* no diagnostics */
+  ASMLIB_RESULT_NOT_RUN = 1, /* the run could not start or was abandoned */
+  ASMLIB_RESULT_ERRORS = 2,  /* errors were found; no object file */
+  ASMLIB_RESULT_WARNINGS = 3 /* warnings only */
+};
+
+enum { ASMLIB_SEVERITY_WARNING = 0, ASMLIB_SEVERITY_ERROR = 1 };
+
+/* Icons of a message box. */
+enum { ASMLIB_ICON_STOP = 0, ASMLIB_ICON_EXCLAMATION = 1, ASMLIB_ICON_INFORMATION = 2 };
+
+/* One diagnostic, as the error file has it.  The texts live until the
+ * callback returns. */
+typedef struct asmlib_diagnostic {
+  size_t size; /* sizeof the struct as the library fills it */
+  const char* file;
+  int line;
+  int severity; /* ASMLIB_SEVERITY_... */
+  const char* text;
+  int pass; /* 1 or 2 */
+} asmlib_diagnostic;
+
+typedef void (*asmlib_diagnostic_callback)(const asmlib_diagnostic* diagnostic, void* user);
+/* A message box: user messages (caption "User Message") and reports. */
+typedef void (*asmlib_message_callback)(const char* text, const char* caption, int icon,
+                                        void* user);
+/* Polled between statements; not 0 abandons the run. */
+typedef int (*asmlib_cancel_callback)(void* user);
+
+typedef struct asmlib_options {
+  size_t size; /* set by asmlib_options_init */
+
+  /* The assembly options (defaults in brackets). */
+  int max_errors;            /* [12] abandon the run at this many errors; below 1: 25 */
+  int suppress_include;      /* [0] leave included files out of the listing */
+  int suppress_comments;     /* [0] leave comment lines out of the listing */
+  int suppress_macros;       /* [0] leave macro text out of the listing */
+  int verbose;               /* [0] end the listing with the symbol tables */
+  int suppress_warnings;     /* [0] drop warnings */
+  int force_macro_expansion; /* [0] expand macro calls after an error */
+
+  /* Directories searched for INCLUDE files, in order. */
+  const char* const* include_dirs;
+  size_t include_dir_count;
+
+  /* What the host is told; each may be NULL.  `user` is passed back. */
+  asmlib_diagnostic_callback on_diagnostic;
+  asmlib_message_callback on_message;
+  asmlib_cancel_callback cancel_requested;
+  void* user;
+} asmlib_options;
+
+/* Fills the first `size` bytes of *options with the defaults and sets its
+ * size field; pass sizeof(asmlib_options). */
+ASMLIB_C_API void asmlib_options_init(asmlib_options* options, size_t size);
+
+/* Assembles `source` for the host processor code `processor` (5 PIC16C54,
+ * 10 PIC16C55, 14 PIC16C56, 18 PIC16C57, 22 PIC16C58, 30 PIC16C71,
+ * 60 PIC17C42; 0: the source names its processor with DEVICE).  The outputs
+ * lie beside the source.  `options` may be NULL for the defaults.  Returns
+ * one of ASMLIB_RESULT_...  Runs in different threads do not interfere. */
+ASMLIB_C_API int asmlib_assemble(const char* source, int processor, const asmlib_options* options);
+
+/* The library's name and version, as the listing header shows them. */
+ASMLIB_C_API const char* asmlib_version(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* ASMLIB_ASMLIB_C_H */

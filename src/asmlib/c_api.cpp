@@ -1,0 +1,99 @@
+// The C interface: a host that forwards to the caller's callbacks, and the
+// options struct read only as far as the caller's size says it reaches.
+#include <climits>
+#include <cstddef>
+#include <cstring>
+
+#include "asmlib/asmlib.h"
+#include "asmlib/asmlib_c.h"
+
+namespace asmlib {
+
+namespace {
+
+class TCallbackHost : public THost {
+ public:
+  explicit TCallbackHost(const asmlib_options& options) : options(options) {}
+
+  void MessageBox(const std::string& text, const std::string& caption, TIcon icon) override {
+    if (options.on_message == nullptr) return;
+    int code = icon == TIcon::Stop          ? ASMLIB_ICON_STOP
+               : icon == TIcon::Exclamation ? ASMLIB_ICON_EXCLAMATION
+                                            : ASMLIB_ICON_INFORMATION;
+    options.on_message(text.c_str(), caption.c_str(), code, options.user);
+  }
+
+  void OnDiagnostic(const TDiagnostic& d) override {
+    if (options.on_diagnostic == nullptr) return;
+    asmlib_diagnostic out{};
+    out.size = sizeof out;
+    out.file = d.file.c_str();
+    out.line = d.line;
+    out.severity =
+        d.severity == TDiagSeverity::Warning ? ASMLIB_SEVERITY_WARNING : ASMLIB_SEVERITY_ERROR;
+    out.text = d.text.c_str();
+    out.pass = d.pass;
+    options.on_diagnostic(&out, options.user);
+  }
+
+  bool CancelRequested() override {
+    return options.cancel_requested != nullptr && options.cancel_requested(options.user) != 0;
+  }
+
+ private:
+  const asmlib_options& options;
+};
+
+int16_t Switch(int value) { return value != 0 ? 1 : 0; }
+
+// The options dialog's rule for the error limit: below 1 gives 25.
+int16_t ErrorLimit(int value) {
+  if (value < 1) return 25;
+  return value > INT16_MAX ? INT16_MAX : static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+}  // namespace asmlib
+
+extern "C" {
+
+void asmlib_options_init(asmlib_options* options, size_t size) {
+  if (options == nullptr) return;
+  asmlib_options defaults{};
+  defaults.size = size < sizeof defaults ? size : sizeof defaults;
+  defaults.max_errors = 12;
+  std::memset(static_cast<void*>(options), 0, size);
+  std::memcpy(static_cast<void*>(options), &defaults, defaults.size);
+}
+
+int asmlib_assemble(const char* source, int processor, const asmlib_options* given) {
+  using namespace asmlib;
+  // The caller's fields, its unknown ones at their defaults.
+  asmlib_options options{};
+  asmlib_options_init(&options, sizeof options);
+  if (given != nullptr) {
+    size_t size = given->size < sizeof options ? given->size : sizeof options;
+    std::memcpy(static_cast<void*>(&options), given, size);
+    options.size = sizeof options;
+  }
+  if (processor < INT16_MIN || processor > INT16_MAX) processor = -1;
+  TCallbackHost host(options);
+  TMacOptions& settings = host.Settings();
+  settings.SetMaxErrorsAllowed(ErrorLimit(options.max_errors));
+  settings.SetSuppressInclude(Switch(options.suppress_include));
+  settings.SetSuppressComments(Switch(options.suppress_comments));
+  settings.SetSuppressMacros(Switch(options.suppress_macros));
+  settings.SetVerboseListing(Switch(options.verbose));
+  settings.SetSuppressWarnings(Switch(options.suppress_warnings));
+  settings.SetForceMacroExpansion(Switch(options.force_macro_expansion));
+  if (options.include_dirs != nullptr)
+    for (size_t i = 0; i < options.include_dir_count; ++i)
+      if (options.include_dirs[i] != nullptr)
+        host.IncludeDirectories().push_back(options.include_dirs[i]);
+  return AssembleSrcWin(&host, source, static_cast<int16_t>(processor));
+}
+
+const char* asmlib_version(void) { return asmlib::ProgramVersion(); }
+
+}  // extern "C"

@@ -1,0 +1,171 @@
+// The C interface: the options struct read only as far as its size says,
+// the defaults, and the callbacks with their user pointer.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "asmlib/asmlib_c.h"
+#include "run_fixture.h"
+
+using picmac_test::FileExists;
+using picmac_test::ReadFile;
+using picmac_test::TempDir;
+using picmac_test::WriteFile;
+
+namespace {
+
+struct Seen {
+  std::vector<std::string> diagnostics;
+  std::vector<std::string> messages;
+  int polls = 0;
+  int cancelAfter = -1;
+};
+
+void OnDiagnostic(const asmlib_diagnostic* d, void* user) {
+  auto* seen = static_cast<Seen*>(user);
+  ASSERT_GE(d->size, sizeof(asmlib_diagnostic));
+  seen->diagnostics.push_back(std::string(d->file) + ":" + std::to_string(d->line) + ":" +
+                              (d->severity == ASMLIB_SEVERITY_WARNING ? "W" : "E") + ":" +
+                              std::to_string(d->pass) + ": " + d->text);
+}
+
+void OnMessage(const char* text, const char* caption, int icon, void* user) {
+  static_cast<Seen*>(user)->messages.push_back(std::string(caption) + "|" + text + "|" +
+                                               std::to_string(icon));
+}
+
+int Cancel(void* user) {
+  auto* seen = static_cast<Seen*>(user);
+  return seen->cancelAfter >= 0 && ++seen->polls > seen->cancelAfter ? 1 : 0;
+}
+
+class CApiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SOURCE_DATE_EPOCH", "0", 1); }
+
+  std::string Source(const std::string& text, const std::string& name = "prog.asm") {
+    std::string path = dir.File(name);
+    WriteFile(path, text);
+    return path;
+  }
+
+  asmlib_options Options() {
+    asmlib_options options;
+    asmlib_options_init(&options, sizeof options);
+    options.on_diagnostic = OnDiagnostic;
+    options.on_message = OnMessage;
+    options.cancel_requested = Cancel;
+    options.user = &seen;
+    return options;
+  }
+
+  TempDir dir;
+  Seen seen;
+};
+
+TEST_F(CApiTest, DefaultsAreTheAssemblyOptionsDefaults) {
+  asmlib_options options;
+  std::memset(&options, 0x5A, sizeof options);
+  asmlib_options_init(&options, sizeof options);
+  EXPECT_EQ(options.size, sizeof options);
+  EXPECT_EQ(options.max_errors, 12);
+  EXPECT_EQ(options.suppress_warnings, 0);
+  EXPECT_EQ(options.include_dirs, nullptr);
+  EXPECT_EQ(options.on_diagnostic, nullptr);
+  EXPECT_EQ(options.user, nullptr);
+}
+
+TEST_F(CApiTest, InitWritesNoFurtherThanTheGivenSize) {
+  unsigned char bytes[sizeof(asmlib_options) + 8];
+  std::memset(bytes, 0x5A, sizeof bytes);
+  auto* options = reinterpret_cast<asmlib_options*>(bytes);
+  const size_t oldSize = offsetof(asmlib_options, on_diagnostic);
+  asmlib_options_init(options, oldSize);
+  EXPECT_EQ(options->size, oldSize);
+  EXPECT_EQ(options->max_errors, 12);
+  for (size_t i = oldSize; i < sizeof bytes; ++i) ASSERT_EQ(bytes[i], 0x5A) << i;
+}
+
+TEST_F(CApiTest, NullOptionsAssembleWithTheDefaults) {
+  std::string path = Source("        DEVICE P16C54\n        NOP\n        END\n");
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, nullptr), ASMLIB_RESULT_CLEAN);
+  EXPECT_TRUE(FileExists(dir.File("prog.OBJ")));
+  EXPECT_EQ(asmlib_assemble(nullptr, 5, nullptr), ASMLIB_RESULT_NOT_RUN);
+}
+
+TEST_F(CApiTest, DiagnosticsReachTheCallbackWithTheUserPointer) {
+  std::string path =
+      Source("        DEVICE P16C54\n        DEVICE P16C55\n        GOTO NOWHERE\n        END\n");
+  asmlib_options options = Options();
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_ERRORS);
+  ASSERT_EQ(seen.diagnostics.size(), 2u);
+  EXPECT_EQ(seen.diagnostics[0], path + ":2:W:1: Device already defined; directive ignored");
+  EXPECT_NE(seen.diagnostics[1].find(":E:2: Expression Error - Bad Label/Symbol"),
+            std::string::npos)
+      << seen.diagnostics[1];
+}
+
+TEST_F(CApiTest, MessageBoxesReachTheCallback) {
+  std::string path = Source("        DEVICE P16C54\n        .OUT \"hello\"\n        END\n");
+  asmlib_options options = Options();
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
+  ASSERT_EQ(seen.messages.size(), 1u);
+  EXPECT_EQ(seen.messages[0], "User Message|hello|" + std::to_string(ASMLIB_ICON_INFORMATION));
+}
+
+TEST_F(CApiTest, CancelAbandonsTheRun) {
+  std::string path = Source("        DEVICE P16C54\n        NOP\n        NOP\n        END\n");
+  asmlib_options options = Options();
+  seen.cancelAfter = 1;
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_NOT_RUN);
+  EXPECT_FALSE(FileExists(dir.File("prog.OBJ")));
+}
+
+TEST_F(CApiTest, AssemblyOptionsAndIncludeDirectoriesApply) {
+  TempDir headers;
+  WriteFile(headers.File("defs.inc"), "TWO     EQU 2\n        END\n");
+  std::string path = Source(
+      "        DEVICE P16C54\n        DEVICE P16C55\n        INCLUDE \"defs.inc\"\n"
+      "        MOVLW TWO\n        VERBOSE\n        END\n");
+  asmlib_options options = Options();
+  const char* dirs[] = {headers.Path().c_str()};
+  options.include_dirs = dirs;
+  options.include_dir_count = 1;
+  options.suppress_warnings = 1;
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
+  EXPECT_TRUE(seen.diagnostics.empty());
+  EXPECT_NE(ReadFile(dir.File("prog.LST")).find("TWO(C) 0002"), std::string::npos);
+}
+
+TEST_F(CApiTest, ErrorLimitFollowsTheOptionsDialogsRule) {
+  std::string many = "        DEVICE P16C54\n";
+  for (int i = 0; i < 30; ++i) many += "        MOVF\n";
+  many += "        END\n";
+  std::string path = Source(many);
+  struct Case {
+    int maxErrors;
+    size_t reported;
+  };
+  for (Case c : {Case{3, 3}, Case{0, 25}, Case{-4, 25}}) {
+    seen.diagnostics.clear();
+    asmlib_options options = Options();
+    options.max_errors = c.maxErrors;
+    EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_NOT_RUN);
+    EXPECT_EQ(seen.diagnostics.size(), c.reported) << c.maxErrors;
+  }
+}
+
+TEST_F(CApiTest, FieldsBeyondAnOlderSizeAreNotRead) {
+  std::string path = Source("        DEVICE P16C54\n        MOVF\n        END\n");
+  // A caller built before the callbacks existed: whatever lies beyond its
+  // struct must not be taken for them.
+  asmlib_options options;
+  std::memset(&options, 0x5A, sizeof options);
+  asmlib_options_init(&options, offsetof(asmlib_options, on_diagnostic));
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_ERRORS);
+}
+
+}  // namespace
