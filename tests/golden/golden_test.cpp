@@ -6,7 +6,10 @@
 // files beside it:
 //
 //   NAME.lst     the listing without its first header (3 lines), or the whole
-//                listing when the expected file itself starts with the header
+//                listing when the expected file itself starts with the header;
+//                there the program and version of each page header are
+//                spelt "picmac @VERSION@", and the runner checks them against
+//                the version of the build
 //   NAME.err     the error file (empty when the run reports nothing)
 //   NAME.result  "rc N", "status TEXT" and one "box CAPTION | ICON | TEXT"
 //                line per message box, in the order shown
@@ -106,6 +109,30 @@ const char* IconName(asmlib::TIcon icon) {
   return "?";
 }
 
+// The listing with the version of this build, at the start of each page
+// header (after the form feed of a new page), replaced by the placeholder the expected files spell;
+// a header with any other version stays as it is, and differs.  Expected files written from a run's
+// output go through this too, so they keep the placeholder.
+std::string WithVersionPlaceholder(const std::string& listing) {
+  const std::string built = "picmac " PICMAC_PROJECT_VERSION "   ";
+  const std::string placeholder = "picmac @VERSION@   ";
+  std::string out;
+  out.reserve(listing.size());
+  for (size_t at = 0; at < listing.size();) {
+    size_t end = listing.find('\n', at);
+    end = end == std::string::npos ? listing.size() : end + 1;
+    const size_t text = listing[at] == '\f' ? at + 1 : at;
+    if (listing.compare(text, built.size(), built) == 0) {
+      out.append(listing, at, text - at).append(placeholder);
+      out.append(listing, text + built.size(), end - text - built.size());
+    } else {
+      out.append(listing, at, end - at);
+    }
+    at = end;
+  }
+  return out;
+}
+
 // Names the first line where two texts differ and shows the whole actual text.
 ::testing::AssertionResult SameText(const std::string& what, const std::string& expected,
                                     const std::string& actual) {
@@ -143,21 +170,24 @@ TEST_P(GoldenTest, MatchesExpectedOutputs) {
   if (fs::is_directory(golden / (name + ".dir")))
     fs::copy(golden / (name + ".dir"), dir.Path(), fs::copy_options::recursive);
 
-  const fs::path here = fs::current_path();
-  fs::current_path(dir.Path());
-  picmac_test::TRunResult run = picmac_test::AssemblePath(name + ".asm", header.code, header.setup);
+  // The source is named as written, relative to its directory, which
+  // therefore becomes the working directory of the run (of this process).
+  picmac_test::TRunResult run = [&] {
+    picmac_test::TWorkingDirectory inRunDirectory(dir.Path());
+    return picmac_test::AssemblePath(name + ".asm", header.code, header.setup);
+  }();
   std::vector<std::string> survivors;
-  for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path())) {
     std::string file = entry.path().filename().string();
     bool empty = entry.is_regular_file() && entry.file_size() == 0;
     if (file.starts_with(name + ".")) survivors.push_back(file + (empty ? " (empty)" : ""));
   }
-  fs::current_path(here);
   std::sort(survivors.begin(), survivors.end());
 
   const std::string lst = ReadFile((golden / (name + ".lst")).string());
   EXPECT_TRUE(SameText(name + ".lst", lst,
-                       lst.starts_with("picmac ") ? run.lst : picmac_test::ListingBody(run.lst)));
+                       lst.starts_with("picmac ") ? WithVersionPlaceholder(run.lst)
+                                                  : picmac_test::ListingBody(run.lst)));
   EXPECT_TRUE(SameText(name + ".err", ReadFile((golden / (name + ".err")).string()), run.err));
 
   std::string result = "rc " + std::to_string(run.rc) + "\nstatus " +

@@ -22,6 +22,16 @@ TempDir::~TempDir() {
   fs::remove_all(path, ignored);
 }
 
+TWorkingDirectory::TWorkingDirectory(const std::string& dir)
+    : previous(fs::current_path().string()) {
+  fs::current_path(dir);
+}
+
+TWorkingDirectory::~TWorkingDirectory() {
+  std::error_code ignored;
+  fs::current_path(previous, ignored);
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -52,7 +62,10 @@ void TRecordingHost::OnDiagnostic(const asmlib::TDiagnostic& diagnostic) {
 
 TRunResult AssemblePath(const std::string& path, int16_t code,
                         const std::function<void(TRecordingHost&)>& setup) {
-  ::setenv("SOURCE_DATE_EPOCH", "0", 1);
+  // The environment is the whole process's: set only when it differs, so
+  // runs in threads after the first one read it and never see it rewritten.
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr || std::string(epoch) != "0") ::setenv("SOURCE_DATE_EPOCH", "0", 1);
   TRunResult result;
   if (setup) setup(result.host);
   result.rc = asmlib::AssembleSrcWin(&result.host, path.c_str(), code);

@@ -25,6 +25,23 @@ class TempDir {
   std::string path;
 };
 
+// Makes `dir` the working directory until destroyed, then goes back to the
+// one before.  The working directory is the whole process's: this is for
+// tests that run one at a time in their process (a test binary runs its
+// tests one after another, and ctest starts each in a process of its own)
+// and that start no thread meanwhile.  A test that can name its files with
+// a directory, or that changes directory in a child it forks, needs none.
+class TWorkingDirectory {
+ public:
+  explicit TWorkingDirectory(const std::string& dir);
+  ~TWorkingDirectory();
+  TWorkingDirectory(const TWorkingDirectory&) = delete;
+  TWorkingDirectory& operator=(const TWorkingDirectory&) = delete;
+
+ private:
+  std::string previous;
+};
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 bool FileExists(const std::string& path);

@@ -283,11 +283,13 @@ TEST(SymbolTable, DefinitionFilesComeFromTheLibrarysDirectory) {
   // A file of the same name in the current directory is not used.
   picmac_test::TempDir elsewhere;
   picmac_test::WriteFile(elsewhere.File("pic16c5x.mn"), "12\nONLY 000000000000 1\n");
-  std::string cwd = std::filesystem::current_path().string();
-  std::filesystem::current_path(elsewhere.Path());
   unit::TUnitContext unit;
-  TSymbolTable& table = unit.LoadProcessor(5);
-  std::filesystem::current_path(cwd);
+  TSymbolTable* loaded = nullptr;
+  {
+    picmac_test::TWorkingDirectory inElsewhere(elsewhere.Path());
+    loaded = &unit.LoadProcessor(5);
+  }
+  TSymbolTable& table = *loaded;
   EXPECT_EQ(table.IsOk(), 1);
   EXPECT_EQ(table.IsIdentInTable("ONLY", opcodeSymbol), -1);
   EXPECT_GE(table.IsIdentInTable("MOVLW", opcodeSymbol), 0);
