@@ -185,6 +185,24 @@ TEST(Driver, StatusShowsFilesAndCounts) {
   EXPECT_NE(run.Status(TStatusField::MainFile).find("prog.asm"), std::string::npos);
 }
 
+TEST(Driver, FileLineShowsTheLineBeingRead) {
+  struct LineHost : picmac_test::TRecordingHost {
+    std::vector<std::string> shown;
+    void SetStatusField(TStatusField field, const std::string& text) override {
+      TRecordingHost::SetStatusField(field, text);
+      if (field == TStatusField::FileLine) shown.push_back(text);
+    }
+  };
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("p.asm"), "        DEVICE  P16C54\n        NOP\n        END\n");
+  LineHost host;
+  EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("p.asm").c_str(), 0), 0);
+  // Cleared when the display opens, then the number of each line as it is
+  // read; the last line of the three stays shown.
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"0", "1", "2", "3"}));
+  EXPECT_EQ(host.status[TStatusField::FileLine], "3");
+}
+
 }  // namespace
 
 namespace {
