@@ -179,7 +179,7 @@ bool TMacroParmProcessor::SubstituteActualParameters(std::string& source, const 
     old_arg_end = arg_end;
   }
   new_src.append(source, old_arg_end, std::string::npos);
-  if (new_src.size() > static_cast<size_t>(kLineLength)) {
+  if (!TMacParser::FitsALine(new_src)) {
     ctx.errors.QueueError(
         CRITICAL, NO_MACRO_STORAGE,
         Format("Line too long after substitution in macro <%s> (max. of %d characters).",

@@ -91,7 +91,7 @@ bool TReptBase::SubstitutePlaceholder(int16_t onIndex, const std::string& value,
       size_t after = at + argName.size();
       bool doubled = doubleQuote && value == "'" && after < line.size() && line[after] == '\'';
       line.replace(at, argName.size(), doubled ? "''" : value);
-      if (line.size() > static_cast<size_t>(kLineLength)) {
+      if (!TMacParser::FitsALine(line)) {
         ctx.errors.QueueError(
             CRITICAL, NO_MACRO_STORAGE,
             Format("Line too long after substitution in %s block (max. of %d characters).",

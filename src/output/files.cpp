@@ -16,7 +16,6 @@ namespace asmlib {
 namespace {
 
 constexpr size_t kStreamBuffer = 1 << 16;
-constexpr int kReadLimit = 98;
 
 bool IsDirectory(const std::string& path) {
   struct stat st {};
@@ -225,23 +224,30 @@ bool TMacFiles::FillInput(FREC& file) {
 
 bool TMacFiles::fgets(std::string& text) {
   text.clear();
+  lineCut = false;
   if (nestLevel == 0) return false;
   FREC& file = inFile[nestLevel - 1];
   if (file.handle == nullptr || file.ended) return false;
-  bool gotAny = false;
-  while (text.size() < static_cast<size_t>(kReadLimit)) {
+  const size_t limit = static_cast<size_t>(kLineLength);
+  bool gotAny = false, lineEnd = false;
+  // Keeps a character of the line: the first 99 are the text, the rest is
+  // only noted.
+  auto keep = [&](const char* from, size_t count) {
+    size_t room = limit - std::min(text.size(), limit);
+    text.append(from, std::min(count, room));
+    if (count > room) lineCut = true;
+  };
+  for (;;) {
     if (file.inputNext == file.inputEnd && !FillInput(file)) break;
     const char* next = file.input.get() + file.inputNext;
-    // The plain characters up to a line end, a CR, a Ctrl-Z or the limit.
-    size_t room =
-        std::min(file.inputEnd - file.inputNext, static_cast<size_t>(kReadLimit) - text.size());
-    size_t plain = room;
+    // The plain characters up to a line end, a CR or a Ctrl-Z.
+    size_t plain = file.inputEnd - file.inputNext;
     for (char stop : {'\n', '\r', '\x1A'}) {
       const void* found = std::memchr(next, stop, plain);
       if (found != nullptr) plain = static_cast<size_t>(static_cast<const char*>(found) - next);
     }
     if (plain != 0) {
-      text.append(next, plain);
+      keep(next, plain);
       file.inputNext += plain;
       gotAny = true;
       continue;
@@ -254,30 +260,29 @@ bool TMacFiles::fgets(std::string& text) {
     }
     gotAny = true;
     if (c == '\n') {
-      text.push_back('\n');
+      lineEnd = true;
       break;
     }
     // A CR before a line end is dropped; any other CR stays in the text.
     if ((file.inputNext != file.inputEnd || FillInput(file)) &&
         file.input[file.inputNext] == '\n') {
       ++file.inputNext;
-      text.push_back('\n');
+      lineEnd = true;
       break;
     }
-    text.push_back('\r');
+    keep("\r", 1);
   }
   if (!gotAny) return false;
   BumpCounter(file.lineNumber);
-  if (static_cast<int>(text.size()) == kReadLimit && text.back() != '\n') text.push_back('\n');
   // A line is text up to its first NUL byte everywhere after this (the
   // scanner, the listing, the pass file), so nothing beyond the NUL is
-  // handed on, except the line end: every statement keeps a line of its own.
+  // handed on, except the line end.
   size_t nul = text.find('\0');
   if (nul != std::string::npos) {
-    bool lineEnd = text.back() == '\n';
     text.erase(nul);
-    if (lineEnd) text.push_back('\n');
+    lineCut = false;
   }
+  if (lineEnd || lineCut) text.push_back('\n');
   return true;
 }
 

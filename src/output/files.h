@@ -51,9 +51,12 @@ class TMacFiles {
   // The object file is removed at the end of the run whatever its outcome.
   void DiscardObjectFile() { discardObject = true; }
 
-  // Reads the next line of the current source file (at most 98 characters
-  // and a line end).  Returns false at the end of the file.
+  // Reads the next line of the current source file, however long: its
+  // first 99 characters and its line end.  Returns false at the end of the
+  // file.
   bool fgets(std::string& text);
+  // The line read last had more than 99 characters; the rest was dropped.
+  bool LastLineCut() const { return lineCut; }
 
   void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg);
 
@@ -98,6 +101,7 @@ class TMacFiles {
   FREC outFile, objFile, tmpFile, errFile, codFile;
   bool discardObject = false;
   bool listingPatchFailed = false;
+  bool lineCut = false;
   std::string lastSourceName;
   int lastSourceLine = 0;
 };

@@ -50,4 +50,10 @@ bool TMacParser::IsAComment(const std::string& s) {
   return i < s.size() && s[i] == ';';
 }
 
+bool TMacParser::FitsALine(const std::string& line) {
+  size_t length = line.size();
+  if (length != 0 && line[length - 1] == '\n') --length;
+  return length <= static_cast<size_t>(kLineLength);
+}
+
 }  // namespace asmlib

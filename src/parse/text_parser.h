@@ -24,6 +24,8 @@ class TMacParser {
   static bool IsAComment(const std::string& s);
   // The characters that end a & reference.
   static bool IsArgDelimiter(char c);
+  // A line fits a statement: at most 99 characters before its line end.
+  static bool FitsALine(const std::string& line);
 };
 
 }  // namespace asmlib

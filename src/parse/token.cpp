@@ -64,7 +64,23 @@ TToken::TToken(TRunContext* ctx) : ctx(ctx) { InitToken(); }
 
 TToken::TToken(TRunContext* ctx, const std::string& theLine) : ctx(ctx) {
   InitToken();
+  KeepLine(theLine);
+}
+
+void TToken::KeepLine(const std::string& theLine) {
+  // A line is 99 characters and its line end.
   lineBuffer.assign(theLine, 0, kLineLength);
+  if (theLine.size() > static_cast<size_t>(kLineLength) && theLine[kLineLength] == '\n')
+    lineBuffer.push_back('\n');
+}
+
+bool TToken::HoldsComment(const std::string& theLine) {
+  TToken probe(nullptr, theLine);
+  for (;;) {
+    tagTokenKind kind = probe.GetToken();
+    if (kind == CommentTok) return true;
+    if (kind == EofTok) return false;
+  }
 }
 
 void TToken::InitToken() {
@@ -81,7 +97,7 @@ void TToken::Init() { InitToken(); }
 
 void TToken::SetSource(const std::string& theLine) {
   Init();
-  lineBuffer.assign(theLine, 0, kLineLength);
+  KeepLine(theLine);
 }
 
 bool TToken::LineStartsWithLabel() const {

@@ -37,6 +37,9 @@ class TToken {
   // character (the generated local labels).
   bool LineStartsWithLabel() const;
 
+  // A comment starts somewhere in the line (a ';' outside any literal).
+  static bool HoldsComment(const std::string& theLine);
+
  protected:
   char At(int index) const {
     return index >= 0 && index < static_cast<int>(lineBuffer.size()) ? lineBuffer[index] : '\0';
@@ -64,6 +67,7 @@ class TToken {
   int16_t scanCook = 1;
 
   void InitToken();
+  void KeepLine(const std::string& theLine);
   tagTokenKind Scan();
   tagTokenKind ScanQuoted(int pos);
   tagTokenKind ScanNumber(int pos);

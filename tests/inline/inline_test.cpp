@@ -6,7 +6,7 @@
 //     DATA  "AB"        ; expect 0041 0042  (one word per address)
 //     MOVLW             ; expect 0C00 ERROR "Unexpected end of line (operand(s) required)"
 //
-// A line reaches the assembler whole only up to 97 characters, so a clause
+// A line reaches the assembler whole only up to 99 characters, so a clause
 // that does not fit goes on a continuation line ";+ ERROR "..."" below it.
 //
 // The first word is compared with the listing (columns 6..9 of an instruction
@@ -246,7 +246,7 @@ TEST_P(InlineTest, EveryLineAsAnnounced) {
   size_t owner = 0;  // the line that continuation lines add to
   for (size_t i = 0; i < src.size(); ++i) {
     const std::string at = name + ":" + std::to_string(i + 1) + ": ";
-    EXPECT_LE(src[i].size(), 97u) << at << "too long to be read as one line";
+    EXPECT_LE(src[i].size(), 99u) << at << "too long to be read as one line";
     std::string problem;
     if (src[i].compare(0, 3, ";+ ") == 0) {
       TExpectation more = ParseClauses(";" + src[i].substr(2), problem);

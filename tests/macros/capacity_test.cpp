@@ -159,6 +159,20 @@ TEST(ReptCapacity, AHundredLinesFitAndTheHundredAndFirstIsRefused) {
   EXPECT_EQ(Count(over.lst, "0000   0"), 200);  // the hundred lines, twice
 }
 
+TEST(ReptCapacity, ALineOfNinetyNineCharactersAfterSubstitutionFits) {
+  // 25 characters and the item twice: 99 with 37 digits, 100 with 38.
+  for (size_t digits : {37u, 38u}) {
+    TRunResult run = AssembleBody("        IRP     &v, " + std::string(digits, '0') +
+                                  "\n        DATA    &v+&v ; twice\n        ENDM\n        END\n");
+    if (digits == 37) {
+      EXPECT_EQ(run.rc, 0) << run.err;
+      EXPECT_TRUE(Has(run.lst, "0000  0000   ")) << run.lst;
+    } else {
+      EXPECT_TRUE(Has(run.err, "ERROR: Line too long after substitution in IRP block")) << run.err;
+    }
+  }
+}
+
 TEST(ReptCapacity, ALineTooLongAfterSubstitutionIsRefused) {
   std::string item(45, 'x');
   TRunResult run =

@@ -74,12 +74,13 @@ TEST_F(Substitution, LeavesTheKeptPlaceholderAsWritten) {
 
 TEST_F(Substitution, RefusesALineThatWouldBeTooLong) {
   t.ctx.mMacArgs->ActParm(0, 0) = std::string(40, 'v');
-  // 5 + 2 x 40 + 13 blanks + the line end: 99 characters, the most a line holds.
-  std::string fits = "  dw &a&a" + std::string(13, ' ') + "\n";
-  std::string longer = "  dw &a&a" + std::string(14, ' ') + "\n";
+  // 5 + 2 x 40 + 14 blanks: 99 characters and the line end, the most a line
+  // holds.
+  std::string fits = "  dw &a&a" + std::string(14, ' ') + "\n";
+  std::string longer = "  dw &a&a" + std::string(15, ' ') + "\n";
   std::string original = longer;
   EXPECT_TRUE(t.ctx.mParmProc->SubstituteActualParameters(fits));
-  EXPECT_EQ(fits.size(), 99u);
+  EXPECT_EQ(fits.size(), 100u);
   EXPECT_TRUE(t.Messages().empty());
   EXPECT_FALSE(t.ctx.mParmProc->SubstituteActualParameters(longer));
   EXPECT_EQ(longer, original);

@@ -158,18 +158,18 @@ const TReadRow kReadRows[] = {
      "A\nB\x1A"
      "C\n",
      {"A\n", "B"}},
-    {"LongLineInPieces",
-     std::string(150, 'x') + "\n",
-     {std::string(98, 'x') + "\n", std::string(52, 'x') + "\n"}},
-    {"VeryLongLine",
-     std::string(200, 'y') + "\n",
-     {std::string(98, 'y') + "\n", std::string(98, 'y') + "\n", "yyyy\n"}},
+    // A line is one line however long: its first 99 characters are kept.
+    {"LongLineCut", std::string(150, 'x') + "\nX\n", {std::string(99, 'x') + "\n", "X\n"}},
+    {"VeryLongLine", std::string(200000, 'y') + "\n", {std::string(99, 'y') + "\n"}},
     {"NinetySevenFit", std::string(97, 'z') + "\n", {std::string(97, 'z') + "\n"}},
     {"NinetySevenWithDosEnd", std::string(97, 'z') + "\r\n", {std::string(97, 'z') + "\n"}},
-    {"NinetyEightFillTheRead",
+    {"NinetyEightAndItsLineEnd",
      std::string(98, 'w') + "\nX\n",
-     {std::string(98, 'w') + "\n", "\n", "X\n"}},
-    {"LongLastLineWithoutEnd", std::string(100, 'v'), {std::string(98, 'v') + "\n", "vv"}},
+     {std::string(98, 'w') + "\n", "X\n"}},
+    {"NinetyNineFit", std::string(99, 'u') + "\r\nX\n", {std::string(99, 'u') + "\n", "X\n"}},
+    {"HundredCut", std::string(100, 't') + "\r\nX\n", {std::string(99, 't') + "\n", "X\n"}},
+    {"LongLastLineWithoutEnd", std::string(100, 'v'), {std::string(99, 'v') + "\n"}},
+    {"NinetyNineLastWithoutEnd", std::string(99, 'v'), {std::string(99, 'v')}},
     {"NulEndsTheLineText", std::string("A\0B\nC\0\nD\0", 9), {"A\n", "C\n", "D"}},
 };
 
@@ -204,8 +204,14 @@ std::vector<std::string> ReferenceLines(const std::string& text) {
   };
   for (;;) {
     std::string line;
-    bool gotAny = false, ended = false;
-    while (line.size() < 98) {
+    bool gotAny = false, ended = false, lineEnd = false, cut = false;
+    auto keep = [&](char c) {
+      if (line.size() < 99)
+        line.push_back(c);
+      else
+        cut = true;
+    };
+    for (;;) {
       int c = next();
       if (c == EOF) break;
       if (c == 0x1A) {
@@ -213,27 +219,27 @@ std::vector<std::string> ReferenceLines(const std::string& text) {
         break;
       }
       gotAny = true;
+      if (c == '\n') {
+        lineEnd = true;
+        break;
+      }
       if (c == '\r') {
         int after = next();
         if (after == '\n') {
-          line.push_back('\n');
+          lineEnd = true;
           break;
         }
         if (after != EOF) --at;
-        line.push_back('\r');
-        continue;
       }
-      line.push_back(static_cast<char>(c));
-      if (c == '\n') break;
+      keep(static_cast<char>(c));
     }
     if (!gotAny) break;
-    if (line.size() == 98 && line.back() != '\n') line.push_back('\n');
     size_t nul = line.find('\0');
     if (nul != std::string::npos) {
-      bool lineEnd = line.back() == '\n';
       line.erase(nul);
-      if (lineEnd) line.push_back('\n');
+      cut = false;
     }
+    if (lineEnd || cut) line.push_back('\n');
     lines.push_back(line);
     if (ended) break;
   }
@@ -276,6 +282,35 @@ TEST(FileSet, LinesAcrossTheReadingBlocksFollowTheCharacterRules) {
   EXPECT_EQ(ReadAll(text), ReferenceLines(text));
   text[250000] = '\x1A';
   EXPECT_EQ(ReadAll(text), ReferenceLines(text));
+  // Long lines, past the kept characters and across the blocks.
+  for (char& c : text)
+    if (c == '\n' && (seed = seed * 1103515245u + 12345u) % 64 != 0) c = 'a';
+  text[250000] = 'a';
+  EXPECT_EQ(ReadAll(text), ReferenceLines(text));
+}
+
+TEST(FileSet, ALineCutAfterNinetyNineCharactersIsNoted) {
+  struct TRow {
+    std::string line;
+    bool cut;
+  };
+  const TRow rows[] = {
+      {std::string(99, 'a') + "\n", false},
+      {std::string(100, 'b') + "\n", true},
+      {"short\n", false},
+      {std::string(5000, 'c') + "\r\n", true},
+      // What follows a NUL is no part of the line.
+      {"A" + std::string(1, '\0') + std::string(200, 'd') + "\n", false},
+  };
+  std::string text;
+  for (const TRow& row : rows) text += row.line;
+  unit::TFileContext files(text);
+  std::string line;
+  for (const TRow& row : rows) {
+    ASSERT_TRUE(files.ctx.mFiles->fgets(line));
+    EXPECT_EQ(files.ctx.mFiles->LastLineCut(), row.cut) << row.line.substr(0, 8);
+  }
+  EXPECT_EQ(files.ctx.mFiles->CurrentLineNumber(), 5);
 }
 
 TEST(FileSet, LineCounterDoesNotWrap) {
