@@ -332,6 +332,7 @@ class BadInputTest : public testing::TestWithParam<BadInput> {
 
     pid_t pid = fork();
     if (pid == 0) {
+      // The child alone drops its privileges and changes its directory.
       int in = open("/dev/null", O_RDONLY);
       int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

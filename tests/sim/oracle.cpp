@@ -30,7 +30,8 @@ TToolResult RunTool(const std::vector<std::string>& argv, const std::string& dir
 
   pid_t pid = ::fork();
   if (pid == 0) {
-    // The child: its own process group, so a timeout kills what it started too.
+    // The child: its own process group, so a timeout kills what it started
+    // too, and its own working directory; the test's stays as it was.
     ::setpgid(0, 0);
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
     int in = ::open("/dev/null", O_RDONLY);
