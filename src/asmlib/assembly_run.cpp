@@ -184,9 +184,6 @@ void TAssemblyRun::DoPass1() {
     proc.ReadInput();
     if (ctx.errors.ErrorIsQueued() == 1) {
       assembler.ListRefusedStatement(proc.Source());
-      // When the listing hides that line nothing was reported: the items
-      // wait for the next printed line, and the next statement is its own.
-      ctx.errors.StartStatement();
     } else if (ctx.mReptMacro)
       assembler.CollectReptMacroSource(proc.Source());
     else

@@ -165,8 +165,8 @@ tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok) {
     }
     case dPARALLAX: {
       if (ctx.mSymbols->ProcessorKind() == procUNDEFINED) {
-        page.PrintPlainSource(text);
         ctx.errors.QueueError(FATAL, DEVICE_NOT_DEFINED, "Device undefined: directive not allowed");
+        page.PrintPlainSource(text);
         return PASSED;
       }
       ctx.mParallax = std::make_unique<TParallax>(ctx.mSymbols->ProcessorKind());

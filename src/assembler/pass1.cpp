@@ -138,7 +138,8 @@ int16_t TAssemble::ProcessErrors(TOpcodeToken& srcTok, int16_t reportUnresolved)
     case stIllegalMnemonic:
       return 0;
     case stSyntaxError: {
-      const char* tok = srcTok.Token().c_str();
+      // The line end is named, so that every diagnostic stays one line.
+      const char* tok = srcTok.LastToken() == EofTok ? "end of line" : srcTok.Token().c_str();
       int column = srcTok.TokenStart();
       std::string message;
       switch (srcTok.ExpressionError()) {

@@ -87,10 +87,19 @@ void TErrors::QueueStockError(tagErrCode theError, tagErrType type) {
 void TErrors::RegisterErrorMessage(tagErrType type, tagErrCode code) {
   if (type == WARNING && ctx.mOptions && ctx.mOptions->SuppressWarnings() != 0) return;
   // A full queue drops the text of further items; they are still counted.
-  if (qindex < kErrorQueueSize) {
-    errorQueue[qindex].type = type;
-    errorQueue[qindex].code = code;
-    errorQueue[qindex].msg = pendingMessage;
+  // A fatal item is never dropped: it takes the place of the last item that
+  // is not fatal.
+  int slot = qindex;
+  if (slot >= kErrorQueueSize) {
+    slot = -1;
+    if (type == FATAL)
+      for (int i = kErrorQueueSize - 1; i >= 0 && slot < 0; --i)
+        if (errorQueue[i].type != FATAL) slot = i;
+  }
+  if (slot >= 0) {
+    errorQueue[slot].type = type;
+    errorQueue[slot].code = code;
+    errorQueue[slot].msg = pendingMessage;
   }
   BumpCounter(errorCounts[type]);
   errorIsQueued = (type != WARNING) ? 1 : 0;

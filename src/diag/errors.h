@@ -88,9 +88,6 @@ class TErrors {
 
   void InitErrs();
   int16_t ErrorIsQueued() const { return errorIsQueued; }
-  // Forgets that the statement raised an error; its queued items stay and
-  // are reported with the next line the listing prints.
-  void StartStatement() { errorIsQueued = 0; }
   int16_t ErrorsFound() const;
 
   // Puts a message into the next queue slot and registers it.

@@ -132,8 +132,14 @@ void TListPage::Finish() {
   CheckForEject();
 }
 
+void TListPage::Hide() {
+  // The line is not printed, but it is done: its items are reported now,
+  // with its own file and line, and do not wait for a later line.
+  ctx.errors.ReportQueueErrors();
+}
+
 void TListPage::PrintPlainSource(const std::string& theLine) {
-  if (EliminateNested()) return;
+  if (EliminateNested()) return Hide();
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   AddBlankColumns();
@@ -142,7 +148,7 @@ void TListPage::PrintPlainSource(const std::string& theLine) {
 }
 
 void TListPage::PrintComment(const std::string& theLine) {
-  if (ctx.mOptions->SuppressAllComments() != 0 || EliminateNested()) return;
+  if (ctx.mOptions->SuppressAllComments() != 0 || EliminateNested()) return Hide();
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   AddBlankColumns();
@@ -151,7 +157,7 @@ void TListPage::PrintComment(const std::string& theLine) {
 }
 
 void TListPage::PrintLabel(const std::string& theLine) {
-  if (EliminateNested()) return;
+  if (EliminateNested()) return Hide();
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   AddAddressColumns();
@@ -160,7 +166,7 @@ void TListPage::PrintLabel(const std::string& theLine) {
 }
 
 void TListPage::PrintMacroText(char symbol, const std::string& theLine) {
-  if (EliminateNested() || ctx.mOptions->SuppressMacros() != 0) return;
+  if (EliminateNested() || ctx.mOptions->SuppressMacros() != 0) return Hide();
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   AddBlankColumns();
@@ -171,7 +177,7 @@ void TListPage::PrintMacroText(char symbol, const std::string& theLine) {
 void TListPage::PrintMacroText(const std::string& theLine) {
   if (EliminateNested() && (ctx.mOptions->SuppressMacros() != 0 ||
                             ctx.mOptions->MaxMacroCallListLevel() < ctx.macroCallDepth))
-    return;
+    return Hide();
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   if (ctx.mAss->LabelFound() == 1)
@@ -185,7 +191,7 @@ void TListPage::PrintMacroText(const std::string& theLine) {
 void TListPage::PrintMacroIfStmt(const std::string& theLine) {
   if (EliminateNested() && (ctx.mOptions->SuppressMacros() != 0 ||
                             ctx.mOptions->MaxMacroCallListLevel() < ctx.macroCallDepth))
-    return;
+    return Hide();
   int number = ctx.mFiles->AdvanceListingLine();
   int level = ctx.mProc ? ctx.mProc->NestedIfLevel() : 0;
   char ifLevel = static_cast<char>('0' + (level < 0 ? 0 : level > 9 ? 9 : level));
@@ -201,7 +207,7 @@ void TListPage::PrintMacroIfStmt(const std::string& theLine) {
 void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std::string& theLine) {
   bool unresolved = ctx.mAss->Status() == stUnresolved;
   if (EliminateNested()) {
-    if (!unresolved) return;
+    if (!unresolved) return Hide();
     int number = ctx.mFiles->AdvanceListingLine();
     std::fputs(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1).ToRecord().c_str(),
                ctx.mFiles->TmpFile());

@@ -50,6 +50,7 @@ class TListPage {
   // unresolved value records where pass 2 must write it.
   void PrintValueLine(std::string_view prefix, int16_t value, const std::string& theLine);
   void Finish();
+  void Hide();
 
   TRunContext& ctx;
   int16_t linesPerPage;

@@ -208,10 +208,9 @@ TEST(Driver, FileLineShowsTheLineBeingRead) {
 namespace {
 
 TEST(Driver, AHiddenErrorLineDoesNotSwallowTheStatementsAfterIt) {
-  // The definition's error is raised on lines that the listing hides (and
-  // with them the END line); the statement after the hidden error line is
-  // dropped as it is after any error line, the ones after it are assembled,
-  // and the error still reaches the error file.
+  // The definition's error is raised on a line that the listing hides (and
+  // with it the END line): it is reported with that line's number when the
+  // line is done, and every statement after it is assembled.
   TRunOptions options;
   options.code = 0;
   options.setup = [](picmac_test::TRecordingHost& host) { host.Settings().SetSuppressMacros(1); };
@@ -225,9 +224,11 @@ TEST(Driver, AHiddenErrorLineDoesNotSwallowTheStatementsAfterIt) {
       options);
   EXPECT_EQ(run.rc, 2);
   EXPECT_EQ(run.Status(TStatusField::Status), "Errors were found");
-  EXPECT_NE(run.err.find("Macro argument &a already defined."), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(") 2: ERROR: Macro argument &a already defined."), std::string::npos)
+      << run.err;
   EXPECT_EQ(run.err.find("Unexpected end of source"), std::string::npos) << run.err;
-  EXPECT_NE(run.lst.find("0000  0C07"), std::string::npos) << run.lst;
+  EXPECT_NE(run.lst.find("0000  0000"), std::string::npos) << run.lst;
+  EXPECT_NE(run.lst.find("0001  0C07"), std::string::npos) << run.lst;
 }
 
 }  // namespace

@@ -172,6 +172,27 @@ TEST(ErrorQueue, NinthItemIsCountedButItsTextDropped) {
   EXPECT_EQ(unit.TakeReports(), std::vector<std::string>{"next"});
 }
 
+TEST(ErrorQueue, AFatalItemTakesThePlaceOfTheLastNonFatalOneInAFullQueue) {
+  unit::TUnitContext unit;
+  unit.ctx.mOptions->SetMaxErrorsAllowed(100);
+  for (int i = 1; i <= 6; ++i)
+    unit.ctx.errors.QueueError(CRITICAL, USER_DEFINED, "e" + std::to_string(i));
+  unit.ctx.errors.QueueError(FATAL, IF_MISMATCH, "f7");
+  unit.ctx.errors.QueueError(WARNING, NULL_ARG, "w8");
+  unit.ctx.errors.QueueError(CRITICAL, USER_DEFINED, "e9");  // dropped
+  unit.ctx.errors.QueueError(FATAL, EOF_SOURCE, "f10");      // replaces w8
+  unit.ctx.errors.QueueError(FATAL, EOF_SOURCE, "f11");      // replaces e6
+  EXPECT_EQ(unit.ctx.errors.QueuedItems(), 8);
+  EXPECT_EQ(unit.ctx.errors.Count(CRITICAL), 7);
+  EXPECT_EQ(unit.ctx.errors.Count(FATAL), 3);
+  EXPECT_EQ(unit.ctx.errors.Count(WARNING), 1);
+  EXPECT_EQ(AbandonValue([&] { unit.ctx.errors.ReportQueueErrors(); }), 2);
+  std::vector<std::string> texts;
+  for (const auto& d : unit.host.diagnostics) texts.push_back(d.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"e1", "e2", "e3", "e4", "e5", "f11", "f7", "f10"}));
+  EXPECT_EQ(unit.host.boxes.size(), 3u);
+}
+
 TEST(ErrorQueue, MessageIsCutAt127Characters) {
   unit::TUnitContext unit;
   std::string longText(300, 'm');

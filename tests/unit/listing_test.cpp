@@ -186,11 +186,11 @@ TEST_F(Listing, SuppressedCommentsAreNotListed) {
   files.ctx.mOptions->SetSuppressComments(1);
   files.ctx.errors.QueueError(CRITICAL, USER_DEFINED, "waits");
   page->PrintComment("; hidden\n");
-  EXPECT_EQ(Body(), "");
-  // The queue waits for the next listed line.
-  EXPECT_EQ(files.ctx.errors.QueuedItems(), 1);
+  // The hidden line is done: its items are reported at once.
+  EXPECT_EQ(Body(), "**** ERROR: waits\n");
+  EXPECT_EQ(files.ctx.errors.QueuedItems(), 0);
   page->PrintPlainSource("next\n");
-  EXPECT_EQ(Body(), "             0001.      next\n**** ERROR: waits\n");
+  EXPECT_EQ(Body(), "**** ERROR: waits\n             0001.      next\n");
 }
 
 TEST_F(Listing, SuppressedMacrosHideTheMarkedMacroLines) {
@@ -240,9 +240,11 @@ TEST_P(HiddenInclude, IncludedFileWithoutErrors) {
   GetParam().print(*page);
   bool shown = GetParam().shownInInclude;
   EXPECT_EQ(files.ctx.mFiles->TotalLinesWritten(), shown ? 1 : 0);
-  EXPECT_EQ(Body().empty(), !shown);
-  EXPECT_EQ(page->LinesOnPage(), shown ? 5 : 3);  // the line and its warning
-  EXPECT_EQ(files.ctx.errors.QueuedItems(), shown ? 0 : 1);
+  // A hidden line's warning is reported all the same, when the line is done.
+  EXPECT_EQ(Body().starts_with("**** WARNING"), !shown) << Body();
+  EXPECT_EQ(page->LinesOnPage(), shown ? 5 : 4);  // the line and its warning
+  EXPECT_EQ(files.ctx.errors.QueuedItems(), 0);
+  EXPECT_EQ(files.host.diagnostics.size(), 1u);
 }
 
 TEST_P(HiddenInclude, IncludedFileAfterAnError) {
