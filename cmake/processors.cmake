@@ -1,9 +1,9 @@
 # Reads the table of processors (procdefs/processors.def): rows of the form
 #   PICMAC_PROCESSOR(.name = "16C54", ..., .mnemonics = "pic16c5x.mn", ...)
-# picmac_read_processor_table(<file> <files-var>) sets <files-var> to the
-# definition files the rows name (.mnemonics and .symbols), each once, in
-# the order of the rows; a change of the table configures the build again.
-function(picmac_read_processor_table table files_var)
+# A change of the table configures the build again.
+
+# The rows of the table, comments removed.
+function(picmac_processor_rows table rows_var)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   file(READ ${table} text)
   string(REGEX REPLACE "//[^\n]*" "" text "${text}")
@@ -11,6 +11,14 @@ function(picmac_read_processor_table table files_var)
   if(NOT rows)
     message(FATAL_ERROR "${table}: no PICMAC_PROCESSOR rows")
   endif()
+  set(${rows_var} ${rows} PARENT_SCOPE)
+endfunction()
+
+# picmac_read_processor_table(<file> <files-var>) sets <files-var> to the
+# definition files the rows name (.mnemonics and .symbols), each once, in
+# the order of the rows.
+function(picmac_read_processor_table table files_var)
+  picmac_processor_rows(${table} rows)
   set(files "")
   foreach(row IN LISTS rows)
     foreach(field mnemonics symbols)
@@ -22,4 +30,19 @@ function(picmac_read_processor_table table files_var)
   endforeach()
   list(REMOVE_DUPLICATES files)
   set(${files_var} ${files} PARENT_SCOPE)
+endfunction()
+
+# picmac_read_processor_headers(<file> <headers-var>) sets <headers-var> to
+# the processor headers the rows name (.gpasm with ".inc"), in the order of
+# the rows.
+function(picmac_read_processor_headers table headers_var)
+  picmac_processor_rows(${table} rows)
+  set(headers "")
+  foreach(row IN LISTS rows)
+    if(NOT row MATCHES "\\.gpasm *= *\"([^\"]+)\"")
+      message(FATAL_ERROR "${table}: a row without .gpasm: ${row}")
+    endif()
+    list(APPEND headers ${CMAKE_MATCH_1}.inc)
+  endforeach()
+  set(${headers_var} ${headers} PARENT_SCOPE)
 endfunction()

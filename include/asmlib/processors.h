@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "asmlib/export.h"
@@ -30,6 +31,20 @@ struct TProcessorInfo {
   // Words of program memory, and the word address of the configuration word.
   int programWords = 0;
   int configAddress = 0;
+  // The name gpasm-syntax sources give it (LIST P=, PROCESSOR), in the form
+  // "p16f84a"; its processor header is that name with ".inc".
+  const char* gpasm = "";
+  // The word address at which execution starts after a reset.
+  int resetVector = 0;
+  // Bytes of general purpose RAM.
+  int ramBytes = 0;
+  // The word address of the first of the four ID locations; 0 when the
+  // processor has none.
+  int idAddress = 0;
+  // The data EEPROM: the address of its first byte in the object file and
+  // its size in bytes; 0 and 0 when the processor has none.
+  int eepromAddress = 0;
+  int eepromBytes = 0;
 };
 
 // Every processor, in the order of their kinds: the kind of Processors()[k]
@@ -47,5 +62,10 @@ ASMLIB_API const TProcessorInfo* FindProcessorByHostCode(int code);
 
 // The processor's own host code: the first of its hostCodes.
 ASMLIB_API int16_t HostCodeOf(const TProcessorInfo& processor);
+
+// The directory that holds the processor headers (p16f84a.inc, ...), with
+// its trailing slash: the library's own directory, beside the definition
+// files.
+ASMLIB_API std::string HeaderDirectory();
 
 }  // namespace asmlib

@@ -4,6 +4,7 @@
 #include "asmlib/processors.h"
 #include "common/defs.h"
 #include "common/format.h"
+#include "symbols/symbol_table.h"
 
 namespace asmlib {
 
@@ -79,5 +80,7 @@ int16_t HostCodeOf(const TProcessorInfo& processor) {
   const char* text = processor.hostCodes;
   return static_cast<int16_t>(ReadNumber(text));
 }
+
+std::string HeaderDirectory() { return TSymbolTable::LibraryDirectory(); }
 
 }  // namespace asmlib

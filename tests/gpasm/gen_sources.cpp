@@ -107,6 +107,18 @@ Family Make17C4x() {
   return f;
 }
 
+// The instruction set of `core` on another processor of that core, with its
+// own predefined symbols.
+Family On(const Family& core, std::string id, std::string pdsFile, std::string gpasmProcessor,
+          std::string picmacProcessor) {
+  Family f = core;
+  f.id = std::move(id);
+  f.pdsFile = std::move(pdsFile);
+  f.gpasmProcessor = std::move(gpasmProcessor);
+  f.picmacProcessor = std::move(picmacProcessor);
+  return f;
+}
+
 // xorshift32: a fixed sequence on every platform.
 class Rng {
  public:
@@ -147,7 +159,24 @@ constexpr int kRandomLines = 3;
 }  // namespace
 
 const std::vector<Family>& Families() {
-  static const std::vector<Family> families{Make16C5x(), Make16C7x(), Make17C4x()};
+  static const std::vector<Family> families = [] {
+    const Family c5x = Make16C5x(), c7x = Make16C7x();
+    return std::vector<Family>{
+        c5x,
+        c7x,
+        Make17C4x(),
+        On(c5x, "12c508", "pic12c5xx.pds", "p12c508", "12C508"),
+        On(c5x, "12c509", "pic12c5xx.pds", "p12c509", "12C509"),
+        On(c5x, "12f508", "pic12f5xx.pds", "p12f508", "12F508"),
+        On(c5x, "12f509", "pic12f5xx.pds", "p12f509", "12F509"),
+        On(c5x, "16f54", "pic16c5x.pds", "p16f54", "16F54"),
+        On(c5x, "16f57", "pic16c5x.pds", "p16f57", "16F57"),
+        On(c7x, "16c84", "pic16c8x.pds", "p16c84", "16C84"),
+        On(c7x, "16f83", "pic16c8x.pds", "p16f83", "16F83"),
+        On(c7x, "16f84", "pic16c8x.pds", "p16f84", "16F84"),
+        On(c7x, "16f84a", "pic16c8x.pds", "p16f84a", "16F84A"),
+    };
+  }();
   return families;
 }
 
@@ -199,13 +228,13 @@ Source Generate(const Family& family) {
 }  // namespace gpasm_gen
 
 #ifdef GPASM_GEN_MAIN
-// Prints the generated source of one family: gen_sources 16c5x|16c7x|17c4x
+// Prints the generated source of one family: gen_sources 16c5x|16c7x|17c4x|12f508|...
 #include <iostream>
 
 int main(int argc, char** argv) {
   const gpasm_gen::Family* family = argc == 2 ? gpasm_gen::FindFamily(argv[1]) : nullptr;
   if (!family) {
-    std::cerr << "usage: gen_sources 16c5x|16c7x|17c4x\n";
+    std::cerr << "usage: gen_sources FAMILY (16c5x, 16c7x, 17c4x, 12f508, 16f84a, ...)\n";
     return 2;
   }
   std::cout << gpasm_gen::Generate(*family).text;

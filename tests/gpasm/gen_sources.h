@@ -1,6 +1,6 @@
 // The instruction sets of the three processor families as the test suite
-// expects them, and a generator of assembly sources that exercise every
-// instruction with boundary and pseudo-random operands.
+// expects them, each on every processor of its core, and a generator of assembly sources that
+// exercise every instruction with boundary and pseudo-random operands.
 //
 // The operand ranges here are written down independently of the templates in
 // procdefs/*.mn, so a field that a template makes too narrow or too wide is
@@ -27,8 +27,9 @@ struct Instruction {
   std::vector<Operand> operands;  // in the order they are written
 };
 
+// An instruction set on one processor.
 struct Family {
-  std::string id;               // e.g. "16c5x"
+  std::string id;               // e.g. "16c5x", "12f508"
   std::string mnFile;           // mnemonic file name under procdefs/
   std::string pdsFile;          // predefined-symbol file name under procdefs/
   std::string gpasmProcessor;   // gpasm -p argument

@@ -1,5 +1,6 @@
-// Assembles a source that uses every instruction of a processor family with
-// both gpasm and picmac and requires the same word at every address.
+// Assembles a source that uses every instruction of a processor family, and
+// one that uses every predefined name of each processor, with both gpasm and
+// picmac and requires the same word at every address.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -20,6 +21,9 @@
 
 #ifndef PICMAC_PATH
 #error "PICMAC_PATH must name the picmac binary"
+#endif
+#ifndef PICMAC_PROCDEFS_DIR
+#error "PICMAC_PROCDEFS_DIR must name the procdefs directory"
 #endif
 
 namespace {
@@ -97,28 +101,28 @@ std::string Word(std::uint16_t w) {
   return buf;
 }
 
-class GpasmCompare : public ::testing::TestWithParam<Family> {};
-
-TEST_P(GpasmCompare, SameWordAtEveryAddress) {
+// Assembles `picmacText` with picmac and `gpasmText` with gpasm for the
+// family's processor and requires the same word at the address of every
+// line of `lines`, and nothing else.
+void ExpectSameWords(const Family& family, const std::string& tag, const std::string& picmacText,
+                     const std::string& gpasmText,
+                     const std::vector<gpasm_gen::SourceLine>& lines) {
   const std::string gpasm = picmac_test::RequireTool("gpasm");
   if (gpasm.empty()) return;
   const fs::path picmac = PICMAC_PATH;
   ASSERT_TRUE(fs::exists(picmac)) << "picmac binary not found at " << picmac;
 
-  const Family& family = GetParam();
-  const gpasm_gen::Source source = gpasm_gen::Generate(family);
-  ScratchDir dir(family.id);
-  const fs::path asmFile = dir.Path() / "allinsn.asm";
-  {
-    std::ofstream out(asmFile, std::ios::binary);
-    out << source.text;
-  }
+  ScratchDir dir(family.id + "-" + tag);
+  const fs::path asmFile = dir.Path() / (tag + ".asm");
+  const fs::path gpasmFile = dir.Path() / (tag + "-gpasm.asm");
+  std::ofstream(asmFile, std::ios::binary) << picmacText;
+  std::ofstream(gpasmFile, std::ios::binary) << gpasmText;
 
   const fs::path gpasmHex = dir.Path() / "gpasm.hex";
   const RunResult gp =
       RunCommand(dir.Path(),
                  Quote(gpasm) + " -q -w 2 -a inhx32 -p " + family.gpasmProcessor + " -o " +
-                     Quote(gpasmHex.string()) + " " + Quote(asmFile.string()),
+                     Quote(gpasmHex.string()) + " " + Quote(gpasmFile.string()),
                  "gpasm.log");
   ASSERT_EQ(gp.status, 0) << "gpasm rejected the source:\n" << gp.output;
 
@@ -144,7 +148,7 @@ TEST_P(GpasmCompare, SameWordAtEveryAddress) {
 
   int reported = 0;
   constexpr int kMaxReports = 40;
-  for (const gpasm_gen::SourceLine& line : source.lines) {
+  for (const gpasm_gen::SourceLine& line : lines) {
     const auto want = expected.find(line.address);
     const auto got = actual.find(line.address);
     ASSERT_NE(want, expected.end()) << "gpasm emitted nothing for line " << line.line;
@@ -158,7 +162,46 @@ TEST_P(GpasmCompare, SameWordAtEveryAddress) {
     if (expected.find(address) == expected.end())
       ADD_FAILURE() << "picmac wrote " << Word(word) << " at word address " << address
                     << ", where gpasm wrote nothing";
-  EXPECT_EQ(expected.size(), source.lines.size()) << "gpasm emitted extra words";
+  EXPECT_EQ(expected.size(), lines.size()) << "gpasm emitted extra words";
+}
+
+// The names of a predefined-symbol file with their values.
+std::vector<std::pair<std::string, std::string>> PredefinedSymbols(const std::string& pdsFile) {
+  std::ifstream in(fs::path(PICMAC_PROCDEFS_DIR) / pdsFile);
+  std::vector<std::pair<std::string, std::string>> symbols;
+  std::string type, name, value;
+  while (in >> type >> name >> value) symbols.emplace_back(name, value);
+  return symbols;
+}
+
+class GpasmCompare : public ::testing::TestWithParam<Family> {};
+
+TEST_P(GpasmCompare, SameWordAtEveryAddress) {
+  const Family& family = GetParam();
+  const gpasm_gen::Source source = gpasm_gen::Generate(family);
+  ExpectSameWords(family, "allinsn", source.text, source.text, source.lines);
+}
+
+// Every register and bit name picmac predefines for the processor, as a data
+// word each; gpasm takes them from its own header.  A name that header
+// lacks is one of picmac's own spellings (PD for NOT_PD, ...) and is given
+// picmac's value.
+TEST_P(GpasmCompare, PredefinedNamesHaveGpasmsValues) {
+  const Family& family = GetParam();
+  const auto symbols = PredefinedSymbols(family.pdsFile);
+  ASSERT_FALSE(symbols.empty()) << family.pdsFile;
+  std::string ours, theirs = "\t#include <" + family.gpasmProcessor + ".inc>\n";
+  std::vector<gpasm_gen::SourceLine> lines;
+  for (const auto& [name, value] : symbols) {
+    ours += "\tDATA " + name + "\n";
+    theirs +=
+        "\tifdef " + name + "\n\tdata " + name + "\n\telse\n\tdata D'" + value + "'\n\tendif\n";
+    const uint32_t address = static_cast<uint32_t>(lines.size());
+    lines.push_back({static_cast<int>(address) + 1, address, "DATA " + name});
+  }
+  ours += "\tEND\n";
+  theirs += "\tend\n";
+  ExpectSameWords(family, "names", ours, theirs, lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, GpasmCompare, ::testing::ValuesIn(gpasm_gen::Families()),

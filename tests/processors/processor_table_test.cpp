@@ -1,10 +1,11 @@
 // The table of processors: every row names definition files that lie beside
 // the library and agree with it, every lookup finds the row it should, and
-// each row's program memory and configuration word address are what gpasm
-// knows of the processor.
+// each row's memory facts (program memory, configuration word, ID
+// locations, data EEPROM) are what gpasm knows of the processor.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -77,22 +78,39 @@ TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
   for (const TProcessorInfo& p : Processors()) {
     SCOPED_TRACE(p.name);
     picmac_test::TempDir dir;
-    const std::string device = "p" + Lower(p.name);
-    auto assemble = [&](int last) {
-      std::ostringstream source;
-      source << "\tlist p=" << device << "\n\t__config 0x5\n\torg 0x" << std::hex << last
-             << "\n\tnop\n\tend\n";
-      picmac_test::WriteFile(dir.File("t.asm"), source.str());
-      return picmac_oracle::RunTool({gpasm, "t.asm"}, dir.Path());
+    // gpasm's output for BODY, and the words of its object file.
+    std::map<uint32_t, uint16_t> words;
+    auto assemble = [&](const std::string& body) {
+      picmac_test::WriteFile(dir.File("t.asm"),
+                             "\tlist p=" + std::string(p.gpasm) + "\n" + body + "\tend\n");
+      picmac_oracle::TToolResult run = picmac_oracle::RunTool({gpasm, "t.asm"}, dir.Path());
+      words = picmac_test::ObjectWords(picmac_test::ReadFile(dir.File("t.hex")));
+      return run;
     };
-    picmac_oracle::TToolResult inside = assemble(p.programWords - 1);
+    auto org = [](int address) {
+      std::ostringstream text;
+      text << "\torg 0x" << std::hex << address << "\n";
+      return text.str();
+    };
+    picmac_oracle::TToolResult inside =
+        assemble("\t__config 0x5\n" + org(p.programWords - 1) + "\tnop\n");
     if (inside.output.find("Unknown processor") != std::string::npos) continue;
     ASSERT_EQ(inside.exitCode, 0) << inside.output;
     EXPECT_FALSE(BeyondProgramMemory(inside.output)) << inside.output;
-    auto words = picmac_test::ObjectWords(picmac_test::ReadFile(dir.File("t.hex")));
     EXPECT_EQ(words.count(static_cast<uint32_t>(p.configAddress)), 1u);
     EXPECT_EQ(words[static_cast<uint32_t>(p.configAddress)], 5);
-    EXPECT_TRUE(BeyondProgramMemory(assemble(p.programWords).output));
+    EXPECT_TRUE(BeyondProgramMemory(assemble(org(p.programWords) + "\tnop\n").output));
+    if (p.idAddress != 0) {
+      assemble("\t__idlocs 0x1234\n");
+      for (uint16_t i = 0; i < 4; ++i) EXPECT_EQ(words[p.idAddress + i], i + 1) << "ID word " << i;
+    }
+    if (p.eepromBytes != 0) {
+      assemble(org(p.eepromAddress) + "\tde 5\n");
+      EXPECT_EQ(words[static_cast<uint32_t>(p.eepromAddress)], 5);
+      const int end = p.eepromAddress + p.eepromBytes;
+      EXPECT_FALSE(BeyondProgramMemory(assemble(org(end - 1) + "\tde 5\n").output));
+      EXPECT_TRUE(BeyondProgramMemory(assemble(org(end) + "\tde 5\n").output));
+    }
     ++checked;
   }
   EXPECT_GT(checked, 0);

@@ -1,0 +1,179 @@
+// The processor headers the build writes beside the definition files, one
+// per row of the table: every name they share with gputils' header of the
+// same processor has the same value, their RAM layout is gputils', and
+// gpasm reads them without a word of complaint.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "asmlib/processors.h"
+#include "oracle.h"
+#include "run_fixture.h"
+
+namespace {
+
+using asmlib::Processors;
+using asmlib::TProcessorInfo;
+
+constexpr const char* kGputilsHeaders = "/usr/share/gputils/header/";
+
+// gpasm knows the 16C58 by its later revisions only.
+std::string OracleName(const TProcessorInfo& p) {
+  const std::string name = p.gpasm;
+  return name == "p16c58" ? "p16c58a" : name;
+}
+
+// H'1F', 0x1F, 1Fh or decimal.
+std::optional<long> ParseValue(std::string text) {
+  int base = 10;
+  if (text.size() > 3 && (text[0] == 'H' || text[0] == 'h') && text[1] == '\'' &&
+      text.back() == '\'') {
+    text = text.substr(2, text.size() - 3);
+    base = 16;
+  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text = text.substr(2);
+    base = 16;
+  }
+  if (text.empty()) return std::nullopt;
+  size_t used = 0;
+  long value = std::stol(text, &used, base);
+  if (used != text.size()) return std::nullopt;
+  return value;
+}
+
+struct THeader {
+  std::map<std::string, long> names;
+  std::optional<long> maxram;
+  std::set<long> badram;
+  std::vector<std::string> problems;
+};
+
+THeader ParseHeader(const std::string& text) {
+  THeader header;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find(';'));
+    std::istringstream words(line);
+    std::string first, second;
+    if (!(words >> first)) continue;
+    std::string upper = first;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == "__MAXRAM") {
+      std::string value;
+      words >> value;
+      header.maxram = ParseValue(value);
+      if (!header.maxram) header.problems.push_back(line);
+      continue;
+    }
+    if (upper == "__BADRAM") {
+      std::string rest, item;
+      std::getline(words, rest);
+      std::istringstream items(rest);
+      while (std::getline(items, item, ',')) {
+        std::istringstream parts(item);
+        std::string range;
+        parts >> range;
+        const size_t dash = range.find('-');
+        std::optional<long> first = ParseValue(range.substr(0, dash));
+        std::optional<long> last =
+            dash == std::string::npos ? first : ParseValue(range.substr(dash + 1));
+        if (!first || !last) {
+          header.problems.push_back(line);
+          continue;
+        }
+        for (long a = *first; a <= *last; ++a) header.badram.insert(a);
+      }
+      continue;
+    }
+    if (!(words >> second)) continue;
+    for (char& c : second) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (second != "EQU") continue;
+    std::string value;
+    words >> value;
+    std::optional<long> v = ParseValue(value);
+    if (!v)
+      header.problems.push_back(line);
+    else
+      header.names[first] = *v;
+  }
+  return header;
+}
+
+std::string Hex(long value) {
+  std::ostringstream out;
+  out << "0x" << std::hex << std::uppercase << value;
+  return out.str();
+}
+
+// Parameterised by the processor's name, which names the test too.
+class ProcessorHeader : public testing::TestWithParam<std::string> {
+ protected:
+  const TProcessorInfo& Row() const { return *asmlib::FindProcessorByName(GetParam()); }
+  std::string OursPath() const { return asmlib::HeaderDirectory() + Row().gpasm + ".inc"; }
+};
+
+TEST_P(ProcessorHeader, SharedNamesAndRamLayoutAreGputils) {
+  const TProcessorInfo& p = Row();
+  const std::string theirsPath = kGputilsHeaders + OracleName(p) + ".inc";
+  if (!picmac_test::FileExists(theirsPath)) GTEST_SKIP() << "no gputils header " << theirsPath;
+  ASSERT_TRUE(picmac_test::FileExists(OursPath())) << OursPath();
+  const THeader ours = ParseHeader(picmac_test::ReadFile(OursPath()));
+  const THeader theirs = ParseHeader(picmac_test::ReadFile(theirsPath));
+  for (const std::string& line : ours.problems) ADD_FAILURE() << "cannot read: " << line;
+
+  int shared = 0;
+  for (const auto& [name, value] : ours.names) {
+    auto it = theirs.names.find(name);
+    if (it == theirs.names.end()) continue;
+    ++shared;
+    EXPECT_EQ(Hex(value), Hex(it->second)) << name;
+  }
+  // Far fewer would mean that one of the two files was not read.
+  EXPECT_GE(shared, 30);
+
+  EXPECT_EQ(ours.maxram.has_value(), theirs.maxram.has_value());
+  if (ours.maxram && theirs.maxram) {
+    EXPECT_EQ(Hex(*ours.maxram), Hex(*theirs.maxram));
+  }
+  std::string onlyOurs, onlyTheirs;
+  for (long a : ours.badram)
+    if (!theirs.badram.count(a)) onlyOurs += " " + Hex(a);
+  for (long a : theirs.badram)
+    if (!ours.badram.count(a)) onlyTheirs += " " + Hex(a);
+  EXPECT_EQ(onlyOurs, "") << "bad RAM in our header only";
+  EXPECT_EQ(onlyTheirs, "") << "bad RAM in gputils' header only";
+}
+
+TEST_P(ProcessorHeader, GpasmReadsItSilently) {
+  const TProcessorInfo& p = Row();
+  if (picmac_oracle::FindTool("gpasm").empty()) GTEST_SKIP() << "gpasm is not installed";
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("t.asm"), "\t#include \"" + OursPath() + "\"\n\tnop\n\tend\n");
+  std::vector<std::string> command{"gpasm", "-p", OracleName(p), "t.asm"};
+  // For a processor gpasm knows by another name, the header's check of the
+  // processor is satisfied by hand.
+  if (OracleName(p) != p.gpasm) command.push_back("-D__" + std::string(p.name));
+  picmac_oracle::TToolResult run = picmac_oracle::RunTool(command, dir.Path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output, "");
+}
+
+std::vector<std::string> ProcessorNames() {
+  std::vector<std::string> names;
+  for (const TProcessorInfo& p : Processors()) names.push_back(p.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, ProcessorHeader, testing::ValuesIn(ProcessorNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return "PIC" + info.param;
+                         });
+
+}  // namespace

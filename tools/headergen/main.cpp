@@ -1,0 +1,81 @@
+// picmac-headers PROCDEFS_DIR OUTPUT_DIR
+//
+// Writes the processor header of every processor of the table into
+// OUTPUT_DIR, from the predefined-symbol files and headers.txt of
+// PROCDEFS_DIR.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "asmlib/processors.h"
+#include "header_facts.h"
+#include "header_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace headergen;
+
+bool ReadText(const fs::path& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+bool WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+int Fail(const std::string& what) {
+  std::fprintf(stderr, "picmac-headers: %s\n", what.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return Fail("usage: picmac-headers PROCDEFS_DIR OUTPUT_DIR");
+  const fs::path procdefs = argv[1];
+  const fs::path output = argv[2];
+
+  std::string text, error;
+  const fs::path factsPath = procdefs / "headers.txt";
+  if (!ReadText(factsPath, text)) return Fail("cannot read " + factsPath.string());
+  THeaderFactsFile factsFile;
+  if (!factsFile.Parse(text, error)) return Fail(factsPath.string() + ", " + error);
+
+  std::set<std::string> keys;  // what the table names, for the sections to match
+  for (const asmlib::TProcessorInfo& p : asmlib::Processors()) {
+    keys.insert(p.name);
+    keys.insert(p.symbols);
+    const fs::path symbolPath = procdefs / p.symbols;
+    std::vector<TPredefinedSymbol> symbols;
+    if (!ReadText(symbolPath, text)) return Fail("cannot read " + symbolPath.string());
+    if (!ReadPredefinedSymbols(text, symbols, error))
+      return Fail(symbolPath.string() + ", " + error);
+    const THeaderProcessor processor{p.name,
+                                     p.gpasm,
+                                     p.symbols,
+                                     p.wordBits,
+                                     static_cast<uint32_t>(p.configAddress),
+                                     static_cast<uint32_t>(p.idAddress)};
+    std::string header;
+    if (!WriteHeader(processor, symbols, factsFile.FactsFor(p.name, p.symbols), header, error))
+      return Fail(error);
+    const fs::path headerPath = output / (processor.header + ".inc");
+    if (!WriteText(headerPath, header)) return Fail("cannot write " + headerPath.string());
+  }
+  for (const std::string& key : factsFile.SectionKeys())
+    if (!keys.count(key))
+      return Fail(factsPath.string() + ": [" + key + "] is neither a processor nor a symbol file");
+  return 0;
+}
