@@ -261,8 +261,8 @@ std::optional<std::string> OutputPath(const std::string& source, const std::stri
 
 std::string UsageText() {
   return R"(Usage: picmac [OPTIONS] SOURCE
-Assemble SOURCE for a PIC16C54-58, PIC16C71 or PIC17C42.  The listing (.LST),
-object (.OBJ), error (.ERR) and .COD files are written beside SOURCE.
+Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
+(.LST), object (.OBJ), error (.ERR) and .COD files are written beside SOURCE.
 
 )" +
          Wrapped("  -p, --processor P          ", 31,

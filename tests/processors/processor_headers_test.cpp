@@ -14,6 +14,7 @@
 
 #include "asmlib/processors.h"
 #include "oracle.h"
+#include "required_tool.h"
 #include "run_fixture.h"
 
 namespace {
@@ -122,7 +123,12 @@ class ProcessorHeader : public testing::TestWithParam<std::string> {
 TEST_P(ProcessorHeader, SharedNamesAndRamLayoutAreGputils) {
   const TProcessorInfo& p = Row();
   const std::string theirsPath = kGputilsHeaders + OracleName(p) + ".inc";
-  if (!picmac_test::FileExists(theirsPath)) GTEST_SKIP() << "no gputils header " << theirsPath;
+  if (picmac_test::RequireTool("gpasm").empty()) return;
+  if (!picmac_test::FileExists(theirsPath)) {
+    // gputils is installed; without this header it is not the one meant.
+    if (picmac_test::RunningUnderCi()) FAIL() << "no gputils header " << theirsPath;
+    GTEST_SKIP() << "no gputils header " << theirsPath;
+  }
   ASSERT_TRUE(picmac_test::FileExists(OursPath())) << OursPath();
   const THeader ours = ParseHeader(picmac_test::ReadFile(OursPath()));
   const THeader theirs = ParseHeader(picmac_test::ReadFile(theirsPath));
@@ -153,10 +159,11 @@ TEST_P(ProcessorHeader, SharedNamesAndRamLayoutAreGputils) {
 
 TEST_P(ProcessorHeader, GpasmReadsItSilently) {
   const TProcessorInfo& p = Row();
-  if (picmac_oracle::FindTool("gpasm").empty()) GTEST_SKIP() << "gpasm is not installed";
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
   picmac_test::TempDir dir;
   picmac_test::WriteFile(dir.File("t.asm"), "\t#include \"" + OursPath() + "\"\n\tnop\n\tend\n");
-  std::vector<std::string> command{"gpasm", "-p", OracleName(p), "t.asm"};
+  std::vector<std::string> command{gpasm, "-p", OracleName(p), "t.asm"};
   // For a processor gpasm knows by another name, the header's check of the
   // processor is satisfied by hand.
   if (OracleName(p) != p.gpasm) command.push_back("-D__" + std::string(p.name));
