@@ -1,7 +1,7 @@
 // The C interface: a host that forwards to the caller's callbacks, and the
 // options struct read only as far as the caller's size says it reaches.
-#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "asmlib/asmlib.h"
@@ -46,12 +46,6 @@ class TCallbackHost : public THost {
 
 int16_t Switch(int value) { return value != 0 ? 1 : 0; }
 
-// The options dialog's rule for the error limit: below 1 gives 25.
-int16_t ErrorLimit(int value) {
-  if (value < 1) return 25;
-  return value > INT16_MAX ? INT16_MAX : static_cast<int16_t>(value);
-}
-
 }  // namespace
 
 }  // namespace asmlib
@@ -80,7 +74,7 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
   if (processor < INT16_MIN || processor > INT16_MAX) processor = -1;
   TCallbackHost host(options);
   TMacOptions& settings = host.Settings();
-  settings.SetMaxErrorsAllowed(ErrorLimit(options.max_errors));
+  settings.SetMaxErrorsAllowed(TMacOptions::MaxErrorsFrom(options.max_errors));
   settings.SetSuppressInclude(Switch(options.suppress_include));
   settings.SetSuppressComments(Switch(options.suppress_comments));
   settings.SetSuppressMacros(Switch(options.suppress_macros));
