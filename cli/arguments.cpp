@@ -74,7 +74,7 @@ struct OptionInfo {
   Takes takes;
 };
 
-constexpr std::array<OptionInfo, 12> kOptions{{
+constexpr std::array<OptionInfo, 13> kOptions{{
     {"processor", 'p', Takes::Argument},
     {"max-errors", 0, Takes::Argument},
     {"suppress-include", 0, Takes::Nothing},
@@ -83,6 +83,7 @@ constexpr std::array<OptionInfo, 12> kOptions{{
     {"suppress-warnings", 0, Takes::Nothing},
     {"force-macro-expansion", 0, Takes::Nothing},
     {"suppress-macros", 0, Takes::Nothing},
+    {"cod", 0, Takes::Nothing},
     {"", 'I', Takes::Argument},
     {"quiet", 'q', Takes::Nothing},
     {"help", 0, Takes::Nothing},
@@ -128,6 +129,8 @@ std::optional<std::string> Apply(const OptionInfo& o, std::string_view shown,
     args.forceMacroExpansion = true;
   } else if (n == "suppress-macros") {
     args.suppressMacros = true;
+  } else if (n == "cod") {
+    args.generateCod = true;
   } else if (n == "quiet") {
     args.quiet = true;
   } else if (n == "help") {
@@ -276,6 +279,8 @@ Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
                                no error has been found
       --suppress-comments    leave comment lines out of the listing
       --suppress-macros      leave macro text out of the listing
+      --cod                  write the .COD file for a debugger or simulator
+                               (its words, source lines and symbols)
       --verbose              end the listing with the tables of labels,
                                symbols and macros
       --suppress-warnings    drop warnings: neither counted nor reported

@@ -34,6 +34,7 @@ struct Arguments {
   bool suppressWarnings = false;
   bool forceMacroExpansion = false;
   bool suppressMacros = false;
+  bool generateCod = false;
   std::vector<std::string> includeDirectories{};
   bool quiet = false;
 

@@ -52,6 +52,7 @@ int Run(const picmac::Arguments& args) {
   directories.insert(directories.end(), args.includeDirectories.begin(),
                      args.includeDirectories.end());
   if (args.suppressMacros) host.Settings().SetSuppressMacros(1);
+  host.FileOptions().generateCod = args.generateCod;
   if (args.UsesOptionsDialog()) ApplyDialogSettings(args, host);
 
   // An interrupted run must not leave the files that only a finished run

@@ -73,6 +73,9 @@ typedef struct asmlib_options {
   asmlib_message_callback on_message;
   asmlib_cancel_callback cancel_requested;
   void* user;
+
+  /* The file options. */
+  int generate_cod; /* [0] fill the .COD file for a debugger */
 } asmlib_options;
 
 /* Fills the first `size` bytes of *options with the defaults and sets its

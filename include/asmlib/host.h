@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "asmlib/export.h"
+#include "asmlib/file_options.h"
 #include "asmlib/options.h"
 
 namespace asmlib {
@@ -58,12 +59,17 @@ class ASMLIB_API THost {
   TMacOptions& Settings() { return settings; }
   const TMacOptions& Settings() const { return settings; }
 
+  // Which outputs a run writes, and how; each run reads them at its start.
+  TFileOptions& FileOptions() { return fileOptions; }
+  const TFileOptions& FileOptions() const { return fileOptions; }
+
   // Directories searched for INCLUDE files that are not found as named.
   std::vector<std::string>& IncludeDirectories() { return includeDirectories; }
   const std::vector<std::string>& IncludeDirectories() const { return includeDirectories; }
 
  private:
   TMacOptions settings;
+  TFileOptions fileOptions;
   std::vector<std::string> includeDirectories;
 };
 

@@ -89,6 +89,7 @@ TAssemblyRun::TAssemblyRun(THost* host) : ctx(host) {}
 
 int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
   ctx.mOptions = std::make_unique<TMacOptions>(ctx.host->Settings());
+  ctx.fileOptions = ctx.host->FileOptions();
   // Settings a host made without the options dialog follow its rules too.
   ctx.mOptions->SetMaxErrorsAllowed(TMacOptions::MaxErrorsFrom(ctx.mOptions->MaxErrorsAllowed()));
   ctx.gAsmDlg_pC = std::make_unique<TAsmDlg_C>(ctx.host, "asmdlg");
@@ -109,6 +110,8 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
     }
     ReportStatistics();
     ctx.errors.ReportTotals(resultCode);
+    // The symbol file describes the object file: it is filled only when that is kept.
+    if (ctx.errors.ErrorsFound() == 0) ctx.mCod->Terminate();
     CheckWrites();
   } catch (const TFatalShutdown&) {
     if (ctx.mFiles) ctx.mFiles->DiscardObjectFile();
@@ -150,7 +153,7 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
   }
   ctx.mPage = std::make_unique<TListPage>(ctx, 60, 103);
   ctx.mSymbols = std::make_unique<TSymbolTable>(ctx, processorType);
-  ctx.mCod = std::make_unique<TMacCOD>(ctx.mFiles->CODFile());
+  ctx.mCod = std::make_unique<TMacCOD>(ctx, ctx.mFiles->CODFile());
   return ctx.mSymbols->IsOk() == 1 ? 1 : 0;
 }
 

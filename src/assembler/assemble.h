@@ -46,6 +46,9 @@ class TAssemble {
   tagPass GetOperand(TOpcodeToken& srcTok, int16_t isFirstOpnd, int16_t& opndValue);
   void BuildObject(TOpcodeToken& srcTok, const char* opPtn, TWordTemplate& word);
   void SaveCode(TOpcodeToken& srcTok, uint16_t instructionValue);
+  // Tells the symbol file that `count` words from `address` on come from the
+  // statement being read.
+  void NoteWords(int16_t address, int count);
 
   tagPass ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& patch);
   tagPass ProcessPass2Directive(TOpcodeToken& srcTok, const TPatchData& patch);

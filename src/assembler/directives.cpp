@@ -85,6 +85,7 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok) {
         }
         int16_t after = pgmCtr;
         pgmCtr = first;
+        NoteWords(first, static_cast<int>(chars.size()));
         // What follows the string is reported as after any operand, a comma
         // after it taken as the end of the operand.
         if (srcTok.GetToken() != SeparatorTok) srcTok.Backup();
@@ -126,6 +127,7 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok) {
       ctx.mPage->PrintInstruction(text, 0);
       // A count below 1 writes nothing and leaves the counter.
       for (int16_t i = 0; i < count; ++i) WriteTemp("# 0\n");
+      NoteWords(pgmCtr, count);
       if (count > 0) pgmCtr = static_cast<int16_t>(pgmCtr + count);
       return PASSED;
     }

@@ -2,6 +2,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "output/cod_writer.h"
 #include "output/files.h"
 #include "output/listing.h"
 #include "symbols/symbol_table.h"
@@ -144,7 +145,14 @@ tagPass TAssemble::GetOperand(TOpcodeToken& srcTok, int16_t isFirstOpnd, int16_t
   return PASSED;
 }
 
+void TAssemble::NoteWords(int16_t address, int count) {
+  if (ctx.mCod && ctx.mCod->Generating())
+    ctx.mCod->NoteSource(static_cast<uint16_t>(address), count, ctx.mFiles->CurrentSourceName(),
+                         ctx.mFiles->CurrentLineNumber());
+}
+
 void TAssemble::SaveCode(TOpcodeToken& srcTok, uint16_t instructionValue) {
+  NoteWords(pgmCtr, 1);
   if (assembleStatus == stUnresolved) {
     std::string record = "$ " + srcTok.Source();
     if (record.back() != '\n') record.push_back('\n');

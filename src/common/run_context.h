@@ -44,6 +44,8 @@ struct TRunContext {
 
   THost* host;
   std::unique_ptr<TMacOptions> mOptions;
+  // The host's file options, as the run found them at its start.
+  TFileOptions fileOptions;
   std::unique_ptr<TAsmDlg_C> gAsmDlg_pC;
   TErrors errors;
 

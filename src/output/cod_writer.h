@@ -1,17 +1,66 @@
-// The symbol file writer.  The symbol file is created empty with every run.
+// The symbol file.  It is created empty with every run; with the file option
+// "Generate COD" a run that keeps its object file fills it, in the COD
+// format that debuggers and simulators load: 512-byte blocks holding a
+// directory, the program's words, the names of its source files, a line
+// table that gives every word its source file and line, a memory map and
+// the program's symbols.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace asmlib {
 
+struct TRunContext;
+
 class TMacCOD {
  public:
-  explicit TMacCOD(std::FILE* cFile) : codFile(cFile) {}
+  TMacCOD(TRunContext& ctx, std::FILE* cFile);
   std::FILE* File() const { return codFile; }
+  bool Generating() const { return generate; }
+
+  // Pass 1: the `count` words from word address `address` on come from line
+  // `line` of `file`.
+  void NoteSource(uint16_t address, int count, const std::string& file, int line);
+  // Pass 2: one word of the program, as the object file receives it.
+  void WriteData(uint16_t address, uint16_t word);
+  // Writes the whole file; called once, at the end of a run that keeps its
+  // object file.  A failed write shows in the stream's error state.
+  void Terminate();
+
+  using TBlock = std::array<uint8_t, 512>;
+  // The file's blocks, as Terminate writes them.
+  std::vector<TBlock> MakeCOD() const;
 
  private:
+  struct TLineRecord {
+    uint8_t file;
+    uint16_t line;
+    uint16_t address;
+  };
+  // The number of `name` in the table of source files; -1 when the table
+  // (one byte per number) is full.
+  int FileNumber(const std::string& name);
+  // The name a reader finds the file by: relative to the symbol file's
+  // directory where that fits the table's 63 characters, else absolute,
+  // else the bare file name.
+  std::string NameForReader(const std::string& path) const;
+
+  TRunContext& ctx;
   std::FILE* codFile;
+  bool generate = false;
+  // The program's words by word address, and which addresses hold one.
+  std::vector<uint16_t> image;
+  std::vector<bool> used;
+  std::vector<std::string> fileNames;
+  std::unordered_map<std::string, int> fileNumbers;
+  std::string lastFile;
+  int lastFileNumber = -1;
+  std::vector<TLineRecord> lines;
 };
 
 }  // namespace asmlib

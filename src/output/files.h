@@ -82,6 +82,7 @@ class TMacFiles {
 
   const std::string& ListingName() const { return outFile.filename; }
   const std::string& ObjectName() const { return objFile.filename; }
+  const std::string& CODName() const { return codFile.filename; }
 
  private:
   tagPass OpenFile(const std::string& filename, const char* mode, FREC& file);

@@ -7,6 +7,7 @@
 #include "asmlib/asmlib.h"
 #include "assembler/assemble.h"
 #include "common/format.h"
+#include "common/run_clock.h"
 #include "common/run_context.h"
 #include "macros/macro_processor.h"
 #include "output/files.h"
@@ -15,19 +16,9 @@ namespace asmlib {
 
 namespace {
 
-// The listing's date and time: SOURCE_DATE_EPOCH when set, else the clock.
+// The listing's date and time, as the header shows them.
 void ListingDateTime(std::string& date, std::string& time) {
-  std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  char* end = nullptr;
-  long long pinned = epoch ? std::strtoll(epoch, &end, 10) : 0;
-  if (epoch && *epoch && end && *end == '\0') {
-    std::time_t t = static_cast<std::time_t>(pinned);
-    gmtime_r(&t, &parts);
-  } else {
-    localtime_r(&now, &parts);
-  }
+  std::tm parts = RunDateTime();
   char buffer[32];
   std::strftime(buffer, sizeof buffer, "%m/%d/%y", &parts);
   date = buffer;

@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "common/run_context.h"
+#include "output/cod_writer.h"
 #include "symbols/parallax.h"
 
 namespace asmlib {
@@ -40,6 +41,7 @@ void TMacObject::WriteData(uint16_t data) {
   end = PutHex(end, check, 2);
   *end++ = '\n';
   Write(record, static_cast<size_t>(end - record));
+  if (ctx.mCod) ctx.mCod->WriteData(localOrg, data);
   ++localOrg;
 }
 

@@ -140,6 +140,16 @@ TEST_F(CApiTest, AssemblyOptionsAndIncludeDirectoriesApply) {
   EXPECT_NE(ReadFile(dir.File("prog.LST")).find("TWO(C) 0002"), std::string::npos);
 }
 
+TEST_F(CApiTest, TheCodFileIsFilledOnRequest) {
+  std::string path = Source("        DEVICE P16C54\n        NOP\n        END\n");
+  for (int generate : {0, 1}) {
+    asmlib_options options = Options();
+    options.generate_cod = generate;
+    EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
+    EXPECT_EQ(ReadFile(dir.File("prog.COD")).empty(), generate == 0) << generate;
+  }
+}
+
 TEST_F(CApiTest, ErrorLimitFollowsTheOptionsDialogsRule) {
   std::string many = "        DEVICE P16C54\n";
   for (int i = 0; i < 30; ++i) many += "        MOVF\n";

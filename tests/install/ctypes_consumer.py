@@ -24,7 +24,8 @@ class Options(ctypes.Structure):
                 ("include_dirs", ctypes.POINTER(ctypes.c_char_p)),
                 ("include_dir_count", ctypes.c_size_t),
                 ("on_diagnostic", DIAGNOSTIC), ("on_message", MESSAGE),
-                ("cancel_requested", CANCEL), ("user", ctypes.c_void_p)]
+                ("cancel_requested", CANCEL), ("user", ctypes.c_void_p),
+                ("generate_cod", ctypes.c_int)]
 
 
 def main():

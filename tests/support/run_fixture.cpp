@@ -81,6 +81,7 @@ TRunResult AssemblePath(const std::string& path, int16_t code,
   result.lst = ReadFile(base + ".LST");
   result.err = ReadFile(base + ".ERR");
   result.obj = ReadFile(base + ".OBJ");
+  result.cod = ReadFile(base + ".COD");
   return result;
 }
 

@@ -70,7 +70,7 @@ class TRecordingHost : public asmlib::THost {
 
 struct TRunResult {
   int16_t rc = -1;
-  std::string lst, err, obj;
+  std::string lst, err, obj, cod;
   bool lstExists = false, errExists = false, objExists = false, codExists = false,
        tmpExists = false;
   std::string Status(asmlib::TStatusField field) const {
