@@ -313,7 +313,8 @@ std::vector<TBlock> TMacCOD::MakeCOD() const {
     }
   }
 
-  std::copy(symbolBlocks.begin(), symbolBlocks.end(), blocks.begin() + static_cast<long>(symbolsFirst));
+  std::copy(symbolBlocks.begin(), symbolBlocks.end(),
+            blocks.begin() + static_cast<long>(symbolsFirst));
   return blocks;
 }
 

@@ -40,7 +40,7 @@ struct TCod {
   std::string processor, compiler, version, sourceName, date;
   int time = -1;
   int directories = 0;
-  std::map<uint32_t, uint16_t> words;           // by word address, from the code blocks
+  std::map<uint32_t, uint16_t> words;               // by word address, from the code blocks
   std::vector<std::pair<uint32_t, uint32_t>> runs;  // memory map, word addresses
   std::vector<std::string> files;
   std::vector<TLine> lines;
@@ -151,9 +151,9 @@ const char* const kProgram =
     "        GOTO    START\n"         // 18
     "        END\n";                  // 19
 const char* const kHelp =
-    "; the subroutine\n"        // 1
-    "HELPER  RETLW   STEP\n"    // 2
-    "        END\n";            // 3
+    "; the subroutine\n"      // 1
+    "HELPER  RETLW   STEP\n"  // 2
+    "        END\n";          // 3
 
 TEST(CodLayout, HoldsTheWordsTheirSourceLinesAndTheSymbols) {
   TRunOptions options = WithCod();
@@ -182,8 +182,8 @@ TEST(CodLayout, HoldsTheWordsTheirSourceLinesAndTheSymbols) {
   const int main = 0, inc = 1;
   std::vector<TLine> expected = {
       {main, 0xFF, 1, 0},  // the table's first record
-      {main, 0x80, 9, 0},  {main, 0x80, 10, 1}, {main, 0x80, 11, 2}, {main, 0x80, 12, 3},
-      {main, 0x80, 13, 4}, {main, 0x80, 13, 5}, {main, 0x80, 14, 6}, {main, 0x80, 15, 7},
+      {main, 0x80, 9, 0},  {main, 0x80, 10, 1},     {main, 0x80, 11, 2}, {main, 0x80, 12, 3},
+      {main, 0x80, 13, 4}, {main, 0x80, 13, 5},     {main, 0x80, 14, 6}, {main, 0x80, 15, 7},
       {inc, 0x80, 2, 8},   {main, 0x80, 18, 0x1FF},
   };
   EXPECT_EQ(cod.lines.size(), expected.size());
@@ -242,8 +242,8 @@ TEST(CodLayout, CodeFrom32KWordsOnHasADirectoryOfItsOwn) {
   EXPECT_EQ(cod.processor, "17c42");
   EXPECT_EQ(cod.directories, 2);
   EXPECT_EQ(cod.words, ObjectWords(run.obj));
-  EXPECT_EQ(cod.runs,
-            (std::vector<std::pair<uint32_t, uint32_t>>{{0, 0}, {0x8000, 0x8000}, {0xFE00, 0xFE00}}));
+  EXPECT_EQ(cod.runs, (std::vector<std::pair<uint32_t, uint32_t>>{
+                          {0, 0}, {0x8000, 0x8000}, {0xFE00, 0xFE00}}));
   ASSERT_EQ(cod.lines.size(), 4u);
   EXPECT_EQ(cod.lines[2], (TLine{0, 0x80, 3, 0x8000}));
   EXPECT_EQ(cod.lines[3], (TLine{0, 0x80, 5, 0xFE00}));
