@@ -65,12 +65,14 @@ bool WriteHeader(const THeaderProcessor& processor, const std::vector<TPredefine
     return true;
   };
 
+  std::set<std::string> omitted;  // in upper case
+  for (const std::string& name : facts.omitted) omitted.insert(Upper(name));
   for (const std::string& name : facts.omitted)
     if (!known.count(Upper(name)))
       return fail("omits " + name + ", which " + processor.symbolFile + " lacks");
   body += "\n; Registers and bits\n";
   for (const TPredefinedSymbol& s : symbols)
-    if (!facts.omitted.count(s.name) && !add(s.name, s.value)) return false;
+    if (!omitted.count(Upper(s.name)) && !add(s.name, s.value)) return false;
   for (const auto& [name, other] : facts.aliases) {
     const auto it = known.find(Upper(other));
     if (it == known.end())
