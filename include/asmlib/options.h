@@ -7,6 +7,9 @@
 
 namespace asmlib {
 
+// The language a source is written in: picmac's own.
+enum class TSourceSyntax : int16_t { Picmac = 0 };
+
 class ASMLIB_API TMacOptions {
  public:
   TMacOptions();
@@ -20,6 +23,7 @@ class ASMLIB_API TMacOptions {
   int16_t ForceMacroExpansion() const { return forceMacroExpansion; }
   int16_t SuppressListing() const { return suppressListing; }
   int16_t SuppressInclude() const { return suppressInclude; }
+  TSourceSyntax SourceSyntax() const { return sourceSyntax; }
 
   void SetSuppressMacros(int16_t v) { suppressMacros = v; }
   void SetSuppressWarnings(int16_t v) { suppressWarnings = v; }
@@ -29,6 +33,7 @@ class ASMLIB_API TMacOptions {
   void SetSuppressListing(int16_t v) { suppressListing = v; }
   void SetSuppressInclude(int16_t v) { suppressInclude = v; }
   void SetMaxErrorsAllowed(int16_t v) { maxErrorsAllowed = v; }
+  void SetSourceSyntax(TSourceSyntax v) { sourceSyntax = v; }
 
   // The maximum of errors that a number entered for it gives: below 1 is 25,
   // above 32767 is 32767.
@@ -47,6 +52,7 @@ class ASMLIB_API TMacOptions {
   int16_t forceMacroExpansion;
   int16_t suppressListing;
   int16_t suppressInclude;
+  TSourceSyntax sourceSyntax = TSourceSyntax::Picmac;
 };
 
 }  // namespace asmlib

@@ -7,7 +7,9 @@
 #include <new>
 
 #include "asmlib/asmlib.h"
+#include "asmlib/front_ends.h"
 #include "assembler/assemble.h"
+#include "assembler/front_end.h"
 #include "common/format.h"
 #include "data/mac_data.h"
 #include "macros/macro_arguments.h"
@@ -130,12 +132,12 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
 int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t processorType) {
   ctx.instructionSize = 0;
   ctx.mAss = std::make_unique<TAssemble>(ctx);
-  ctx.mData = std::make_unique<TMacData>(ctx);
+  ctx.mData = std::make_unique<TMacData>(ctx, *ctx.mAss);
   ctx.mMDT = std::make_unique<TMacMDT>();
   ctx.mMNT = std::make_unique<TMacMNT>(ctx);
   ctx.mParmProc = std::make_unique<TMacroParmProcessor>(ctx);
   ctx.mParse = std::make_unique<TMacParser>();
-  ctx.mProc = std::make_unique<TMacroProcessor>(ctx);
+  ctx.mProc = std::make_unique<TMacroProcessor>(ctx, *ctx.mAss);
   ctx.mFiles = std::make_unique<TMacFiles>(ctx, fileName, ".LST", ".OBJ", ".$$$", ".ERR", ".COD");
   if (ctx.mFiles->IsOk() == 0) {
     ctx.mFiles->CloseAllFiles();
@@ -154,6 +156,13 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
   ctx.mPage = std::make_unique<TListPage>(ctx, 60, 103);
   ctx.mSymbols = std::make_unique<TSymbolTable>(ctx, processorType);
   ctx.mCod = std::make_unique<TMacCOD>(ctx, ctx.mFiles->CODFile());
+  ctx.mFrontEnd = NewFrontEnd(ctx, ctx.mOptions->SourceSyntax());
+  if (!ctx.mFrontEnd) {
+    ctx.host->RestoreCursor();
+    ctx.host->MessageBox("Unknown source syntax.", "Fatal Error", TIcon::Stop);
+    ctx.host->SetBusyCursor();
+    return 0;
+  }
   return ctx.mSymbols->IsOk() == 1 ? 1 : 0;
 }
 
@@ -172,10 +181,10 @@ void TAssemblyRun::CheckCancel() {
 
 void TAssemblyRun::DoPass1() {
   TAssemble& assembler = *ctx.mAss;
-  TMacroProcessor& proc = *ctx.mProc;
+  TFrontEnd& frontEnd = *ctx.mFrontEnd;
   assembler.Pass = 1;
   while (assembler.endOfPass1 == 0) {
-    if (proc.AtEndOfInput()) {
+    if (frontEnd.AtEndOfInput()) {
       // The end of the input was met and its error not yet reported (its
       // listing line was hidden): report it now, which ends the run.
       ctx.errors.ReportQueueErrors();
@@ -184,13 +193,7 @@ void TAssemblyRun::DoPass1() {
       throw TFatalShutdown{1};
     }
     CheckCancel();
-    proc.ReadInput();
-    if (ctx.errors.ErrorIsQueued() == 1) {
-      assembler.ListRefusedStatement(proc.Source());
-    } else if (ctx.mReptMacro)
-      assembler.CollectReptMacroSource(proc.Source());
-    else
-      assembler.ScanLineForPass1(proc.Source());
+    frontEnd.AssembleNextStatement();
   }
   // Items of lines the listing hid up to the end are not lost.
   if (ctx.errors.QueuedItems() != 0) ctx.errors.ReportQueueErrors();
@@ -221,15 +224,12 @@ void TAssemblyRun::DoPass2() {
       case '$': {
         if (!records.Read(fileData) || !patch.FromRecord(fileData))
           ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
-        TOpcodeToken statement(&ctx, rest());
-        assembler.ProcessPass2Opcode(statement, patch);
+        ctx.mFrontEnd->CompleteStatement(rest(), patch);
         break;
       }
-      case '!': {
-        TOpcodeToken statement(&ctx, rest());
-        assembler.ProcessPass2Directive(statement, patch);
+      case '!':
+        ctx.mFrontEnd->RunPass2Statement(rest(), patch);
         break;
-      }
       case '=':
         assembler.ProcessPass2Variable(rest());
         break;

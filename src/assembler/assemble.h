@@ -8,14 +8,15 @@
 
 #include "assembler/patch_data.h"
 #include "common/defs.h"
-#include "parse/opcode_token.h"
+#include "parse/statement.h"
+#include "parse/statement_sink.h"
 
 namespace asmlib {
 
 struct TRunContext;
 class TWordTemplate;
 
-class TAssemble {
+class TAssemble : public TStatementSink {
  public:
   explicit TAssemble(TRunContext& ctx);
 
@@ -28,43 +29,43 @@ class TAssemble {
   int16_t LabelFound() const { return labelFound; }
   int16_t ErrorInLine() const { return errorInLine; }
 
-  void ScanLineForPass1(TOpcodeToken& source);
+  void ScanLineForPass1(TStatement& source) override;
   // Lists, marked '-', a statement whose reading raised an error; a column-1
   // label before a word that is no operation is still defined.
-  void ListRefusedStatement(TOpcodeToken& source);
-  void CollectReptMacroSource(TOpcodeToken& srcTok);
+  void ListRefusedStatement(TStatement& source) override;
+  void CollectReptMacroSource(TStatement& srcTok);
   void ProcessLabel(const std::string& label);
   void ProcessSymbol(const std::string& symbol, int16_t value, int16_t isConstant);
-  int16_t ProcessErrors(TOpcodeToken& srcTok, int16_t reportUnresolved);
-  void ReportExtraneousText(TOpcodeToken& srcTok);
+  int16_t ProcessErrors(TStatement& srcTok, int16_t reportUnresolved);
+  void ReportExtraneousText(TStatement& srcTok);
 
-  tagPass DoPass1DirectiveRequiringSymbol(TOpcodeToken& srcTok);
-  tagPass DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok);
-  tagPass DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok);
+  tagPass DoPass1DirectiveRequiringSymbol(TStatement& srcTok);
+  tagPass DoPass1DirectiveOptionalLabel(TStatement& srcTok);
+  tagPass DoPass1DirectiveLabelNotAllowed(TStatement& srcTok);
 
-  tagPass ProcessPass1Opcode(TOpcodeToken& srcTok);
-  tagPass GetOperand(TOpcodeToken& srcTok, int16_t isFirstOpnd, int16_t& opndValue);
-  void BuildObject(TOpcodeToken& srcTok, const char* opPtn, TWordTemplate& word);
-  void SaveCode(TOpcodeToken& srcTok, uint16_t instructionValue);
+  tagPass ProcessPass1Opcode(TStatement& srcTok);
+  tagPass GetOperand(TStatement& srcTok, int16_t isFirstOpnd, int16_t& opndValue);
+  void BuildObject(TStatement& srcTok, const char* opPtn, TWordTemplate& word);
+  void SaveCode(TStatement& srcTok, uint16_t instructionValue);
   // Tells the symbol file that `count` words from `address` on come from the
   // statement being read.
   void NoteWords(int16_t address, int count);
 
-  tagPass ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& patch);
-  tagPass ProcessPass2Directive(TOpcodeToken& srcTok, const TPatchData& patch);
+  tagPass ProcessPass2Opcode(TStatement& srcTok, const TPatchData& patch);
+  tagPass ProcessPass2Directive(TStatement& srcTok, const TPatchData& patch);
   // A variable's value from a SET of pass 1: "NAME %X".
   void ProcessPass2Variable(const std::string& record);
 
  private:
   void ResetStatement();
-  void MacroCallRule(TOpcodeToken& source);
+  void MacroCallRule(TStatement& source);
   void WriteTemp(const std::string& record);
   void WriteTemp(const char* record);
   void FillInListing(const TPatchData& patch, uint16_t value);
-  void ReservedKeyword(TOpcodeToken& srcTok, const std::string& word);
+  void ReservedKeyword(TStatement& srcTok, const std::string& word);
   // Reads the string operand of TITLE, SUBTTL, .OUT, .ERR and INCLUDE:
   // 0 nothing given, 1 a string (in `text`), -1 anything else.
-  int ReadStringOperand(TOpcodeToken& srcTok, std::string& text);
+  int ReadStringOperand(TStatement& srcTok, std::string& text);
   void ShowUserMessage(const std::string& text);
   char IncludeMarker() const;
 

@@ -26,13 +26,13 @@ void TAssemble::WriteTemp(const char* record) {
   if (ctx.mFiles->TmpFile()) std::fputs(record, ctx.mFiles->TmpFile());
 }
 
-void TAssemble::ReservedKeyword(TOpcodeToken& srcTok, const std::string& word) {
+void TAssemble::ReservedKeyword(TStatement& srcTok, const std::string& word) {
   ctx.errors.QueueError(CRITICAL, RESERVED_KEYWORD,
                         Format("<%s> is a reserved keyword", word.c_str()));
   ctx.mPage->PrintPlainSource(srcTok.Source());
 }
 
-int TAssemble::ReadStringOperand(TOpcodeToken& srcTok, std::string& text) {
+int TAssemble::ReadStringOperand(TStatement& srcTok, std::string& text) {
   tagTokenKind kind = srcTok.GetToken();
   if (kind == EofTok || kind == CommentTok) return 0;
   if (kind == LiteralTok) {
@@ -53,7 +53,7 @@ char TAssemble::IncludeMarker() const {
   return static_cast<char>('0' + (level > 9 ? 9 : level));
 }
 
-tagPass TAssemble::DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok) {
+tagPass TAssemble::DoPass1DirectiveOptionalLabel(TStatement& srcTok) {
   const std::string& text = srcTok.Source();
   switch (srcTok.OpcodeKey()) {
     case dORG: {
@@ -136,7 +136,7 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TOpcodeToken& srcTok) {
   }
 }
 
-tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok) {
+tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TStatement& srcTok) {
   const std::string& text = srcTok.Source();
   TListPage& page = *ctx.mPage;
   int16_t key = srcTok.OpcodeKey();
@@ -334,7 +334,7 @@ tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TOpcodeToken& srcTok) {
   }
 }
 
-tagPass TAssemble::DoPass1DirectiveRequiringSymbol(TOpcodeToken& srcTok) {
+tagPass TAssemble::DoPass1DirectiveRequiringSymbol(TStatement& srcTok) {
   const std::string& text = srcTok.Source();
   const std::string& symbol = srcTok.FirstSymbol();
   TSymbolTable& symbols = *ctx.mSymbols;

@@ -68,7 +68,7 @@ void TWordTemplate::Fill(char letter, int16_t value) {
   Place(start, end, bits);
 }
 
-tagPass TAssemble::ProcessPass1Opcode(TOpcodeToken& srcTok) {
+tagPass TAssemble::ProcessPass1Opcode(TStatement& srcTok) {
   const tagMnemonic& mnemonic = ctx.mSymbols->OpcodeAt(srcTok.OpcodeSymbolIndex());
   errorInLine = 0;
   TWordTemplate word(mnemonic.field, ctx.instructionSize);
@@ -94,7 +94,7 @@ tagPass TAssemble::ProcessPass1Opcode(TOpcodeToken& srcTok) {
   return PASSED;
 }
 
-void TAssemble::BuildObject(TOpcodeToken& srcTok, const char* opPtn, TWordTemplate& word) {
+void TAssemble::BuildObject(TStatement& srcTok, const char* opPtn, TWordTemplate& word) {
   for (int i = 0; opPtn[i] != '\0'; ++i) {
     int16_t value = 0;
     if (GetOperand(srcTok, i == 0 ? 1 : 0, value) != PASSED) break;
@@ -102,7 +102,7 @@ void TAssemble::BuildObject(TOpcodeToken& srcTok, const char* opPtn, TWordTempla
   }
 }
 
-tagPass TAssemble::GetOperand(TOpcodeToken& srcTok, int16_t isFirstOpnd, int16_t& opndValue) {
+tagPass TAssemble::GetOperand(TStatement& srcTok, int16_t isFirstOpnd, int16_t& opndValue) {
   tagTokenKind kind = srcTok.GetToken();
   if (kind == SeparatorTok) {
     if (isFirstOpnd == 1) {
@@ -151,7 +151,7 @@ void TAssemble::NoteWords(int16_t address, int count) {
                          ctx.mFiles->CurrentLineNumber());
 }
 
-void TAssemble::SaveCode(TOpcodeToken& srcTok, uint16_t instructionValue) {
+void TAssemble::SaveCode(TStatement& srcTok, uint16_t instructionValue) {
   NoteWords(pgmCtr, 1);
   if (assembleStatus == stUnresolved) {
     std::string record = "$ " + srcTok.Source();

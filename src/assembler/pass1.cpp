@@ -20,8 +20,9 @@ void TAssemble::ResetStatement() {
   instrValue = 0;
 }
 
-void TAssemble::ScanLineForPass1(TOpcodeToken& source) {
+void TAssemble::ScanLineForPass1(TStatement& source) {
   ResetStatement();
+  source.SetLocationCounter(pgmCtr);
   const std::string& text = source.Source();
   TListPage& page = *ctx.mPage;
   switch (source.KindOfSource()) {
@@ -83,14 +84,14 @@ void TAssemble::ScanLineForPass1(TOpcodeToken& source) {
   }
 }
 
-void TAssemble::ListRefusedStatement(TOpcodeToken& source) {
+void TAssemble::ListRefusedStatement(TStatement& source) {
   ResetStatement();
   if (source.KindOfSource() == kLabel && source.NoLabelAvailable() == 0)
     ProcessLabel(source.CurrentLabel());
   ctx.mPage->PrintMacroText('-', source.Source());
 }
 
-void TAssemble::MacroCallRule(TOpcodeToken& source) {
+void TAssemble::MacroCallRule(TStatement& source) {
   if (ctx.errors.ErrorsFound() == 1 && ctx.mOptions->ForceMacroExpansion() != 1) {
     ctx.mPage->PrintMacroText('-', source.Source());
     return;
@@ -125,7 +126,7 @@ void TAssemble::ProcessSymbol(const std::string& symbol, int16_t value, int16_t 
   }
 }
 
-int16_t TAssemble::ProcessErrors(TOpcodeToken& srcTok, int16_t reportUnresolved) {
+int16_t TAssemble::ProcessErrors(TStatement& srcTok, int16_t reportUnresolved) {
   switch (assembleStatus) {
     case stOk:
       return 0;
@@ -175,7 +176,7 @@ int16_t TAssemble::ProcessErrors(TOpcodeToken& srcTok, int16_t reportUnresolved)
   return 0;
 }
 
-void TAssemble::ReportExtraneousText(TOpcodeToken& srcTok) {
+void TAssemble::ReportExtraneousText(TStatement& srcTok) {
   if (assembleStatus != stOk || ctx.errors.ErrorIsQueued() == 1 || srcTok.LastToken() == EofTok ||
       srcTok.LastToken() == CommentTok)
     return;
@@ -186,7 +187,7 @@ void TAssemble::ReportExtraneousText(TOpcodeToken& srcTok) {
                                  srcTok.Token().c_str(), srcTok.TokenStart()));
 }
 
-void TAssemble::CollectReptMacroSource(TOpcodeToken& srcTok) {
+void TAssemble::CollectReptMacroSource(TStatement& srcTok) {
   assembleStatus = stOk;
   instrValue = 0;
   TReptBase& block = *ctx.mReptMacro;

@@ -14,27 +14,6 @@
 
 namespace asmlib {
 
-namespace {
-
-// While a statement is completed, '$' is that statement's own address: the
-// address the object writer is about to fill.
-class TPass2Address {
- public:
-  TPass2Address(TAssemble& assembler, int16_t address)
-      : assembler(assembler), saved(assembler.PC()) {
-    assembler.SetPC(address);
-  }
-  ~TPass2Address() { assembler.SetPC(saved); }
-  TPass2Address(const TPass2Address&) = delete;
-  TPass2Address& operator=(const TPass2Address&) = delete;
-
- private:
-  TAssemble& assembler;
-  int16_t saved;
-};
-
-}  // namespace
-
 void TAssemble::FillInListing(const TPatchData& patch, uint16_t value) {
   if (patch.Index() == -1 || ctx.mFiles->ListFile() == nullptr) return;
   char text[8];  // "%04X"
@@ -42,9 +21,9 @@ void TAssemble::FillInListing(const TPatchData& patch, uint16_t value) {
   ctx.mFiles->PatchListing(patch.Index(), text, static_cast<size_t>(end - text));
 }
 
-tagPass TAssemble::ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& patch) {
+tagPass TAssemble::ProcessPass2Opcode(TStatement& srcTok, const TPatchData& patch) {
   ResetStatement();
-  srcTok.ParseToOpcode();
+  srcTok.ParseToOpcodeInPass2();
   bool isData =
       (srcTok.KindOfSource() == kDirective || srcTok.KindOfSource() == kLabeledDirective) &&
       srcTok.OpcodeKey() == dDATA;
@@ -58,7 +37,9 @@ tagPass TAssemble::ProcessPass2Opcode(TOpcodeToken& srcTok, const TPatchData& pa
     ProcessLabel(srcTok.CurrentLabel());
   else if (srcTok.KindOfSource() != kOpcode)
     ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 405);
-  TPass2Address address(*this, static_cast<int16_t>(ctx.mObject->Org()));
+  // While a statement is completed, '$' is that statement's own address: the
+  // address the object writer is about to fill.
+  srcTok.SetLocationCounter(static_cast<int16_t>(ctx.mObject->Org()));
   ProcessPass1Opcode(srcTok);
   if (assembleStatus == stOk && ctx.errors.ErrorIsQueued() == 0) {
     ctx.mObject->WriteData(instrValue);
@@ -80,9 +61,9 @@ void TAssemble::ProcessPass2Variable(const std::string& record) {
       row, static_cast<int16_t>(std::strtoul(record.c_str() + blank + 1, nullptr, 16)));
 }
 
-tagPass TAssemble::ProcessPass2Directive(TOpcodeToken& srcTok, const TPatchData& patch) {
+tagPass TAssemble::ProcessPass2Directive(TStatement& srcTok, const TPatchData& patch) {
   ResetStatement();
-  srcTok.ParseToOpcode();
+  srcTok.ParseToOpcodeInPass2();
   TSourceKind kind = srcTok.KindOfSource();
   int16_t key = srcTok.OpcodeKey();
   if (kind == kDirective && key == dOUT2) {
@@ -98,7 +79,7 @@ tagPass TAssemble::ProcessPass2Directive(TOpcodeToken& srcTok, const TPatchData&
     }
   } else if ((kind == kDirective || kind == kLabeledDirective) && key == dDATA) {
     if (kind == kLabeledDirective) ProcessLabel(srcTok.CurrentLabel());
-    TPass2Address address(*this, static_cast<int16_t>(ctx.mObject->Org()));
+    srcTok.SetLocationCounter(static_cast<int16_t>(ctx.mObject->Org()));
     instrValue = static_cast<uint16_t>(srcTok.GetValue(0));
     if (srcTok.Status() == stOk) {
       ctx.mObject->WriteData(instrValue);

@@ -14,6 +14,7 @@ namespace asmlib {
 
 class TAsmDlg_C;
 class TAssemble;
+class TFrontEnd;
 class TMacData;
 class TMacMDT;
 class TMacMNT;
@@ -68,6 +69,8 @@ struct TRunContext {
   std::unique_ptr<TMacCOD> mCod;
   std::unique_ptr<TParallax> mParallax;
   std::unique_ptr<TReptBase> mReptMacro;
+  // The front end of the run's source syntax, over the objects above.
+  std::unique_ptr<TFrontEnd> mFrontEnd;
 };
 
 }  // namespace asmlib

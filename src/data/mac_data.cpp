@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
 #include "macros/macro_processor.h"
@@ -100,7 +99,7 @@ bool LeadingNumber(const std::string& text, size_t pos, int16_t& value) {
 void TMacData::HandOn(const std::string& line) {
   TOpcodeToken statement(&ctx, line);
   statement.ParseToOpcode();
-  ctx.mAss->ScanLineForPass1(statement);
+  pass1.ScanLineForPass1(statement);
 }
 
 void TMacData::HandOnCurrent() {
@@ -110,7 +109,7 @@ void TMacData::HandOnCurrent() {
     HandOn(current.Source());
     return;
   }
-  ctx.mAss->ScanLineForPass1(current);
+  pass1.ScanLineForPass1(current);
 }
 
 bool TMacData::IsEnumEntryLine(const std::string& line) {

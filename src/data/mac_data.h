@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/defs.h"
+#include "parse/statement_sink.h"
 
 namespace asmlib {
 
@@ -14,7 +15,8 @@ struct TRunContext;
 
 class TMacData {
  public:
-  explicit TMacData(TRunContext& ctx) : ctx(ctx) {}
+  // `pass1` is where the generated definitions go to be assembled.
+  TMacData(TRunContext& ctx, TStatementSink& pass1) : ctx(ctx), pass1(pass1) {}
 
   // Each takes the declaration's statement line; records and enumerations
   // then read their bodies from the input reader up to ENDR or ENDE.
@@ -47,6 +49,7 @@ class TMacData {
   void HandOnCurrent();
 
   TRunContext& ctx;
+  TStatementSink& pass1;
   int16_t recNestDepth = 0;
   std::array<std::string, kMaxRecordNesting> recordPrefix;
 };

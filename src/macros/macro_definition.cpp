@@ -1,7 +1,6 @@
 // Macro definition and expansion.
 #include <vector>
 
-#include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
 #include "macros/macro_arguments.h"
@@ -20,7 +19,7 @@ bool IsBlockHeaderKey(int16_t key) { return key == dREPT || key == dIRP || key =
 
 }  // namespace
 
-void TMacroProcessor::RegisterNewMacro(TOpcodeToken& srcTok) {
+void TMacroProcessor::RegisterNewMacro(TStatement& srcTok) {
   // srcTok may be tokSource itself, which the reads below replace.
   const std::string name = srcTok.FirstSymbol().substr(0, kNameLength);
   const std::string macroLine = srcTok.Source();
@@ -165,7 +164,7 @@ bool TMacroProcessor::StartNestedCall(bool fromBlockReplay) {
   nestedCallSaved = true;
   callFromBlockReplay = fromBlockReplay;
   callPrepared = false;
-  ctx.mAss->ScanLineForPass1(tokSource);
+  pass1.ScanLineForPass1(tokSource);
   nestedCallSaved = false;
   callFromBlockReplay = false;
   if (!callPrepared) ctx.macroCallDepth = level;
@@ -317,11 +316,11 @@ void TMacroProcessor::ReplayStatement(TOpcodeToken& statement) {
       }
       if (!StartNestedCall(true)) return;
     } else {
-      ctx.mAss->ScanLineForPass1(statement);
+      pass1.ScanLineForPass1(statement);
     }
   } else {
     callFromBlockReplay = isCall;
-    ctx.mAss->ScanLineForPass1(statement);
+    pass1.ScanLineForPass1(statement);
     callFromBlockReplay = false;
   }
   auto running = [&] {
@@ -331,9 +330,9 @@ void TMacroProcessor::ReplayStatement(TOpcodeToken& statement) {
     ReadInput();
     if (!running()) break;
     if (ctx.errors.ErrorIsQueued() == 1)
-      ctx.mAss->ListRefusedStatement(tokSource);
+      pass1.ListRefusedStatement(tokSource);
     else
-      ctx.mAss->ScanLineForPass1(tokSource);
+      pass1.ScanLineForPass1(tokSource);
   }
 }
 

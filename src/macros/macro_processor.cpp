@@ -8,7 +8,8 @@
 
 namespace asmlib {
 
-TMacroProcessor::TMacroProcessor(TRunContext& ctx) : ctx(ctx), tokSource(&ctx) {
+TMacroProcessor::TMacroProcessor(TRunContext& ctx, TStatementSink& pass1)
+    : ctx(ctx), pass1(pass1), tokSource(&ctx) {
   ignoreIf.fill(IGNORE_NEITHER);
 }
 

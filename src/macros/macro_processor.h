@@ -10,6 +10,7 @@
 
 #include "common/defs.h"
 #include "parse/opcode_token.h"
+#include "parse/statement_sink.h"
 
 namespace asmlib {
 
@@ -20,7 +21,8 @@ class TMacroProcessor {
   enum tagIfControl : int16_t { IGNORE_BOTH = 0, IGNORE_NEITHER = 1 };
   using IFCTL = tagIfControl;
 
-  explicit TMacroProcessor(TRunContext& ctx);
+  // `pass1` is where statements read from a body go to be assembled.
+  TMacroProcessor(TRunContext& ctx, TStatementSink& pass1);
 
   void ReadInput();
   TOpcodeToken& Source() { return tokSource; }
@@ -32,7 +34,7 @@ class TMacroProcessor {
   // The input has been exhausted: every reading loop stops on it.
   bool AtEndOfInput() const { return endOfInput; }
 
-  void RegisterNewMacro(TOpcodeToken& srcTok);
+  void RegisterNewMacro(TStatement& srcTok);
   int16_t ProcessMdefSrc(int16_t& endmCount, int16_t& discardSource, const std::string& macroName);
   void PrepareForMacroExpansion(const std::string& macroCallSource);
   void ReadInputFromMDT();
@@ -72,6 +74,7 @@ class TMacroProcessor {
   static std::string BlockPlaceholderIn(const std::string& line);
 
   TRunContext& ctx;
+  TStatementSink& pass1;
   tagMacroDefnSrc sourceOfMacroDefn = FROM_FILE;
   int16_t macroDefnLevel = 0;
   int16_t macroDefnInProgress = 0;

@@ -22,7 +22,7 @@ const char* BlockName(int16_t kind) {
 
 bool IsSymbol(tagTokenKind kind) { return kind == SymbolTok || kind == LabelSymbolTok; }
 
-bool IsAmpersand(const TOpcodeToken& tok, tagTokenKind kind) {
+bool IsAmpersand(const TStatement& tok, tagTokenKind kind) {
   return kind == BinaryTok && tok.Token() == "&";
 }
 
@@ -38,7 +38,7 @@ std::string MakePlaceholder(const std::string& symbol) {
 }  // namespace
 
 std::unique_ptr<TReptBase> TReptBase::Create(TRunContext& ctx, int16_t key,
-                                             TOpcodeToken& definition) {
+                                             TStatement& definition) {
   switch (key) {
     case dIRP:
       return std::make_unique<TIrpMacro>(ctx, definition);
@@ -106,7 +106,7 @@ bool TReptBase::SubstitutePlaceholder(int16_t onIndex, const std::string& value,
   return true;
 }
 
-TReptMacro::TReptMacro(TRunContext& ctx, TOpcodeToken& definition) : TReptBase(ctx, dREPT) {
+TReptMacro::TReptMacro(TRunContext& ctx, TStatement& definition) : TReptBase(ctx, dREPT) {
   repCount = definition.GetValue(0);
   if (definition.Status() != stOk) repCount = 0;
 }
@@ -116,7 +116,7 @@ bool TReptMacro::PerformSubstitution(int16_t, int16_t onIndex) {
   return true;
 }
 
-TIrpMacro::TIrpMacro(TRunContext& ctx, TOpcodeToken& definition) : TReptBase(ctx, dIRP) {
+TIrpMacro::TIrpMacro(TRunContext& ctx, TStatement& definition) : TReptBase(ctx, dIRP) {
   tagTokenKind kind = definition.GetToken();
   if (IsAmpersand(definition, kind)) {
     kind = definition.GetToken();
@@ -156,7 +156,7 @@ bool TIrpMacro::PerformSubstitution(int16_t pos, int16_t onIndex) {
   return SubstitutePlaceholder(onIndex, ArgAt(pos), false);
 }
 
-TIrpcMacro::TIrpcMacro(TRunContext& ctx, TOpcodeToken& definition) : TReptBase(ctx, dIRPC) {
+TIrpcMacro::TIrpcMacro(TRunContext& ctx, TStatement& definition) : TReptBase(ctx, dIRPC) {
   tagTokenKind kind = definition.GetToken();
   if (IsAmpersand(definition, kind)) {
     kind = definition.GetToken();

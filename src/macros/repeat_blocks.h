@@ -17,7 +17,7 @@ struct TRunContext;
 class TReptBase {
  public:
   // Makes the block for a REPT, IRP or IRPC header statement.
-  static std::unique_ptr<TReptBase> Create(TRunContext& ctx, int16_t key, TOpcodeToken& definition);
+  static std::unique_ptr<TReptBase> Create(TRunContext& ctx, int16_t key, TStatement& definition);
 
   TReptBase(TRunContext& ctx, int16_t macroKind);
   virtual ~TReptBase() = default;
@@ -76,7 +76,7 @@ class TReptBase {
 
 class TReptMacro : public TReptBase {
  public:
-  TReptMacro(TRunContext& ctx, TOpcodeToken& definition);
+  TReptMacro(TRunContext& ctx, TStatement& definition);
   int16_t Repetitions() const override { return repCount < 1 ? 0 : repCount; }
   bool PerformSubstitution(int16_t pos, int16_t onIndex) override;
 
@@ -86,7 +86,7 @@ class TReptMacro : public TReptBase {
 
 class TIrpMacro : public TReptBase {
  public:
-  TIrpMacro(TRunContext& ctx, TOpcodeToken& definition);
+  TIrpMacro(TRunContext& ctx, TStatement& definition);
   int16_t Repetitions() const override { return argCount; }
   bool PerformSubstitution(int16_t pos, int16_t onIndex) override;
   const std::string& ArgAt(int16_t i) const;
@@ -98,7 +98,7 @@ class TIrpMacro : public TReptBase {
 
 class TIrpcMacro : public TReptBase {
  public:
-  TIrpcMacro(TRunContext& ctx, TOpcodeToken& definition);
+  TIrpcMacro(TRunContext& ctx, TStatement& definition);
   int16_t Repetitions() const override { return static_cast<int16_t>(theStrArg.size()); }
   bool PerformSubstitution(int16_t pos, int16_t onIndex) override;
   const std::string& StringArg() const { return theStrArg; }

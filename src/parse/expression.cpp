@@ -1,7 +1,6 @@
 // Expressions: strictly left to right, parentheses group, 16-bit values.
 #include <cstdint>
 
-#include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
 #include "parse/opcode_token.h"
@@ -138,7 +137,7 @@ int16_t TOpcodeToken::GetValue(int16_t level) {
         break;
       }
       case AddressTok:
-        combine(ctx && ctx->mAss ? ctx->mAss->PC() : 0);
+        combine(locationCounter);
         break;
       case PushTok: {
         if (state == eLeftOnly || state == eLeftOpRight) {

@@ -1,6 +1,5 @@
 #include "parse/opcode_token.h"
 
-#include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
 #include "macros/macro_tables.h"
@@ -8,28 +7,9 @@
 
 namespace asmlib {
 
-TOpcodeToken::TOpcodeToken(TRunContext* ctx) : TToken(ctx) { InitStatement(); }
+TOpcodeToken::TOpcodeToken(TRunContext* ctx) : TToken(ctx) {}
 
-TOpcodeToken::TOpcodeToken(TRunContext* ctx, const std::string& theLine) : TToken(ctx, theLine) {
-  InitStatement();
-}
-
-void TOpcodeToken::InitStatement() {
-  exprError = xErrOk;
-  sourceKind = kOther;
-  label.clear();
-  firstSym.clear();
-  currentOpcode.clear();
-  dirIndex = -1;
-  dirKey = -1;
-}
-
-void TOpcodeToken::Init() {
-  TToken::Init();
-  InitStatement();
-}
-
-void TOpcodeToken::SetSource(const std::string& theLine) { TToken::SetSource(theLine); }
+TOpcodeToken::TOpcodeToken(TRunContext* ctx, const std::string& theLine) : TToken(ctx, theLine) {}
 
 int16_t TOpcodeToken::KindOfDirective() const {
   static const char* const kSymbolDirectives[] = {"EQU",  "SET",   "MACRO", "RECORD",
@@ -51,11 +31,11 @@ bool TOpcodeToken::LookUpMnemonic(TSourceKind kind) {
   return true;
 }
 
-bool TOpcodeToken::LookUpMacro(TSourceKind kind) {
+bool TOpcodeToken::LookUpMacro(TSourceKind kind, bool inPass2) {
   if (ctx == nullptr || ctx->mMNT == nullptr) return false;
   // Pass 2 replays only instructions and data: a name that became a macro
   // after its statement was read (a label before, say) leaves it what it was.
-  if (ctx->mAss && ctx->mAss->Pass == 2) return false;
+  if (inPass2) return false;
   int16_t macroIndex = -1;
   if (!ctx->mMNT->IsMacro(token, macroIndex)) return false;
   dirKey = macroIndex;
@@ -104,7 +84,7 @@ bool TOpcodeToken::SecondWordIsMacroDirective() const {
   return row != -1 && symbols->EntryAt(row).key == dMACRO;
 }
 
-void TOpcodeToken::ParseToOpcode() {
+void TOpcodeToken::Classify(bool inPass2) {
   // The message and user-error directives begin with a dot, which the
   // scanner refuses for every other word; as a statement's first word they
   // are recognised here.
@@ -117,7 +97,7 @@ void TOpcodeToken::ParseToOpcode() {
   // NAME MACRO in column 1 is a definition even when NAME is a macro already:
   // it is refused as a redefinition instead of being taken for a call.
   bool defines = first == LabelSymbolTok && SecondWordIsMacroDirective();
-  if (LookUpMnemonic(kOpcode) || (!defines && LookUpMacro(kMacroCall)) ||
+  if (LookUpMnemonic(kOpcode) || (!defines && LookUpMacro(kMacroCall, inPass2)) ||
       LookUpDirective(kDirective))
     return;
   firstSym = token.substr(0, kNameLength);
@@ -131,7 +111,7 @@ void TOpcodeToken::ParseToOpcode() {
     return;
   }
   if (sourceKind == kLabel) {
-    if (LookUpMnemonic(kLabeledOpcode) || LookUpMacro(kLabeledMacroCall) ||
+    if (LookUpMnemonic(kLabeledOpcode) || LookUpMacro(kLabeledMacroCall, inPass2) ||
         LookUpDirective(kLabeledDirective))
       return;
   } else if (LookUpDirective(kSymboledDirective)) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/run_context.h"
+#include "parse/opcode_token.h"
 
 namespace asmlib {
 
@@ -60,22 +61,14 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 
 }  // namespace
 
-TToken::TToken(TRunContext* ctx) : ctx(ctx) { InitToken(); }
+TToken::TToken(TRunContext* ctx) : TStatement(ctx) {}
 
-TToken::TToken(TRunContext* ctx, const std::string& theLine) : ctx(ctx) {
-  InitToken();
+TToken::TToken(TRunContext* ctx, const std::string& theLine) : TStatement(ctx) {
   KeepLine(theLine);
 }
 
-void TToken::KeepLine(const std::string& theLine) {
-  // A line is 99 characters and its line end.
-  lineBuffer.assign(theLine, 0, kLineLength);
-  if (theLine.size() > static_cast<size_t>(kLineLength) && theLine[kLineLength] == '\n')
-    lineBuffer.push_back('\n');
-}
-
 bool TToken::HoldsComment(const std::string& theLine) {
-  TToken probe(nullptr, theLine);
+  TOpcodeToken probe(nullptr, theLine);
   for (;;) {
     tagTokenKind kind = probe.GetToken();
     if (kind == CommentTok) return true;
@@ -83,21 +76,10 @@ bool TToken::HoldsComment(const std::string& theLine) {
   }
 }
 
-void TToken::InitToken() {
+void TToken::Init() {
   ForgetScan();
-  lineBuffer.clear();
-  tokenIndex = 0;
-  tokenStart = 0;
-  parseStatus = stOk;
-  token.clear();
+  TStatement::Init();
   cookStringLiterals = 1;
-}
-
-void TToken::Init() { InitToken(); }
-
-void TToken::SetSource(const std::string& theLine) {
-  Init();
-  KeepLine(theLine);
 }
 
 bool TToken::LineStartsWithLabel() const {

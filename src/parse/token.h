@@ -6,31 +6,22 @@
 #include <string>
 
 #include "common/defs.h"
+#include "parse/statement.h"
 
 namespace asmlib {
 
-struct TRunContext;
-
-class TToken {
+// The scanner of the source language: a statement whose tokens are scanned
+// on demand from its line.
+class TToken : public TStatement {
  public:
   explicit TToken(TRunContext* ctx = nullptr);
   TToken(TRunContext* ctx, const std::string& theLine);
-  virtual ~TToken() = default;
   TToken(const TToken&) = default;
   TToken& operator=(const TToken&) = default;
 
-  virtual void Init();
-  virtual void SetSource(const std::string& theLine);
-  virtual tagTokenKind ExtractToken();
+  void Init() override;
+  tagTokenKind ExtractToken() override;
 
-  tagTokenKind GetToken() { return lastTokenKind = ExtractToken(); }
-  tagTokenKind LastToken() const { return lastTokenKind; }
-  tagExprEvalSts Status() const { return parseStatus; }
-  const std::string& Token() const { return token; }
-  const std::string& Source() const { return lineBuffer; }
-  int16_t TokenStart() const { return tokenStart; }
-  int16_t NextTokenStart() const { return tokenIndex; }
-  void Backup() { tokenIndex = tokenStart; }
   void SetCookMode(int16_t cook) { cookStringLiterals = cook; }
 
   // Column 1 starts a label: a letter or digit, or '$' followed by a name
@@ -41,19 +32,9 @@ class TToken {
   static bool HoldsComment(const std::string& theLine);
 
  protected:
-  char At(int index) const {
-    return index >= 0 && index < static_cast<int>(lineBuffer.size()) ? lineBuffer[index] : '\0';
-  }
   // To be called when `token` or the position is set other than by a scan.
   void ForgetScan() { scanFrom = -1; }
 
-  TRunContext* ctx;
-  std::string lineBuffer;
-  std::string token;
-  int16_t tokenIndex = 0;
-  int16_t tokenStart = 0;
-  tagTokenKind lastTokenKind = EofTok;
-  tagExprEvalSts parseStatus = stOk;
   int16_t cookStringLiterals = 1;
 
  private:
@@ -66,8 +47,6 @@ class TToken {
   tagTokenKind scanKind = EofTok;
   int16_t scanCook = 1;
 
-  void InitToken();
-  void KeepLine(const std::string& theLine);
   tagTokenKind Scan();
   tagTokenKind ScanQuoted(int pos);
   tagTokenKind ScanNumber(int pos);

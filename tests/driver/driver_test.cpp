@@ -279,3 +279,17 @@ TEST(Driver, ASymbolRefusedByTheFullTableIsReportedOnce) {
 }
 
 }  // namespace
+
+TEST(Driver, ASourceSyntaxTheLibraryDoesNotKnowEndsTheRunBeforeItStarts) {
+  TRunOptions options;
+  options.setup = [](picmac_test::TRecordingHost& host) {
+    host.Settings().SetSourceSyntax(static_cast<asmlib::TSourceSyntax>(99));
+  };
+  auto run = Assemble(kClean, options);
+  EXPECT_EQ(run.rc, 1);
+  EXPECT_EQ(run.Status(TStatusField::Status), "Terminated due to error");
+  ASSERT_EQ(run.host.boxes.size(), 1u);
+  EXPECT_EQ(run.host.boxes[0].text, "Unknown source syntax.");
+  EXPECT_FALSE(run.tmpExists);
+  EXPECT_EQ(run.host.busy, run.host.restored);
+}

@@ -17,16 +17,24 @@
 
 namespace macro_test {
 
+// Pass 1 as the classes under test see it: nothing they are given here
+// hands a statement on.
+struct TNoPass1 : asmlib::TStatementSink {
+  void ScanLineForPass1(asmlib::TStatement&) override {}
+  void ListRefusedStatement(asmlib::TStatement&) override {}
+};
+
 struct MacroTables {
   picmac_test::TRecordingHost host;
   asmlib::TRunContext ctx{&host};
+  TNoPass1 pass1;
 
   MacroTables() {
     ctx.mMDT = std::make_unique<asmlib::TMacMDT>();
     ctx.mMNT = std::make_unique<asmlib::TMacMNT>(ctx);
     ctx.mMacArgs = std::make_unique<asmlib::TMacArguments>();
     ctx.mParmProc = std::make_unique<asmlib::TMacroParmProcessor>(ctx);
-    ctx.mData = std::make_unique<asmlib::TMacData>(ctx);
+    ctx.mData = std::make_unique<asmlib::TMacData>(ctx, pass1);
   }
 
   // Defines a macro from its MACRO line and optional LOCAL line and makes it

@@ -19,8 +19,7 @@ class Expression : public ::testing::Test {
     ASSERT_NE(symbols.AddIdentToTable("FIVE", 5, symConstant), 0);
     ASSERT_NE(symbols.AddIdentToTable("MINUS", -2, symVariable), 0);
     ASSERT_NE(symbols.AddIdentToTable("HERE", 0x40, symLabel), 0);
-    unit.ctx.mAss = std::make_unique<TAssemble>(unit.ctx);
-    unit.ctx.mAss->SetPC(0x10);
+    tok.SetLocationCounter(0x10);
   }
 
   TOpcodeToken& Evaluate(const std::string& expression) {
@@ -221,8 +220,8 @@ TEST_F(Expression, BadNumberIsReportedOnce) {
             std::vector<std::string>{"Illegal digit in decimal number <0b101>"});
 }
 
-TEST_F(Expression, LocationCounterFollowsTheAssembler) {
-  unit.ctx.mAss->SetPC(0x1FF);
+TEST_F(Expression, DollarIsTheLocationCounterGiven) {
+  tok.SetLocationCounter(0x1FF);
   Evaluate("$-1");
   EXPECT_EQ(value, 0x1FE);
 }

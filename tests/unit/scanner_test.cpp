@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "parse/opcode_token.h"
 #include "parse/text_parser.h"
-#include "parse/token.h"
 #include "unit_support.h"
 
 namespace {
@@ -142,7 +142,7 @@ const TScanRow kScanRows[] = {
 class ScanLine : public ::testing::TestWithParam<TScanRow> {};
 
 TEST_P(ScanLine, GivesTheTokensInOrder) {
-  TToken tok;
+  TOpcodeToken tok;
   EXPECT_EQ(ScanAll(tok, GetParam().line), GetParam().tokens) << "line: " << GetParam().line;
 }
 
@@ -157,7 +157,7 @@ TEST(Scanner, EndOfLineAndCommentRepeatWithoutMoving) {
   };
   for (const Row& row : {Row{"", 0, EofTok, 0}, Row{" X", 1, EofTok, 2}, Row{" X\n", 1, EofTok, 2},
                          Row{" X ; more", 1, CommentTok, 3}, Row{";", 0, CommentTok, 0}}) {
-    TToken tok(nullptr, row.line);
+    TOpcodeToken tok(nullptr, row.line);
     for (int i = 0; i < row.skip; ++i) tok.GetToken();
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(tok.GetToken(), row.end) << row.line;
@@ -168,7 +168,7 @@ TEST(Scanner, EndOfLineAndCommentRepeatWithoutMoving) {
 }
 
 TEST(Scanner, TokenStartIsTheColumnAfterTheBlanks) {
-  TToken tok(nullptr, "  AB \t CD,5");
+  TOpcodeToken tok(nullptr, "  AB \t CD,5");
   tok.GetToken();
   EXPECT_EQ(tok.TokenStart(), 2);
   EXPECT_EQ(tok.NextTokenStart(), 4);
@@ -180,7 +180,7 @@ TEST(Scanner, TokenStartIsTheColumnAfterTheBlanks) {
 }
 
 TEST(Scanner, BackupReadsTheLastTokenAgain) {
-  TToken tok(nullptr, " A , B");
+  TOpcodeToken tok(nullptr, " A , B");
   EXPECT_EQ(tok.GetToken(), SymbolTok);
   EXPECT_EQ(tok.GetToken(), SeparatorTok);
   tok.Backup();
@@ -190,7 +190,7 @@ TEST(Scanner, BackupReadsTheLastTokenAgain) {
 }
 
 TEST(Scanner, ExtractTokenLeavesTheLastKindAlone) {
-  TToken tok(nullptr, " A 5");
+  TOpcodeToken tok(nullptr, " A 5");
   EXPECT_EQ(tok.GetToken(), SymbolTok);
   EXPECT_EQ(tok.ExtractToken(), NumberTok);
   EXPECT_EQ(tok.LastToken(), SymbolTok);
@@ -200,7 +200,7 @@ TEST(Scanner, ExtractTokenLeavesTheLastKindAlone) {
 }
 
 TEST(Scanner, NameIsCutAt21CharactersAndFullyConsumed) {
-  TToken tok(nullptr, " ABCDEFGHIJKLMNOPQRSTUVWXY+1");
+  TOpcodeToken tok(nullptr, " ABCDEFGHIJKLMNOPQRSTUVWXY+1");
   EXPECT_EQ(tok.GetToken(), SymbolTok);
   EXPECT_EQ(tok.Token(), "ABCDEFGHIJKLMNOPQRSTU");
   EXPECT_EQ(tok.NextTokenStart(), 26);
@@ -210,7 +210,7 @@ TEST(Scanner, NameIsCutAt21CharactersAndFullyConsumed) {
 
 TEST(Scanner, LineIsCutAt99Characters) {
   std::string line(150, 'A');
-  TToken tok(nullptr, line);
+  TOpcodeToken tok(nullptr, line);
   EXPECT_EQ(tok.Source(), std::string(99, 'A'));
   tok.SetSource(" " + std::string(98, '1') + "9");
   EXPECT_EQ(tok.Source().size(), 99u);
@@ -219,7 +219,7 @@ TEST(Scanner, LineIsCutAt99Characters) {
 }
 
 TEST(Scanner, NewlineIsKeptInTheLine) {
-  TToken tok(nullptr, " NOP\n");
+  TOpcodeToken tok(nullptr, " NOP\n");
   EXPECT_EQ(tok.Source(), " NOP\n");
 }
 
@@ -244,7 +244,7 @@ class StringLiteral : public ::testing::TestWithParam<TStringRow> {};
 
 TEST_P(StringLiteral, CookedOrRaw) {
   const TStringRow& row = GetParam();
-  TToken tok;
+  TOpcodeToken tok;
   tok.SetSource(row.line);
   tok.SetCookMode(row.cook);
   EXPECT_EQ(tok.GetToken(), LiteralTok);
@@ -256,7 +256,7 @@ TEST_P(StringLiteral, CookedOrRaw) {
 INSTANTIATE_TEST_SUITE_P(Modes, StringLiteral, ::testing::ValuesIn(kStringRows));
 
 TEST(Scanner, RawModeLastsUntilTheNextLine) {
-  TToken tok;
+  TOpcodeToken tok;
   tok.SetSource(" \"A\"");
   tok.SetCookMode(0);
   tok.GetToken();
@@ -268,7 +268,7 @@ TEST(Scanner, RawModeLastsUntilTheNextLine) {
 
 TEST(Scanner, DotDirectiveShowsAWarningBoxAndIsUnknown) {
   unit::TUnitContext unit;
-  TToken tok(&unit.ctx, " .LIST");
+  TOpcodeToken tok(&unit.ctx, " .LIST");
   EXPECT_EQ(tok.GetToken(), UnknownTok);
   ASSERT_EQ(unit.host.boxes.size(), 1u);
   EXPECT_EQ(unit.host.boxes[0].text, "Dot directive not supported... aborting");
@@ -281,7 +281,7 @@ TEST(Scanner, DotDirectiveShowsAWarningBoxAndIsUnknown) {
 }
 
 TEST(Scanner, DotDirectiveWithoutAContextIsStillUnknown) {
-  TToken tok(nullptr, " .XALL");
+  TOpcodeToken tok(nullptr, " .XALL");
   EXPECT_EQ(tok.GetToken(), UnknownTok);
   EXPECT_EQ(tok.GetToken(), SymbolTok);
   EXPECT_EQ(tok.Token(), "XALL");

@@ -2,6 +2,7 @@
 
 #include "asmlib/dialogs.h"
 #include "assembler/assemble.h"
+#include "assembler/front_end.h"
 #include "data/mac_data.h"
 #include "macros/macro_arguments.h"
 #include "macros/macro_processor.h"
@@ -23,6 +24,7 @@ TRunContext::TRunContext(THost* host) : host(host), errors(*this) {}
 TRunContext::~TRunContext() { DeleteRunObjects(); }
 
 void TRunContext::DeleteRunObjects() {
+  mFrontEnd.reset();
   mAss.reset();
   mData.reset();
   mMDT.reset();

@@ -1,0 +1,15 @@
+#include "asmlib/front_ends.h"
+
+#include "assembler/picmac_front_end.h"
+
+namespace asmlib {
+
+std::unique_ptr<TFrontEnd> NewFrontEnd(TRunContext& ctx, TSourceSyntax syntax) {
+  switch (syntax) {
+    case TSourceSyntax::Picmac:
+      return std::make_unique<TPicmacFrontEnd>(ctx);
+  }
+  return nullptr;
+}
+
+}  // namespace asmlib

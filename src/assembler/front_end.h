@@ -1,0 +1,35 @@
+// A source syntax as the pass driver sees it: where pass 1's statements come
+// from and how each is assembled, and how pass 2 completes the statements
+// that pass 1 left in the pass file.  A front end brings its own statement
+// (scanner, classifier and expression evaluator, see parse/statement.h),
+// its input reader and its directives; it builds on what every syntax
+// shares: the symbol table, the instruction encoder and the rest of
+// TAssemble, the pass file, the listing and the object writer.  The run
+// option TMacOptions::SourceSyntax chooses one per run.
+#pragma once
+
+#include <string>
+
+namespace asmlib {
+
+class TPatchData;
+
+class TFrontEnd {
+ public:
+  virtual ~TFrontEnd() = default;
+
+  // Pass 1.  True once the input has run out before the end of the program.
+  virtual bool AtEndOfInput() const = 0;
+  // Reads the next statement and assembles it: its label, its directive or
+  // instruction, the macro expansion it starts.
+  virtual void AssembleNextStatement() = 0;
+
+  // Pass 2.  Completes a statement that referred forward (its text as pass 1
+  // stored it, and where it came from and belongs in the listing): its word
+  // goes to the object file and over its placeholder in the listing.
+  virtual void CompleteStatement(const std::string& text, const TPatchData& patch) = 0;
+  // Runs a statement whose work belongs to pass 2.
+  virtual void RunPass2Statement(const std::string& text, const TPatchData& patch) = 0;
+};
+
+}  // namespace asmlib
