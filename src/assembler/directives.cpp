@@ -303,8 +303,10 @@ tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TStatement& srcTok) {
         assembleStatus = ctx.mReptMacro->Status();
       ProcessErrors(srcTok, 1);
       if (key != dIRP) ReportExtraneousText(srcTok);
+      // A header in error still opens its block, which then produces nothing:
+      // its lines are not assembled and its ENDM closes it.
       if (ctx.errors.ErrorIsQueued() == 1)
-        ctx.mReptMacro.reset();
+        ctx.mReptMacro->Refuse();
       else
         ctx.mReptMacro->ReportDroppedItems();
       page.PrintMacroText('+', text);

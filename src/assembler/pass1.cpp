@@ -202,7 +202,8 @@ void TAssemble::CollectReptMacroSource(TStatement& srcTok) {
   ctx.mPage->PrintMacroText('+', srcTok.Source());
   TMacroProcessor& proc = *ctx.mProc;
   block.StartReplay();
-  for (int16_t r = 0; r < block.Repetitions(); ++r) {
+  const int16_t repetitions = block.Refused() ? 0 : block.Repetitions();
+  for (int16_t r = 0; r < repetitions; ++r) {
     for (int16_t n = 0; n < block.ItemCount(); ++n) {
       if (!block.PerformSubstitution(r, n)) {
         ctx.mPage->PrintMacroText('-', block.LocalToken().Source());

@@ -43,9 +43,17 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(first, last - first);
 }
 
-// A comment with its line end, as the generated lines end with it.
+// A header's comment without its trailing blanks, with a line end.
 std::string CommentFrom(const std::string& line, size_t semicolon) {
   return TrimBlanks(line.substr(semicolon)) + "\n";
+}
+
+// An entry's comment: the text from the ';' to the end of the line, its
+// trailing blanks kept, with its line end.
+std::string EntryCommentFrom(const std::string& line, size_t semicolon) {
+  std::string comment = line.substr(semicolon);
+  if (comment.back() != '\n') comment.push_back('\n');
+  return comment;
 }
 
 // An entry line split into its statement part and its comment.
@@ -55,7 +63,7 @@ void SplitEntry(const std::string& source, std::string& statement, std::string& 
   comment.clear();
   if (semicolon != std::string::npos) {
     statement = TMacParser::TrimRight(line.substr(0, semicolon));
-    comment = CommentFrom(line, semicolon);
+    comment = EntryCommentFrom(line, semicolon);
   } else {
     statement = line;
     if (!statement.empty() && statement.back() == '\n') statement.pop_back();
@@ -66,13 +74,14 @@ void SplitEntry(const std::string& source, std::string& statement, std::string& 
 // line would not fit a source line; empty when it cannot fit at all.
 std::string Definition(const std::string& withoutComment, const std::string& commentPrefix,
                        const std::string& comment) {
+  // A line is 99 characters and its line end.
   if (!comment.empty()) {
     std::string line = commentPrefix + comment;
-    if (line.size() <= static_cast<size_t>(kLineLength)) return line;
-    size_t room = static_cast<size_t>(kLineLength) - 1;
+    if (TMacParser::FitsALine(line)) return line;
+    size_t room = static_cast<size_t>(kLineLength);
     if (commentPrefix.size() < room) return line.substr(0, room) + "\n";
   }
-  return withoutComment.size() <= static_cast<size_t>(kLineLength) ? withoutComment : std::string();
+  return TMacParser::FitsALine(withoutComment) ? withoutComment : std::string();
 }
 
 bool AllDigits(const std::string& text) {
@@ -155,7 +164,8 @@ void TMacData::ProcessRecordHeader(std::string& prefix, const std::string& sourc
   std::string comment;
   if (semicolon != std::string::npos) {
     comment = CommentFrom(line, semicolon);
-    line = line.substr(0, semicolon) + comment.substr(0, comment.size() - 1);
+    // AT and NAMED belong to the statement, never to its comment.
+    line.resize(semicolon);
   }
   size_t pos = 0;
   std::string name;

@@ -213,14 +213,23 @@ void TMacroProcessor::ReadInputFromMDT() {
     }
     std::string line;
     ctx.mMDT->ReadSource(line);
-    bool collecting = ctx.mReptMacro && !ctx.mReptMacro->Replaying();
-    std::string keep = collecting ? ctx.mReptMacro->Placeholder() : BlockPlaceholderIn(line);
-    if (!ctx.mParmProc->SubstituteActualParameters(line, keep)) {
-      // Refused: the stored line goes to the caller with its diagnostic.
+    if (disableMacroExpansion == 1) {
+      // A line the condition skips is looked at only for the conditionals
+      // that end the skip: it is not substituted and raises nothing.
       tokSource.SetSource(line);
-      return;
+      tokSource.SetQuiet(true);
+      tokSource.ParseToOpcode();
+      tokSource.SetQuiet(false);
+    } else {
+      bool collecting = ctx.mReptMacro && !ctx.mReptMacro->Replaying();
+      std::string keep = collecting ? ctx.mReptMacro->Placeholder() : BlockPlaceholderIn(line);
+      if (!ctx.mParmProc->SubstituteActualParameters(line, keep)) {
+        // Refused: the stored line goes to the caller with its diagnostic.
+        tokSource.SetSource(line);
+        return;
+      }
+      Classify(line);
     }
-    Classify(line);
     if (DispatchBodyLine() == TBodyLine::kDeliver || endOfInput) return;
     CountLine();
     if (sourceOfMacroDefn == FROM_FILE) {

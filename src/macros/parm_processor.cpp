@@ -80,9 +80,9 @@ void TMacroParmProcessor::SetupActualMacroParms(const std::string& from_source) 
   if (!NextWord(work, pos, word)) return;
   bool haveName = true;
   // The call's label: a first word ending in ':', or one that is not the
-  // macro's name (a label written without its colon).
+  // macro's name (a label written without its colon).  It is kept as
+  // written: a colon belongs to the name the label defines.
   if (word.back() == ':' || !EqualNoCase(word.substr(0, kNameLength), names.MacroName(macro))) {
-    if (word.back() == ':') word.pop_back();
     names.SetExpandedMacroLabel(word.substr(0, kNameLength));
     haveName = NextWord(work, pos, word);
   }

@@ -46,6 +46,10 @@ class TReptBase {
   bool ItemsDropped() const { return itemsDropped; }
   void ReportDroppedItems();
 
+  // A block whose header was in error: collected, never replayed.
+  void Refuse() { refused = true; }
+  bool Refused() const { return refused; }
+
   // The block is collected until its ENDM, then replayed.
   void StartReplay() { replaying = true; }
   bool Replaying() const { return replaying; }
@@ -72,6 +76,7 @@ class TReptBase {
   bool itemsDropped = false;
   bool replaying = false;
   bool closedAtExit = false;
+  bool refused = false;
 };
 
 class TReptMacro : public TReptBase {

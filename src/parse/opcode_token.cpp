@@ -117,7 +117,7 @@ void TOpcodeToken::Classify(bool inPass2) {
   } else if (LookUpDirective(kSymboledDirective)) {
     return;
   }
-  if (ctx)
+  if (ctx && !quiet)
     ctx->errors.QueueError(CRITICAL, SyntaxError, "Invalid Opcode, Directive, or Expression");
   sourceKind = kLabel;
 }

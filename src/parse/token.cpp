@@ -186,7 +186,7 @@ tagTokenKind TToken::Scan() {
   }
 
   if (c == '.') {
-    if (ctx && ctx->host)
+    if (ctx && ctx->host && !quiet)
       ctx->host->MessageBox("Dot directive not supported... aborting", "ERROR", TIcon::Exclamation);
     tokenIndex = static_cast<int16_t>(pos + 1);
     return UnknownTok;

@@ -23,6 +23,8 @@ class TToken : public TStatement {
   tagTokenKind ExtractToken() override;
 
   void SetCookMode(int16_t cook) { cookStringLiterals = cook; }
+  // While quiet, reading the line shows and queues nothing.
+  void SetQuiet(bool on) { quiet = on; }
 
   // Column 1 starts a label: a letter or digit, or '$' followed by a name
   // character (the generated local labels).
@@ -36,6 +38,7 @@ class TToken : public TStatement {
   void ForgetScan() { scanFrom = -1; }
 
   int16_t cookStringLiterals = 1;
+  bool quiet = false;
 
  private:
   // The last scan: begun anywhere from scanFrom to the token's start

@@ -1,5 +1,6 @@
 ; A false branch is skipped whole: nested IFs, a macro call (listed with '-'
 ; and not expanded) and an EXITM; assembly resumes after its ENDIF or ELSE.
+; Its lines are not substituted and draw no diagnostic.
         DEVICE  P16C54
 CALLED  MACRO
         NOP
@@ -21,6 +22,14 @@ PICK    MACRO   &a, &b
         ENDIF
         CLRW
         ENDM
+FAR     MACRO   &far
+        IF      &far = 1
+        GOTO    &0
+        GOTO    &nothing
+        ENDIF
+        RETLW   2
+        ENDM
         PICK    yes, 9
         PICK    no, 10
+        FAR     0
         END

@@ -1,7 +1,7 @@
 ; options force-macro-expansion
 ; Actual parameters: adjacent commas, angle brackets, an empty one, a missing
 ; '>', too many, a reference to nothing, &0 with and without a call label
-; (written without its colon).
+; (written with and without its colon).
         DEVICE  P16C54
 TWO     MACRO   &a, &b
         RETLW   &a
@@ -21,6 +21,7 @@ ODD     MACRO   &v
         TWO     <1
         TWO     5, 6, 7, 8
 START   BACK
+AGAIN:  BACK
         BACK
         ODD     9
         END

@@ -1,5 +1,5 @@
-; Faulty repeat block headers are errors of the header line; the lines up to
-; the ENDM are then assembled once as ordinary statements.  An IRP list of 22
+; Faulty repeat block headers are errors of the header line; the block is
+; still collected up to its ENDM and produces nothing.  An IRP list of 22
 ; items makes 21 repetitions, reported; the placeholder is matched with its
 ; case.
         DEVICE  P16C54

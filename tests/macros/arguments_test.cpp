@@ -175,9 +175,9 @@ TEST(SetupActualMacroParms, SplitsTheOperandsIntoParameters) {
       {"M MACRO", "        M\n", {}, "", {}},
       {"M MACRO &a", "        M :x: ; c, d\n", {"x"}, "", {}},
       {"M MACRO &a", "        M \t 7 \t\n", {"7"}, "", {}},
-      {"M MACRO &a", "LBL:    M 1\n", {"1"}, "LBL", {}},
-      {"M MACRO &a", "LBL     M 1\n", {"1"}, "LBL", {}},  // a label without its colon
-      {"M MACRO &a", "        m 1\n", {"1"}, "", {}},     // the name in another case
+      {"M MACRO &a", "LBL:    M 1\n", {"1"}, "LBL:", {}},  // as written: LBL: is the name
+      {"M MACRO &a", "LBL     M 1\n", {"1"}, "LBL", {}},   // a label without its colon
+      {"M MACRO &a", "        m 1\n", {"1"}, "", {}},      // the name in another case
       {"M MACRO &a", "        M " + std::string(60, 'x') + "\n", {std::string(47, 'x')}, "", {}},
   };
   for (const CallCase& c : cases) {
@@ -221,7 +221,7 @@ TEST(SetupActualMacroParms, EmptiesTheLabelOfTheEarlierCall) {
   MacroTables t;
   t.Define("M", "M MACRO");
   t.ctx.mParmProc->SetupActualMacroParms("HERE: M\n");
-  EXPECT_EQ(t.ctx.mMNT->ExpandedMacroLabel(), "HERE");
+  EXPECT_EQ(t.ctx.mMNT->ExpandedMacroLabel(), "HERE:");
   t.ctx.mParmProc->SetupActualMacroParms("      M\n");
   EXPECT_EQ(t.ctx.mMNT->ExpandedMacroLabel(), "");
 }

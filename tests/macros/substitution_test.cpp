@@ -33,8 +33,8 @@ TEST_F(Substitution, ReplacesEveryReferenceOnce) {
       {"        data    &a&b\n", "        data    12\n", {}},  // '&' ends a name
       {"&loop   decfsz  &a, 1\n", "$L00000   decfsz  1, 1\n", {}},
       {"        goto    &LOOP\n", "        goto    $L00000\n", {}},
-      {"        goto    &0\n", "        goto    HERE\n", {}},
-      {"        goto    &0x\n", "        goto    HERE\n", {}},  // &0 begins the label
+      {"        goto    &0\n", "        goto    HERE:\n", {}},   // the label as written
+      {"        goto    &0x\n", "        goto    HERE:\n", {}},  // &0 begins the label
       {"        movlw   &a ; &b stays\n", "        movlw   1 ; &b stays\n", {}},
       {"; &a in a comment line\n", "; &a in a comment line\n", {}},
       {"  :  ; &a after blanks and colons\n", "  :  ; &a after blanks and colons\n", {}},
