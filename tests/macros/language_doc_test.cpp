@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "asmlib/processors.h"
+#include "common/defs.h"
 #include "run_fixture.h"
 
 namespace {
@@ -150,6 +152,129 @@ TEST(LanguageReference, EveryExampleAssemblesAsDescribed) {
           << "not in the listing: " << expected << "\n"
           << run.lst;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// One row of the reference's table of predefined names.
+struct NamesRow {
+  std::vector<std::string> processors;  // as the command line names them
+  int userNames = 0;
+  std::vector<std::string> names;
+};
+
+// The cells of a table row "| a | b | c |".
+std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  size_t at = 1;
+  for (size_t bar; (bar = row.find('|', at)) != std::string::npos; at = bar + 1) {
+    std::string cell = row.substr(at, bar - at);
+    size_t first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+    cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+  }
+  return cells;
+}
+
+// The directives: the words in backquotes of the first column of the
+// reference's directive table.
+std::vector<std::string> ReadDirectives(const std::string& doc) {
+  std::vector<std::string> directives;
+  bool inTable = false;
+  for (const std::string& line : Lines(doc)) {
+    if (line.starts_with("| Directive | Written | Effect |")) {
+      inTable = true;
+      continue;
+    }
+    if (!inTable || line.starts_with("|---")) continue;
+    if (!line.starts_with("|")) break;
+    std::string first = Cells(line).empty() ? "" : Cells(line)[0];
+    for (size_t open = first.find('`'); open != std::string::npos;
+         open = first.find('`', first.find('`', open + 1) + 1)) {
+      size_t close = first.find('`', open + 1);
+      if (close == std::string::npos) break;
+      directives.push_back(first.substr(open + 1, close - open - 1));
+    }
+  }
+  return directives;
+}
+
+std::vector<NamesRow> ReadNamesTable(const std::string& doc) {
+  std::vector<NamesRow> rows;
+  bool inTable = false;
+  for (const std::string& line : Lines(doc)) {
+    if (line.starts_with("| Processors | User names | Predefined names |")) {
+      inTable = true;
+      continue;
+    }
+    if (!inTable || line.starts_with("|---")) continue;
+    if (!line.starts_with("|")) break;
+    std::vector<std::string> cells = Cells(line);
+    if (cells.size() != 3) break;
+    NamesRow row;
+    std::string list = cells[0];
+    std::replace(list.begin(), list.end(), ',', ' ');
+    for (const std::string& p : Words(list)) row.processors.push_back(p.substr(3));  // "PIC"
+    row.userNames = std::stoi(cells[1]);
+    for (std::string n : Words(cells[2])) row.names.push_back(n.substr(1, n.size() - 2));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(LanguageReference, PredefinedNamesAndRoomForUserNamesAreAsStated) {
+  const std::string doc = picmac_test::ReadFile(LANGUAGE_DOC);
+  std::vector<NamesRow> rows = ReadNamesTable(doc);
+  ASSERT_FALSE(rows.empty()) << "the table of predefined names is missing";
+  const std::vector<std::string> directives = ReadDirectives(doc);
+  ASSERT_GT(directives.size(), 30u);
+  auto isDirective = [&](const std::string& name) {
+    return std::find(directives.begin(), directives.end(), name) != directives.end();
+  };
+  std::vector<std::string> listed;
+  for (const NamesRow& row : rows) {
+    for (const std::string& name : row.processors) {
+      SCOPED_TRACE(name);
+      listed.push_back(name);
+      const asmlib::TProcessorInfo* processor = asmlib::FindProcessorByName(name);
+      ASSERT_NE(processor, nullptr);
+      picmac_test::TRunOptions options;
+      options.code = asmlib::HostCodeOf(*processor);
+      options.setup = [](picmac_test::TRecordingHost& host) {
+        host.Settings().SetMaxErrorsAllowed(32767);
+      };
+      // Every name is defined, and defining it again is a duplicate.
+      // A name that is also a directive is that directive at the start of a
+      // line, and cannot be defined there.
+      std::string uses, redefinitions;
+      size_t definable = 0;
+      for (const std::string& n : row.names) {
+        uses += "        DATA    " + n + "\n";
+        if (isDirective(n)) continue;
+        redefinitions += n + "      EQU     1\n";
+        ++definable;
+      }
+      picmac_test::TRunResult used = picmac_test::Assemble(uses + "        END\n", options);
+      EXPECT_EQ(used.rc, 0) << used.err;
+      picmac_test::TRunResult again =
+          picmac_test::Assemble(redefinitions + "        END\n", options);
+      EXPECT_EQ(Reported(again.err), std::vector<std::string>(definable, "ERROR: Duplicate Label"));
+      // The room left for the source's own names: the table holds 300 rows.
+      std::string fill;
+      for (int i = 0; i <= row.userNames; ++i) fill += "U" + std::to_string(i) + " EQU 1\n";
+      picmac_test::TRunResult full = picmac_test::Assemble(fill + "        END\n", options);
+      EXPECT_EQ(Reported(full.err), std::vector<std::string>{"ERROR: Symbol table overflow"});
+      EXPECT_EQ(row.userNames,
+                asmlib::kSymbolRows - asmlib::kPredefStart - static_cast<int>(row.names.size()));
+    }
+  }
+  // Every processor has its row.
+  std::vector<std::string> known;
+  for (const asmlib::TProcessorInfo& p : asmlib::Processors()) known.push_back(p.name);
+  std::sort(listed.begin(), listed.end());
+  std::sort(known.begin(), known.end());
+  EXPECT_EQ(listed, known);
 }
 
 }  // namespace
