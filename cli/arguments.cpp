@@ -74,7 +74,7 @@ struct OptionInfo {
   Takes takes;
 };
 
-constexpr std::array<OptionInfo, 13> kOptions{{
+constexpr std::array<OptionInfo, 14> kOptions{{
     {"processor", 'p', Takes::Argument},
     {"max-errors", 0, Takes::Argument},
     {"suppress-include", 0, Takes::Nothing},
@@ -85,6 +85,7 @@ constexpr std::array<OptionInfo, 13> kOptions{{
     {"suppress-macros", 0, Takes::Nothing},
     {"cod", 0, Takes::Nothing},
     {"", 'I', Takes::Argument},
+    {"", 'W', Takes::Argument},
     {"quiet", 'q', Takes::Nothing},
     {"help", 0, Takes::Nothing},
     {"version", 0, Takes::Nothing},
@@ -109,6 +110,13 @@ std::optional<std::string> Apply(const OptionInfo& o, std::string_view shown,
   if (o.shortName == 'I') {
     if (value.empty()) return std::string(shown) + " needs a directory";
     args.includeDirectories.push_back(value);
+  } else if (o.shortName == 'W') {
+    if (value == "range")
+      args.rangeWarnings = true;
+    else if (value == "no-range")
+      args.rangeWarnings = false;
+    else
+      return "unknown warning option '-W" + value + "' (-Wrange or -Wno-range)";
   } else if (n == "processor") {
     std::optional<int16_t> code = ProcessorCodeFor(value);
     if (!code)
@@ -273,6 +281,12 @@ Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
                      " (case ignored, PIC or P prefix allowed), or a host processor code; "
                      "without it the source names its processor with DEVICE") +
          R"(  -I DIR                     look for INCLUDE files in DIR too (repeatable)
+  -Wrange                    warn of an instruction operand that does not fit
+                               its field (a register beyond the file
+                               registers, a bit above 7, a literal outside
+                               -128..255, a jump beyond program memory)
+                               instead of keeping its low bits in silence;
+                               -Wno-range: do not (the default)
       --max-errors N         abandon the run when N errors are reached
                                (default 12; below 1 or not a number: 25)
       --suppress-include     leave included files out of the listing while

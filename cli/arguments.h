@@ -35,6 +35,7 @@ struct Arguments {
   bool forceMacroExpansion = false;
   bool suppressMacros = false;
   bool generateCod = false;
+  bool rangeWarnings = false;
   std::vector<std::string> includeDirectories{};
   bool quiet = false;
 

@@ -53,6 +53,7 @@ int Run(const picmac::Arguments& args) {
                      args.includeDirectories.end());
   if (args.suppressMacros) host.Settings().SetSuppressMacros(1);
   host.FileOptions().generateCod = args.generateCod;
+  if (args.rangeWarnings) host.Settings().SetRangeWarnings(1);
   if (args.UsesOptionsDialog()) ApplyDialogSettings(args, host);
 
   // An interrupted run must not leave the files that only a finished run

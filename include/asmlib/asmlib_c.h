@@ -76,6 +76,9 @@ typedef struct asmlib_options {
 
   /* The file options. */
   int generate_cod; /* [0] fill the .COD file for a debugger */
+
+  /* An assembly option added later (fields are only ever appended). */
+  int range_warnings; /* [0] warn of an operand that does not fit its field */
 } asmlib_options;
 
 /* Fills the first `size` bytes of *options with the defaults and sets its

@@ -24,6 +24,8 @@ class ASMLIB_API TMacOptions {
   int16_t SuppressListing() const { return suppressListing; }
   int16_t SuppressInclude() const { return suppressInclude; }
   TSourceSyntax SourceSyntax() const { return sourceSyntax; }
+  // Not 0: an instruction operand that does not fit its field is a warning.
+  int16_t RangeWarnings() const { return rangeWarnings; }
 
   void SetSuppressMacros(int16_t v) { suppressMacros = v; }
   void SetSuppressWarnings(int16_t v) { suppressWarnings = v; }
@@ -32,6 +34,7 @@ class ASMLIB_API TMacOptions {
   void SetVerboseListing(int16_t v) { verboseListing = v; }
   void SetSuppressListing(int16_t v) { suppressListing = v; }
   void SetSuppressInclude(int16_t v) { suppressInclude = v; }
+  void SetRangeWarnings(int16_t v) { rangeWarnings = v; }
   void SetMaxErrorsAllowed(int16_t v) { maxErrorsAllowed = v; }
   void SetSourceSyntax(TSourceSyntax v) { sourceSyntax = v; }
 
@@ -53,6 +56,7 @@ class ASMLIB_API TMacOptions {
   int16_t suppressListing;
   int16_t suppressInclude;
   TSourceSyntax sourceSyntax = TSourceSyntax::Picmac;
+  int16_t rangeWarnings;
 };
 
 }  // namespace asmlib

@@ -81,6 +81,7 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
   settings.SetVerboseListing(Switch(options.verbose));
   settings.SetSuppressWarnings(Switch(options.suppress_warnings));
   settings.SetForceMacroExpansion(Switch(options.force_macro_expansion));
+  settings.SetRangeWarnings(Switch(options.range_warnings));
   host.FileOptions().generateCod = options.generate_cod != 0;
   if (options.include_dirs != nullptr)
     for (size_t i = 0; i < options.include_dir_count; ++i)

@@ -3,10 +3,12 @@
 // pass 2's completion of statements that referred forward.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "assembler/patch_data.h"
+#include "assembler/range_check.h"
 #include "common/defs.h"
 #include "parse/statement.h"
 #include "parse/statement_sink.h"
@@ -70,6 +72,14 @@ class TAssemble : public TStatementSink {
   char IncludeMarker() const;
 
   TRunContext& ctx;
+  TRangeCheck rangeCheck{ctx};
+  // The operands BuildObject laid over the template: letter and value.
+  struct TOperand {
+    char letter;
+    int16_t value;
+  };
+  std::array<TOperand, 3> operands{};
+  int operandCount = 0;
   int16_t labelIndex = -1;
   int16_t labelFound = 0;
   int16_t opcodeFound = 0;

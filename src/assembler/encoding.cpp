@@ -76,6 +76,11 @@ tagPass TAssemble::ProcessPass1Opcode(TStatement& srcTok) {
     const char* pattern = PatternOf(mnemonic.type);
     if (pattern == nullptr) ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 321);
     BuildObject(srcTok, pattern, word);
+    // A statement is checked once, when all its operands are known: in pass
+    // 1, or in pass 2 when it referred forward.
+    if (assembleStatus == stOk && ctx.mOptions->RangeWarnings() != 0)
+      for (int i = 0; i < operandCount; ++i)
+        rangeCheck.Check(mnemonic.type, operands[i].letter, mnemonic.field, operands[i].value);
   }
   instrValue = word.Word();
   if (Pass != 1) {
@@ -95,10 +100,13 @@ tagPass TAssemble::ProcessPass1Opcode(TStatement& srcTok) {
 }
 
 void TAssemble::BuildObject(TStatement& srcTok, const char* opPtn, TWordTemplate& word) {
+  operandCount = 0;
   for (int i = 0; opPtn[i] != '\0'; ++i) {
     int16_t value = 0;
     if (GetOperand(srcTok, i == 0 ? 1 : 0, value) != PASSED) break;
     word.Fill(opPtn[i], value);
+    if (operandCount < static_cast<int>(operands.size()))
+      operands[operandCount++] = {opPtn[i], value};
   }
 }
 

@@ -44,6 +44,8 @@ tagPass TAssemble::ProcessPass2Opcode(TStatement& srcTok, const TPatchData& patc
   if (assembleStatus == stOk && ctx.errors.ErrorIsQueued() == 0) {
     ctx.mObject->WriteData(instrValue);
     FillInListing(patch, instrValue);
+    // Warnings of the completed statement (a range check).
+    if (ctx.errors.QueuedItems() != 0) ctx.errors.ReportPass2Errors(patch);
     return PASSED;
   }
   ProcessErrors(srcTok, 1);

@@ -12,6 +12,7 @@ TMacOptions::TMacOptions() {
   suppressListing = 0;
   suppressInclude = 0;
   maxErrorsAllowed = 12;
+  rangeWarnings = 0;
 }
 
 }  // namespace asmlib

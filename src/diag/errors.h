@@ -62,6 +62,7 @@ enum tagErrCode : int16_t {
   EOF_SOURCE,
   DEVICE_NOT_DEFINED,
   DEVICE_TOO_LATE,
+  VALUE_OUT_OF_RANGE,  // -Wrange: an operand wider than its field
 };
 
 enum TInternalError : int16_t {

@@ -17,7 +17,8 @@ void PrintTo(const Arguments& a, std::ostream* os) {
       << " maxErrors=" << (a.maxErrors ? "'" + *a.maxErrors + "'" : std::string("none"))
       << " inc=" << a.suppressInclude << " com=" << a.suppressComments << " verb=" << a.verbose
       << " warn=" << a.suppressWarnings << " force=" << a.forceMacroExpansion
-      << " mac=" << a.suppressMacros << " quiet=" << a.quiet << " dirs=[";
+      << " mac=" << a.suppressMacros << " cod=" << a.generateCod << " range=" << a.rangeWarnings
+      << " quiet=" << a.quiet << " dirs=[";
   for (const std::string& d : a.includeDirectories) *os << "'" << d << "' ";
   *os << "]}";
 }
@@ -71,6 +72,11 @@ const ParseCase kParseCases[] = {
     {"suppress_macros",
      {"--suppress-macros", "a.asm"},
      {.source = "a.asm", .suppressMacros = true}},
+    {"cod", {"--cod", "a.asm"}, {.source = "a.asm", .generateCod = true}},
+    {"range_warnings", {"-Wrange", "a.asm"}, {.source = "a.asm", .rangeWarnings = true}},
+    {"range_warnings_off_again",
+     {"-Wrange", "a.asm", "-Wno-range"},
+     {.source = "a.asm", .rangeWarnings = false}},
     {"include_dirs_in_order",
      {"-I", "inc", "-Ilib/pic", "a.asm", "-I", "/usr/share/x"},
      {.source = "a.asm", .includeDirectories = {"inc", "lib/pic", "/usr/share/x"}}},
@@ -143,6 +149,7 @@ const ErrorCase kErrorCases[] = {
     {"processor_empty", {"--processor=", "a.asm"}, "unknown processor ''"},
     {"processor_takes_next_word", {"-p", "--help", "a.asm"}, "unknown processor '--help'"},
     {"bad_option_before_help", {"--bogus", "--help"}, "unknown option '--bogus'"},
+    {"unknown_warning", {"-Wall", "a.asm"}, "unknown warning option '-Wall'"},
 };
 
 class UsageErrorTest : public testing::TestWithParam<ErrorCase> {};
@@ -314,7 +321,7 @@ TEST(UsageText, MentionsEveryOption) {
   for (const char* option :
        {"-p, --processor", "-I DIR", "--max-errors", "--suppress-include", "--suppress-comments",
         "--suppress-macros", "--force-macro-expansion", "--verbose", "--suppress-warnings",
-        "-q, --quiet", "--help", "--version"})
+        "-q, --quiet", "--help", "--version", "--cod", "-Wrange"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 

@@ -150,6 +150,19 @@ TEST_F(CApiTest, TheCodFileIsFilledOnRequest) {
   }
 }
 
+TEST_F(CApiTest, RangeWarningsAreAskedFor) {
+  std::string path = Source("        DEVICE P16C54\n        MOVLW 300\n        END\n");
+  asmlib_options options = Options();
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
+  options.range_warnings = 1;
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_WARNINGS);
+  ASSERT_EQ(seen.diagnostics.size(), 1u);
+  EXPECT_EQ(
+      seen.diagnostics[0],
+      path +
+          ":2:W:1: Literal 300 does not fit the 8-bit literal field (-128 to 255); 0x2C is used");
+}
+
 TEST_F(CApiTest, ErrorLimitFollowsTheOptionsDialogsRule) {
   std::string many = "        DEVICE P16C54\n";
   for (int i = 0; i < 30; ++i) many += "        MOVF\n";

@@ -17,7 +17,8 @@
 // A clause "ERROR, Pass 2 "..."" announces a diagnostic of pass 2: its error
 // file line carries the statement's listing line number, and the same line
 // is appended to the listing.  A listed word or a diagnostic that no clause
-// announces fails too.  Failures name the line.
+// announces fails too.  Failures name the line.  The *_range sources are
+// assembled with -Wrange (the range warnings).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -35,13 +36,21 @@ namespace {
 
 struct TSource {
   const char* file;
-  int16_t code;  // 5 = 16C54, 30 = 16C71, 60 = 17C42
+  int16_t code;                // 5 = 16C54, 18 = 16C57, 30 = 16C71, 60 = 17C42
+  bool rangeWarnings = false;  // assembled with -Wrange
 };
 
 const TSource kSources[] = {
-    {"pic16c5x.asm", 5},         {"pic16c5x_errors.asm", 5},  {"pic16c5x_pass2.asm", 5},
-    {"pic16c7x.asm", 30},        {"pic16c7x_errors.asm", 30}, {"pic17c4x.asm", 60},
+    {"pic16c5x.asm", 5},
+    {"pic16c5x_errors.asm", 5},
+    {"pic16c5x_pass2.asm", 5},
+    {"pic16c7x.asm", 30},
+    {"pic16c7x_errors.asm", 30},
+    {"pic17c4x.asm", 60},
     {"pic17c4x_errors.asm", 60},
+    {"pic16c5x_range.asm", 18, true},
+    {"pic16c7x_range.asm", 30, true},
+    {"pic17c4x_range.asm", 60, true},
 };
 
 void PrintTo(const TSource& source, std::ostream* os) { *os << source.file; }
@@ -266,8 +275,10 @@ TEST_P(InlineTest, EveryLineAsAnnounced) {
   options.code = GetParam().code;
   options.name = name;
   // The error fixtures hold many bad lines: the error limit must not end the run.
-  options.setup = [](picmac_test::TRecordingHost& host) {
+  const bool rangeWarnings = GetParam().rangeWarnings;
+  options.setup = [rangeWarnings](picmac_test::TRecordingHost& host) {
     host.Settings().SetMaxErrorsAllowed(32767);
+    host.Settings().SetRangeWarnings(rangeWarnings ? 1 : 0);
   };
   picmac_test::TRunResult run = picmac_test::Assemble(text, options);
   EXPECT_EQ(run.rc, anyError ? 2 : anyWarning ? 3 : 0) << name << ": result code";
@@ -346,5 +357,25 @@ std::string TestName(const ::testing::TestParamInfo<TSource>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, InlineTest, ::testing::ValuesIn(kSources), TestName);
+
+// Without -Wrange the same sources assemble as they always did: no
+// diagnostic, and the same words.
+TEST(RangeWarnings, AreOffByDefault) {
+  for (const TSource& source : kSources) {
+    if (!source.rangeWarnings) continue;
+    const std::string text = picmac_test::ReadFile(std::string(INLINE_DIR) + "/" + source.file);
+    picmac_test::TRunOptions options;
+    options.code = source.code;
+    options.name = source.file;
+    picmac_test::TRunResult quiet = picmac_test::Assemble(text, options);
+    options.setup = [](picmac_test::TRecordingHost& host) { host.Settings().SetRangeWarnings(1); };
+    picmac_test::TRunResult checked = picmac_test::Assemble(text, options);
+    EXPECT_EQ(quiet.rc, 0) << source.file;
+    EXPECT_EQ(quiet.err, "") << source.file;
+    EXPECT_EQ(checked.rc, 3) << source.file;
+    EXPECT_EQ(picmac_test::ObjectWords(quiet.obj), picmac_test::ObjectWords(checked.obj))
+        << source.file;
+  }
+}
 
 }  // namespace

@@ -25,7 +25,7 @@ class Options(ctypes.Structure):
                 ("include_dir_count", ctypes.c_size_t),
                 ("on_diagnostic", DIAGNOSTIC), ("on_message", MESSAGE),
                 ("cancel_requested", CANCEL), ("user", ctypes.c_void_p),
-                ("generate_cod", ctypes.c_int)]
+                ("generate_cod", ctypes.c_int), ("range_warnings", ctypes.c_int)]
 
 
 def main():
