@@ -26,67 +26,6 @@
 
 namespace asmlib {
 
-namespace {
-
-// Reads the pass file a block at a time.  A record is one line of any
-// length, its line end included.
-class TRecordReader {
- public:
-  explicit TRecordReader(std::FILE* file) : file(file) {}
-
-  // False at the end.
-  bool Read(std::string& line) {
-    line.clear();
-    for (;;) {
-      if (next == end && !Fill()) return !line.empty();
-      const char* start = block.get() + next;
-      const char* lineEnd = static_cast<const char*>(std::memchr(start, '\n', end - next));
-      size_t length = lineEnd ? static_cast<size_t>(lineEnd - start) + 1 : end - next;
-      line.append(start, length);
-      next += length;
-      if (lineEnd) return true;
-    }
-  }
-
- private:
-  static constexpr size_t kBlock = 1 << 16;
-
-  bool Fill() {
-    if (done) return false;
-    if (!block) block = std::make_unique_for_overwrite<char[]>(kBlock);
-    next = 0;
-    end = std::fread(block.get(), 1, kBlock, file);
-    if (end != 0) return true;
-    // The end stays the end; after a failed read the next one tries again.
-    if (std::feof(file)) done = true;
-    return false;
-  }
-
-  std::FILE* file;
-  std::unique_ptr<char[]> block;
-  size_t next = 0;
-  size_t end = 0;
-  bool done = false;
-};
-
-// The number of a word or origin record, "# %X" or "@ %X": the text after
-// the record's first two characters as strtoul reads it in base 16.
-uint16_t RecordNumber(const std::string& record) {
-  const char* text = record.size() > 2 ? record.c_str() + 2 : "";
-  // What pass 1 writes, a few hex digits and the line end, is read here.
-  uint32_t value = 0;
-  int digits = 0;
-  for (; digits < 8 && IsHexDigit(text[digits]); ++digits) {
-    char c = text[digits];
-    value = value * 16 + static_cast<uint32_t>(IsDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10);
-  }
-  if (digits != 0 && (text[digits] == '\n' || text[digits] == '\0'))
-    return static_cast<uint16_t>(value);
-  return static_cast<uint16_t>(std::strtoul(text, nullptr, 16));
-}
-
-}  // namespace
-
 TAssemblyRun::TAssemblyRun(THost* host) : ctx(host) {}
 
 int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
@@ -202,36 +141,26 @@ void TAssemblyRun::DoPass1() {
 void TAssemblyRun::DoPass2() {
   TAssemble& assembler = *ctx.mAss;
   assembler.Pass = 2;
-  std::FILE* tmp = ctx.mFiles->TmpFile();
-  std::fflush(tmp);
-  std::rewind(tmp);
-  std::string lineBuffer, fileData;
-  TPatchData patch(ctx.mFiles->MainSourceName(), 0, -1);
-  TRecordReader records(tmp);
-  auto rest = [&lineBuffer] {
-    return lineBuffer.size() > 2 ? lineBuffer.substr(2) : std::string();
-  };
-  while (records.Read(lineBuffer)) {
+  TPassFile& passFile = ctx.mFiles->PassFile();
+  passFile.StartReading(ctx.mFiles->MainSourceName());
+  TPassRecord record;
+  while (passFile.Read(record)) {
     CheckCancel();
-    char kind = lineBuffer[0];
-    switch (kind) {
-      case '#':
-        ctx.mObject->WriteData(RecordNumber(lineBuffer));
+    switch (record.kind) {
+      case TPassRecord::TKind::Word:
+        ctx.mObject->WriteData(record.number);
         break;
-      case '@':
-        ctx.mObject->SetOrg(RecordNumber(lineBuffer));
+      case TPassRecord::TKind::Origin:
+        ctx.mObject->SetOrg(record.number);
         break;
-      case '$': {
-        if (!records.Read(fileData) || !patch.FromRecord(fileData))
-          ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
-        ctx.mFrontEnd->CompleteStatement(rest(), patch);
+      case TPassRecord::TKind::Statement:
+        ctx.mFrontEnd->CompleteStatement(record.text, record.patch);
         break;
-      }
-      case '!':
-        ctx.mFrontEnd->RunPass2Statement(rest(), patch);
+      case TPassRecord::TKind::Pass2Statement:
+        ctx.mFrontEnd->RunPass2Statement(record.text, record.patch);
         break;
-      case '=':
-        assembler.ProcessPass2Variable(rest());
+      case TPassRecord::TKind::Variable:
+        assembler.ProcessPass2Variable(record.text, static_cast<int16_t>(record.number));
         break;
       default:
         ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "assembler/patch_data.h"
 #include "assembler/range_check.h"
 #include "common/defs.h"
+#include "output/pass_file.h"
 #include "parse/statement.h"
 #include "parse/statement_sink.h"
 
@@ -55,14 +55,12 @@ class TAssemble : public TStatementSink {
 
   tagPass ProcessPass2Opcode(TStatement& srcTok, const TPatchData& patch);
   tagPass ProcessPass2Directive(TStatement& srcTok, const TPatchData& patch);
-  // A variable's value from a SET of pass 1: "NAME %X".
-  void ProcessPass2Variable(const std::string& record);
+  // A variable takes the value a SET gave it in pass 1.
+  void ProcessPass2Variable(const std::string& name, int16_t value);
 
  private:
   void ResetStatement();
   void MacroCallRule(TStatement& source);
-  void WriteTemp(const std::string& record);
-  void WriteTemp(const char* record);
   void FillInListing(const TPatchData& patch, uint16_t value);
   void ReservedKeyword(TStatement& srcTok, const std::string& word);
   // Reads the string operand of TITLE, SUBTTL, .OUT, .ERR and INCLUDE:

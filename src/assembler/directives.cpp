@@ -14,17 +14,7 @@
 
 namespace asmlib {
 
-namespace {
-
-std::string Hex(int16_t value) { return Format("%X", static_cast<uint16_t>(value)); }
-
-}  // namespace
-
-void TAssemble::WriteTemp(const std::string& record) { WriteTemp(record.c_str()); }
-
-void TAssemble::WriteTemp(const char* record) {
-  if (ctx.mFiles->TmpFile()) std::fputs(record, ctx.mFiles->TmpFile());
-}
+namespace {}  // namespace
 
 void TAssemble::ReservedKeyword(TStatement& srcTok, const std::string& word) {
   ctx.errors.QueueError(CRITICAL, RESERVED_KEYWORD,
@@ -70,7 +60,7 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TStatement& srcTok) {
       }
       ReportExtraneousText(srcTok);
       ctx.mPage->PrintLabel(text);
-      WriteTemp("@ " + Hex(pgmCtr) + "\n");
+      ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(pgmCtr));
       return PASSED;
     }
     case dDATA: {
@@ -80,7 +70,7 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TStatement& srcTok) {
         int16_t first = pgmCtr;
         for (char c : chars) {
           instrValue = static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(c)));
-          WriteTemp("# " + Format("%X", instrValue) + "\n");
+          ctx.mFiles->PassFile().WriteWord(instrValue);
           ++pgmCtr;
         }
         int16_t after = pgmCtr;
@@ -115,7 +105,7 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TStatement& srcTok) {
       ReportExtraneousText(srcTok);
       ctx.mPage->PrintLabel(text);
       pgmCtr = static_cast<int16_t>(pgmCtr + value);
-      WriteTemp("@ " + Hex(pgmCtr) + "\n");
+      ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(pgmCtr));
       return PASSED;
     }
     case dZERO: {
@@ -126,7 +116,7 @@ tagPass TAssemble::DoPass1DirectiveOptionalLabel(TStatement& srcTok) {
       instrValue = 0;
       ctx.mPage->PrintInstruction(text, 0);
       // A count below 1 writes nothing and leaves the counter.
-      for (int16_t i = 0; i < count; ++i) WriteTemp("# 0\n");
+      for (int16_t i = 0; i < count; ++i) ctx.mFiles->PassFile().WriteWord(0);
       NoteWords(pgmCtr, count);
       if (count > 0) pgmCtr = static_cast<int16_t>(pgmCtr + count);
       return PASSED;
@@ -227,12 +217,9 @@ tagPass TAssemble::DoPass1DirectiveLabelNotAllowed(TStatement& srcTok) {
       page.PrintPlainSource(text);
       return PASSED;
     }
-    case dOUT2: {
-      std::string record = "! " + text;
-      if (record.back() != '\n') record.push_back('\n');
-      WriteTemp(record);
+    case dOUT2:
+      ctx.mFiles->PassFile().WritePass2Statement(text);
       return PASSED;
-    }
     case dERR: {
       std::string message;
       int got = ReadStringOperand(srcTok, message);
@@ -371,7 +358,7 @@ tagPass TAssemble::DoPass1DirectiveRequiringSymbol(TStatement& srcTok) {
         }
         // Pass 2 sets the variable again at this point of the replay, so a
         // statement it completes sees the value of its own line.
-        if (row != -1) WriteTemp("= " + symbols.EntryAt(row).id + " " + Hex(value) + "\n");
+        if (row != -1) ctx.mFiles->PassFile().WriteVariable(symbols.EntryAt(row).id, value);
       }
       ReportExtraneousText(srcTok);
       ctx.mPage->PrintSymDef(text, value);

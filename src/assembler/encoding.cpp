@@ -161,20 +161,13 @@ void TAssemble::NoteWords(int16_t address, int count) {
 
 void TAssemble::SaveCode(TStatement& srcTok, uint16_t instructionValue) {
   NoteWords(pgmCtr, 1);
-  if (assembleStatus == stUnresolved) {
-    std::string record = "$ " + srcTok.Source();
-    if (record.back() != '\n') record.push_back('\n');
-    WriteTemp(record);
-  } else {
-    // "# %X\n" for a finished word, "? %X\n" for one that has an error.
-    char record[8];
-    record[0] = assembleStatus == stOk ? '#' : '?';
-    record[1] = ' ';
-    char* end = PutHex(record + 2, instructionValue, 0);
-    *end++ = '\n';
-    *end = '\0';
-    WriteTemp(record);
-  }
+  TPassFile& passFile = ctx.mFiles->PassFile();
+  if (assembleStatus == stUnresolved)
+    passFile.WriteStatement(srcTok.Source());
+  else if (assembleStatus == stOk)
+    passFile.WriteWord(instructionValue);
+  else
+    passFile.WriteFailedWord(instructionValue);
 }
 
 }  // namespace asmlib

@@ -45,22 +45,20 @@ tagPass TAssemble::ProcessPass2Opcode(TStatement& srcTok, const TPatchData& patc
     ctx.mObject->WriteData(instrValue);
     FillInListing(patch, instrValue);
     // Warnings of the completed statement (a range check).
-    if (ctx.errors.QueuedItems() != 0) ctx.errors.ReportPass2Errors(patch);
+    if (ctx.errors.QueuedItems() != 0)
+      ctx.errors.ReportPass2Errors(patch.Filename(), patch.LineNum());
     return PASSED;
   }
   ProcessErrors(srcTok, 1);
-  ctx.errors.ReportPass2Errors(patch);
+  ctx.errors.ReportPass2Errors(patch.Filename(), patch.LineNum());
   return FAILED;
 }
 
-void TAssemble::ProcessPass2Variable(const std::string& record) {
-  size_t blank = record.find(' ');
-  if (blank == std::string::npos) ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
-  int16_t row = ctx.mSymbols->IsIdentInTable(record.substr(0, blank), definedSymbol);
+void TAssemble::ProcessPass2Variable(const std::string& name, int16_t value) {
+  int16_t row = ctx.mSymbols->IsIdentInTable(name, definedSymbol);
   if (row == -1 || ctx.mSymbols->EntryAt(row).key != symVariable)
     ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
-  ctx.mSymbols->SetValue(
-      row, static_cast<int16_t>(std::strtoul(record.c_str() + blank + 1, nullptr, 16)));
+  ctx.mSymbols->SetValue(row, value);
 }
 
 tagPass TAssemble::ProcessPass2Directive(TStatement& srcTok, const TPatchData& patch) {
@@ -98,7 +96,7 @@ tagPass TAssemble::ProcessPass2Directive(TStatement& srcTok, const TPatchData& p
   }
   ProcessErrors(srcTok, 1);
   ReportExtraneousText(srcTok);
-  ctx.errors.ReportPass2Errors(patch);
+  ctx.errors.ReportPass2Errors(patch.Filename(), patch.LineNum());
   return PASSED;
 }
 

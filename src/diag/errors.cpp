@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "asmlib/dialogs.h"
-#include "assembler/patch_data.h"
 #include "common/defs.h"
 #include "common/format.h"
 #include "common/run_context.h"
@@ -171,10 +170,10 @@ void TErrors::ReportQueueErrors() {
   ReportItems(1, file, line);
 }
 
-void TErrors::ReportPass2Errors(const TPatchData& patch) {
+void TErrors::ReportPass2Errors(const std::string& file, int line) {
   if (qindex != 0 && ctx.mFiles && ctx.mFiles->ListFile())
     std::fseek(ctx.mFiles->ListFile(), 0, SEEK_END);
-  ReportItems(2, patch.Filename(), patch.LineNum());
+  ReportItems(2, file, line);
 }
 
 void TErrors::ReportTotals(int16_t& returnCode) {

@@ -10,7 +10,6 @@
 namespace asmlib {
 
 struct TRunContext;
-class TPatchData;
 
 enum tagErrType : int16_t { WARNING = 0, CRITICAL = 1, FATAL = 2 };
 
@@ -96,7 +95,9 @@ class TErrors {
   void QueueStockError(tagErrCode theError, tagErrType type);
 
   void ReportQueueErrors();
-  void ReportPass2Errors(const TPatchData& patch);
+  // Reports the queue as pass 2 does, for the statement of `file` listed
+  // with the number `line`.
+  void ReportPass2Errors(const std::string& file, int line);
   void ReportTotals(int16_t& returnCode);
   [[noreturn]] void ReportInternalError(TInternalError code, const char* filename, int16_t lineNum);
 

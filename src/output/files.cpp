@@ -56,6 +56,7 @@ TMacFiles::TMacFiles(TRunContext& ctx, const std::string& filename, const char* 
       return;
     }
   }
+  passFile.Attach(tmpFile.handle);
   // A stream learns its file offset from its first seek; until then every
   // ftell asks the system, and the listing is asked for each placeholder.
   std::fseek(outFile.handle, 0, SEEK_CUR);
@@ -147,13 +148,13 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   if (nestLevel > 0) FindIncludeFile(filename, path);
   file.filename = path;
   file.ended = false;
-  file.inputNext = file.inputEnd = 0;
-  file.inputDone = false;
+  file.input.Start(nullptr);
   if (OpenFile(path, "r", file) != PASSED) {
     file.filename = filename;
     ctx.errors.QueueError(CRITICAL, NO_FILE, Format("File %s not found.", filename.c_str()));
     return FAILED;
   }
+  file.input.Start(file.handle);
   ++nestLevel;
   file.lineNumber = 0;
   file.wCount = 0;
@@ -192,6 +193,7 @@ void TMacFiles::CloseAllFiles() {
     outFile.handle = nullptr;
   }
   if (tmpFile.handle) {
+    passFile.Attach(nullptr);
     std::fclose(tmpFile.handle);
     tmpFile.handle = nullptr;
     std::remove(tmpFile.filename.c_str());
@@ -211,17 +213,6 @@ void TMacFiles::CloseAllFiles() {
   }
 }
 
-bool TMacFiles::FillInput(FREC& file) {
-  if (file.inputDone) return false;
-  if (!file.input) file.input = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
-  file.inputNext = 0;
-  file.inputEnd = std::fread(file.input.get(), 1, kStreamBuffer, file.handle);
-  if (file.inputEnd != 0) return true;
-  // The end stays the end; after a failed read the next one tries again.
-  if (std::feof(file.handle)) file.inputDone = true;
-  return false;
-}
-
 bool TMacFiles::fgets(std::string& text) {
   text.clear();
   lineCut = false;
@@ -238,22 +229,23 @@ bool TMacFiles::fgets(std::string& text) {
     if (count > room) lineCut = true;
   };
   for (;;) {
-    if (file.inputNext == file.inputEnd && !FillInput(file)) break;
-    const char* next = file.input.get() + file.inputNext;
+    size_t available = file.input.Available();
+    if (available == 0) break;
+    const char* next = file.input.Data();
     // The plain characters up to a line end, a CR or a Ctrl-Z.
-    size_t plain = file.inputEnd - file.inputNext;
+    size_t plain = available;
     for (char stop : {'\n', '\r', '\x1A'}) {
       const void* found = std::memchr(next, stop, plain);
       if (found != nullptr) plain = static_cast<size_t>(static_cast<const char*>(found) - next);
     }
     if (plain != 0) {
       keep(next, plain);
-      file.inputNext += plain;
+      file.input.Take(plain);
       gotAny = true;
       continue;
     }
     char c = *next;
-    ++file.inputNext;
+    file.input.Take(1);
     if (c == 0x1A) {  // Ctrl-Z ends a DOS text file
       file.ended = true;
       break;
@@ -264,9 +256,8 @@ bool TMacFiles::fgets(std::string& text) {
       break;
     }
     // A CR before a line end is dropped; any other CR stays in the text.
-    if ((file.inputNext != file.inputEnd || FillInput(file)) &&
-        file.input[file.inputNext] == '\n') {
-      ++file.inputNext;
+    if (file.input.Available() != 0 && *file.input.Data() == '\n') {
+      file.input.Take(1);
       lineEnd = true;
       break;
     }

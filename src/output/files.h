@@ -9,6 +9,8 @@
 #include <string>
 
 #include "common/defs.h"
+#include "output/block_input.h"
+#include "output/pass_file.h"
 
 namespace asmlib {
 
@@ -22,12 +24,8 @@ struct FREC {
   std::string filename;
   char includeLetter = ' ';
   bool ended = false;  // a Ctrl-Z ended the text before the physical end
-  // A source is read in blocks: `input` holds the bytes from `inputNext` to
-  // `inputEnd` not yet taken; `inputDone` once a read found the end.
-  std::unique_ptr<char[]> input;
-  size_t inputNext = 0;
-  size_t inputEnd = 0;
-  bool inputDone = false;
+  // A source is read in blocks.
+  TBlockInput input;
   // The buffer of an output stream, which must outlive the stream.
   std::unique_ptr<char[]> output;
 };
@@ -63,6 +61,8 @@ class TMacFiles {
   std::FILE* ListFile() const { return outFile.handle; }
   std::FILE* ObjectFile() const { return objFile.handle; }
   std::FILE* TmpFile() const { return tmpFile.handle; }
+  // The records of the pass file.
+  TPassFile& PassFile() { return passFile; }
   std::FILE* ErrFile() const { return errFile.handle; }
   std::FILE* CODFile() const { return codFile.handle; }
 
@@ -89,8 +89,6 @@ class TMacFiles {
   tagPass OpenFileWithNewExtension(const std::string& oldFilename, const char* extension,
                                    const char* mode, FREC& file);
   bool FindIncludeFile(const std::string& name, std::string& found) const;
-  // Reads the next block of a source; false when there is none.
-  static bool FillInput(FREC& file);
   void Fail(const char* message);
 
   TRunContext& ctx;
@@ -100,6 +98,7 @@ class TMacFiles {
   char inclLetter = 'a';
   std::array<FREC, kMaxSourceFiles + 1> inFile;
   FREC outFile, objFile, tmpFile, errFile, codFile;
+  TPassFile passFile;
   bool discardObject = false;
   bool listingPatchFailed = false;
   bool lineCut = false;

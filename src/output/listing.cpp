@@ -200,8 +200,7 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std
   if (EliminateNested()) {
     if (!unresolved) return Hide();
     int number = ctx.mFiles->AdvanceListingLine();
-    std::fputs(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1).ToRecord().c_str(),
-               ctx.mFiles->TmpFile());
+    ctx.mFiles->PassFile().WritePatch(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1));
     Finish();
     return;
   }
@@ -216,10 +215,8 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std
     Write(row);
     long position = list ? std::ftell(list) : -1;
     number = ctx.mFiles->AdvanceListingLine();
-    std::fputs(TPatchData(ctx.mFiles->CurrentSourceName(), number, static_cast<int32_t>(position))
-                   .ToRecord()
-                   .c_str(),
-               ctx.mFiles->TmpFile());
+    ctx.mFiles->PassFile().WritePatch(
+        TPatchData(ctx.mFiles->CurrentSourceName(), number, static_cast<int32_t>(position)));
     row.clear();
     AppendHex(row, shown, 4);
     row.append(" f ");

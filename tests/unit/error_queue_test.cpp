@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "assembler/patch_data.h"
 #include "diag/errors.h"
 #include "unit_support.h"
 
@@ -273,8 +272,7 @@ TEST(ErrorQueue, EveryFatalItemIsShownBeforeTheRunEnds) {
 TEST(ErrorQueue, FatalBoxOfPassTwo) {
   unit::TUnitContext unit;
   unit.ctx.errors.QueueError(FATAL, EOF_SOURCE, "late");
-  EXPECT_EQ(AbandonValue([&] { unit.ctx.errors.ReportPass2Errors(TPatchData("x.asm", 4, -1)); }),
-            2);
+  EXPECT_EQ(AbandonValue([&] { unit.ctx.errors.ReportPass2Errors("x.asm", 4); }), 2);
   ASSERT_EQ(unit.host.boxes.size(), 1u);
   EXPECT_EQ(unit.host.boxes[0].caption, "ERROR, Pass 2");
 }
@@ -346,7 +344,7 @@ TEST_F(ErrorReports, PassTwoLinesNameThePatchRecord) {
   std::fseek(files.ctx.mFiles->ListFile(), 0, SEEK_SET);
   files.ctx.errors.QueueError(CRITICAL, PARSING_ERROR, "Syntax error in operand field");
   files.ctx.errors.QueueError(WARNING, NULL_ARG, "w");
-  files.ctx.errors.ReportPass2Errors(TPatchData("inc/part.inc", 57, 1234));
+  files.ctx.errors.ReportPass2Errors("inc/part.inc", 57);
   std::string expected =
       "(inc/part.inc) 57: ERROR, Pass 2: Syntax error in operand field\n"
       "(inc/part.inc) 57: WARNING, Pass 2: w\n";

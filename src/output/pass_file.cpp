@@ -1,0 +1,176 @@
+#include "output/pass_file.h"
+
+#include <cstdlib>
+
+#include "common/format.h"
+
+namespace asmlib {
+
+namespace {
+
+std::string EscapeName(const std::string& name) {
+  std::string out;
+  for (char c : name) {
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+std::string UnescapeName(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == 'n')) {
+      out.push_back(text[i + 1] == 'n' ? '\n' : '\\');
+      ++i;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+// A patch line: the name may hold blanks, the two numbers are taken from the
+// end of the line.  False for a malformed line.
+bool ReadPatch(const std::string& line, TPatchData& patch) {
+  std::string text = line;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  size_t lastBlank = text.rfind(' ');
+  if (lastBlank == std::string::npos || lastBlank == 0) return false;
+  size_t midBlank = text.rfind(' ', lastBlank - 1);
+  if (midBlank == std::string::npos) return false;
+  char* end = nullptr;
+  long index = std::strtol(text.c_str() + lastBlank + 1, &end, 10);
+  if (end == text.c_str() + lastBlank + 1) return false;
+  long number = std::strtol(text.c_str() + midBlank + 1, &end, 10);
+  if (end == text.c_str() + midBlank + 1) return false;
+  patch = TPatchData(UnescapeName(text.substr(0, midBlank)), static_cast<int>(number),
+                     static_cast<int32_t>(index));
+  return true;
+}
+
+// The number of a record, the text after its first two characters as
+// strtoul reads it in base 16.
+uint16_t RecordNumber(const char* text) {
+  // What pass 1 writes, a few hex digits and the line end, is read here.
+  uint32_t value = 0;
+  int digits = 0;
+  for (; digits < 8; ++digits) {
+    char c = text[digits];
+    char lower = static_cast<char>(c | 0x20);
+    if (c >= '0' && c <= '9')
+      value = value * 16 + static_cast<uint32_t>(c - '0');
+    else if (lower >= 'a' && lower <= 'f')
+      value = value * 16 + static_cast<uint32_t>(lower - 'a' + 10);
+    else
+      break;
+  }
+  if (digits != 0 && (text[digits] == '\n' || text[digits] == '\0'))
+    return static_cast<uint16_t>(value);
+  return static_cast<uint16_t>(std::strtoul(text, nullptr, 16));
+}
+
+}  // namespace
+
+void TPassFile::WriteNumber(char kind, uint32_t value) {
+  if (file == nullptr) return;
+  char record[12];
+  record[0] = kind;
+  record[1] = ' ';
+  char* end = PutHex(record + 2, value, 0);
+  *end++ = '\n';
+  std::fwrite(record, 1, static_cast<size_t>(end - record), file);
+}
+
+void TPassFile::WriteText(char kind, const std::string& text) {
+  if (file == nullptr) return;
+  const char head[2] = {kind, ' '};
+  std::fwrite(head, 1, 2, file);
+  std::fputs(text.c_str(), file);
+  if (text.empty() || text.back() != '\n') std::fputc('\n', file);
+}
+
+void TPassFile::WriteOrigin(uint16_t address) { WriteNumber('@', address); }
+
+void TPassFile::WriteWord(uint16_t word) { WriteNumber('#', word); }
+
+void TPassFile::WriteFailedWord(uint16_t word) { WriteNumber('?', word); }
+
+void TPassFile::WriteStatement(const std::string& text) { WriteText('$', text); }
+
+void TPassFile::WritePass2Statement(const std::string& text) { WriteText('!', text); }
+
+void TPassFile::WritePatch(const TPatchData& patch) {
+  if (file == nullptr) return;
+  std::fputs(Format("%s %d %ld\n", EscapeName(patch.Filename()).c_str(), patch.LineNum(),
+                    static_cast<long>(patch.Index()))
+                 .c_str(),
+             file);
+}
+
+void TPassFile::WriteVariable(const std::string& name, int16_t value) {
+  if (file == nullptr) return;
+  std::fputs(Format("= %s %X\n", name.c_str(), static_cast<uint16_t>(value)).c_str(), file);
+}
+
+void TPassFile::StartReading(const std::string& mainSource) {
+  if (file != nullptr) {
+    std::fflush(file);
+    std::rewind(file);
+  }
+  input.Start(file);
+  lastPatch = TPatchData(mainSource, 0, -1);
+}
+
+bool TPassFile::Read(TPassRecord& record) {
+  if (!input.ReadLine(line)) return false;
+  record.text.clear();
+  record.number = 0;
+  const char* number = line.size() > 2 ? line.c_str() + 2 : "";
+  std::string rest = line.size() > 2 ? line.substr(2) : std::string();
+  switch (line[0]) {
+    case '@':
+    case '#':
+    case '?':
+      record.kind = line[0] == '@'   ? TPassRecord::TKind::Origin
+                    : line[0] == '#' ? TPassRecord::TKind::Word
+                                     : TPassRecord::TKind::FailedWord;
+      record.number = RecordNumber(number);
+      return true;
+    case '$': {
+      record.kind = TPassRecord::TKind::Statement;
+      record.text = rest;
+      std::string patchLine;
+      if (!input.ReadLine(patchLine) || !ReadPatch(patchLine, lastPatch))
+        record.kind = TPassRecord::TKind::Malformed;
+      record.patch = lastPatch;
+      return true;
+    }
+    case '!':
+      record.kind = TPassRecord::TKind::Pass2Statement;
+      record.text = rest;
+      record.patch = lastPatch;
+      return true;
+    case '=': {
+      const std::string& text = rest;
+      size_t blank = text.find(' ');
+      if (blank == std::string::npos) {
+        record.kind = TPassRecord::TKind::Malformed;
+        return true;
+      }
+      record.kind = TPassRecord::TKind::Variable;
+      record.text = text.substr(0, blank);
+      record.number = static_cast<uint16_t>(std::strtoul(text.c_str() + blank + 1, nullptr, 16));
+      return true;
+    }
+    default:
+      record.kind = TPassRecord::TKind::Malformed;
+      return true;
+  }
+}
+
+}  // namespace asmlib

@@ -1,0 +1,87 @@
+// The pass file: the records pass 1 leaves for pass 2, in the order pass 2
+// replays them.  This class is the one place that knows their text.
+//
+//   @ ADDR       the location counter moves to ADDR (hex)
+//   # WORD       a finished word (hex) at the location counter
+//   ? WORD       a word whose statement has an error
+//   $ TEXT       a statement pass 2 completes, with its line end, followed by
+//   FILE LINE POS  where it came from and where its placeholder lies in the
+//                listing (POS -1: it has none); a line end in FILE is
+//                written \n and a backslash \\ so the record stays one line
+//   ! TEXT       a statement whose work belongs to pass 2
+//   = NAME VALUE a variable takes VALUE (hex) at this point of the replay
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "output/block_input.h"
+
+namespace asmlib {
+
+// Where a statement that pass 2 completes came from, and where its value
+// belongs in the listing.
+class TPatchData {
+ public:
+  TPatchData() = default;
+  TPatchData(std::string file, int line, int32_t index)
+      : filename(std::move(file)), lineNum(line), patchIdx(index) {}
+
+  const std::string& Filename() const { return filename; }
+  int LineNum() const { return lineNum; }
+  int32_t Index() const { return patchIdx; }
+
+ private:
+  std::string filename;
+  int lineNum = 0;
+  int32_t patchIdx = -1;
+};
+
+struct TPassRecord {
+  enum class TKind { Origin, Word, FailedWord, Statement, Pass2Statement, Variable, Malformed };
+
+  TKind kind = TKind::Malformed;
+  // The address, the word or the variable's value.
+  uint16_t number = 0;
+  // A statement's text with its line end, or the variable's name.
+  std::string text;
+  // A statement's origin and placeholder; for a pass-2 statement, those of
+  // the statement to complete read last (at first, the main source's name,
+  // line 0 and no placeholder).
+  TPatchData patch;
+};
+
+class TPassFile {
+ public:
+  // Writes to and reads from `file`, which its owner opened; null writes
+  // and reads nothing.
+  void Attach(std::FILE* to) { file = to; }
+
+  // Pass 1.
+  void WriteOrigin(uint16_t address);
+  void WriteWord(uint16_t word);
+  void WriteFailedWord(uint16_t word);
+  // A statement to complete; its patch line must follow it.
+  void WriteStatement(const std::string& text);
+  void WritePatch(const TPatchData& patch);
+  void WritePass2Statement(const std::string& text);
+  void WriteVariable(const std::string& name, int16_t value);
+
+  // Pass 2: reads the records from the first on.  `mainSource` names the
+  // source of a pass-2 statement read before any statement to complete.
+  void StartReading(const std::string& mainSource);
+  // The next record; false at the end.
+  bool Read(TPassRecord& record);
+
+ private:
+  void WriteNumber(char kind, uint32_t value);
+  void WriteText(char kind, const std::string& text);
+
+  std::FILE* file = nullptr;
+  TBlockInput input;
+  std::string line;
+  TPatchData lastPatch;
+};
+
+}  // namespace asmlib

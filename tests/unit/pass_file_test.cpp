@@ -1,0 +1,155 @@
+// The pass file: every record pass 1 writes is read back by pass 2 as the
+// same typed value, whatever the text of a statement or a file name holds.
+#include "output/pass_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using asmlib::TPassFile;
+using asmlib::TPassRecord;
+using asmlib::TPatchData;
+using TKind = asmlib::TPassRecord::TKind;
+
+class PassFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    pass.Attach(file);
+  }
+  void TearDown() override {
+    pass.Attach(nullptr);
+    if (file) std::fclose(file);
+  }
+
+  // The file's text as pass 1 left it.
+  std::string Text() {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+    return text;
+  }
+
+  std::vector<TPassRecord> ReadAll(const std::string& mainSource = "main.asm") {
+    pass.StartReading(mainSource);
+    std::vector<TPassRecord> records;
+    for (TPassRecord record; pass.Read(record);) records.push_back(record);
+    return records;
+  }
+
+  std::FILE* file = nullptr;
+  TPassFile pass;
+};
+
+TEST_F(PassFile, RecordsReadBackAsWritten) {
+  pass.WriteOrigin(0x1FF);
+  pass.WriteWord(0xA05);
+  pass.WriteFailedWord(0);
+  pass.WritePass2Statement("\t.OUT2\t\"early\"");
+  pass.WriteStatement("LOOP\tGOTO\tNEXT\n");
+  pass.WritePatch(TPatchData("dir/my prog.asm", 12, 345));
+  pass.WriteVariable("COUNT", -1);
+  pass.WritePass2Statement("\t.OUT2\t\"late\"\n");
+  EXPECT_EQ(Text(),
+            "@ 1FF\n# A05\n? 0\n! \t.OUT2\t\"early\"\n$ LOOP\tGOTO\tNEXT\n"
+            "dir/my prog.asm 12 345\n= COUNT FFFF\n! \t.OUT2\t\"late\"\n");
+
+  std::vector<TPassRecord> records = ReadAll();
+  ASSERT_EQ(records.size(), 7u);
+  EXPECT_EQ(records[0].kind, TKind::Origin);
+  EXPECT_EQ(records[0].number, 0x1FF);
+  EXPECT_EQ(records[1].kind, TKind::Word);
+  EXPECT_EQ(records[1].number, 0xA05);
+  EXPECT_EQ(records[2].kind, TKind::FailedWord);
+  // A pass-2 statement before any statement to complete names the main
+  // source; one after it, that statement's origin.
+  EXPECT_EQ(records[3].kind, TKind::Pass2Statement);
+  EXPECT_EQ(records[3].text, "\t.OUT2\t\"early\"\n");
+  EXPECT_EQ(records[3].patch.Filename(), "main.asm");
+  EXPECT_EQ(records[3].patch.LineNum(), 0);
+  EXPECT_EQ(records[3].patch.Index(), -1);
+  EXPECT_EQ(records[4].kind, TKind::Statement);
+  EXPECT_EQ(records[4].text, "LOOP\tGOTO\tNEXT\n");
+  EXPECT_EQ(records[4].patch.Filename(), "dir/my prog.asm");
+  EXPECT_EQ(records[4].patch.LineNum(), 12);
+  EXPECT_EQ(records[4].patch.Index(), 345);
+  EXPECT_EQ(records[5].kind, TKind::Variable);
+  EXPECT_EQ(records[5].text, "COUNT");
+  EXPECT_EQ(records[5].number, 0xFFFF);
+  EXPECT_EQ(records[6].kind, TKind::Pass2Statement);
+  EXPECT_EQ(records[6].patch.Filename(), "dir/my prog.asm");
+}
+
+TEST_F(PassFile, AFileNameKeepsItsLineEndsAndBackslashes) {
+  const std::vector<std::string> names = {"a\nb.asm", "a\\nb.asm", "c:\\src\\x.asm", "end\\", "\n"};
+  for (const std::string& name : names) {
+    pass.WriteStatement("\tNOP");
+    pass.WritePatch(TPatchData(name, 1, -1));
+  }
+  std::vector<TPassRecord> records = ReadAll();
+  ASSERT_EQ(records.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(records[i].kind, TKind::Statement) << names[i];
+    EXPECT_EQ(records[i].text, "\tNOP\n") << names[i];
+    EXPECT_EQ(records[i].patch.Filename(), names[i]);
+  }
+}
+
+TEST_F(PassFile, ALongStatementIsOneRecord) {
+  std::string text(70000, 'x');
+  pass.WriteStatement(text);
+  pass.WritePatch(TPatchData("p.asm", 3, 7));
+  pass.WriteWord(1);
+  std::vector<TPassRecord> records = ReadAll();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].text, text + "\n");
+  EXPECT_EQ(records[1].number, 1);
+}
+
+struct TMalformedRow {
+  const char* text;
+  TKind kind;
+};
+
+TEST_F(PassFile, MalformedRecordsAreToldApart) {
+  const TMalformedRow rows[] = {
+      {"$ NOP\n", TKind::Malformed},             // no patch line
+      {"$ NOP\nname-only\n", TKind::Malformed},  // a patch line without numbers
+      {"$ NOP\nx 1 y\n", TKind::Malformed},
+      {"= NAMEONLY\n", TKind::Malformed},
+      {"% 5\n", TKind::Malformed},
+      {"# 12x\n", TKind::Word},  // read as strtoul reads it
+  };
+  for (const TMalformedRow& row : rows) {
+    std::FILE* text = std::tmpfile();
+    ASSERT_NE(text, nullptr);
+    std::fputs(row.text, text);
+    TPassFile reader;
+    reader.Attach(text);
+    reader.StartReading("main.asm");
+    TPassRecord record;
+    ASSERT_TRUE(reader.Read(record)) << row.text;
+    EXPECT_EQ(record.kind, row.kind) << row.text;
+    if (row.kind == TKind::Word) {
+      EXPECT_EQ(record.number, 0x12);
+    }
+    std::fclose(text);
+  }
+}
+
+TEST(PassFileWithoutAFile, WritesAndReadsNothing) {
+  TPassFile pass;
+  pass.WriteWord(1);
+  pass.WriteStatement("x");
+  pass.StartReading("m.asm");
+  TPassRecord record;
+  EXPECT_FALSE(pass.Read(record));
+}
+
+}  // namespace
