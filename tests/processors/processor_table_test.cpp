@@ -21,6 +21,16 @@ namespace {
 using asmlib::Processors;
 using asmlib::TProcessorInfo;
 
+// A register of the processor's own symbol file; GPIO and EEDATA are only
+// in the files of the PIC12C5xx/12F5xx and of the PIC16C8x, so an assembled
+// CLRF shows that DEVICE loaded that file.
+std::string ProbeRegister(const TProcessorInfo& p) {
+  const std::string name = p.symbols;
+  if (name == "pic12c5xx.pds" || name == "pic12f5xx.pds") return "GPIO";
+  if (name == "pic16c8x.pds") return "EEDATA";
+  return "FSR";
+}
+
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -64,6 +74,26 @@ TEST(ProcessorTable, EveryLookupFindsItsOwnRow) {
   EXPECT_EQ(asmlib::FindProcessorByDevice(""), nullptr);
   EXPECT_EQ(asmlib::FindProcessorByHostCode(0), nullptr);
   EXPECT_EQ(asmlib::FindProcessorByHostCode(-1), nullptr);
+}
+
+// Every processor but the PIC17C42 is named by DEVICE, in any case, and
+// brings its own names; DEVICE P17C42 is an unknown device.
+TEST(ProcessorTable, DeviceSelectsEveryProcessorItNames) {
+  for (const TProcessorInfo& p : Processors()) {
+    SCOPED_TRACE(p.name);
+    picmac_test::TRunOptions options;
+    options.code = 0;
+    const std::string device = p.device[0] != '\0' ? Lower(p.device) : "p" + Lower(p.name);
+    picmac_test::TRunResult run = picmac_test::Assemble(
+        "        DEVICE  " + device + "\n        CLRF    " + ProbeRegister(p) + "\n        END\n",
+        options);
+    if (p.device[0] == '\0') {
+      EXPECT_NE(run.err.find("Unknown device type"), std::string::npos) << run.err;
+      continue;
+    }
+    EXPECT_EQ(run.rc, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+  }
 }
 
 // gpasm's warning for an address beyond the program memory.

@@ -204,15 +204,43 @@ struct TCodeRow {
 void PrintTo(const TCodeRow& row, std::ostream* os) { *os << ::testing::PrintToString(row.code); }
 
 const TCodeRow kCodes[] = {
-    {0, procUNDEFINED, 1, 0},  {5, P16C54, 1, 12},        {7, P16C54, 1, 12},
-    {9, P16C54, 1, 12},        {10, P16C55, 1, 12},       {13, P16C55, 1, 12},
-    {14, P16C56, 1, 12},       {17, P16C56, 1, 12},       {18, P16C57, 1, 12},
-    {21, P16C57, 1, 12},       {22, P16C58, 1, 12},       {25, P16C58, 1, 12},
-    {30, P16C71, 1, 14},       {31, P16C71, 1, 14},       {40, P16C71, 1, 14},
-    {50, P16C71, 1, 14},       {60, P17C42, 1, 16},       {61, P17C42, 1, 16},
-    {1, procUNDEFINED, 0, 0},  {4, procUNDEFINED, 0, 0},  {26, procUNDEFINED, 0, 0},
-    {29, procUNDEFINED, 0, 0}, {32, procUNDEFINED, 0, 0}, {41, procUNDEFINED, 0, 0},
-    {62, procUNDEFINED, 0, 0}, {-1, procUNDEFINED, 0, 0}, {255, procUNDEFINED, 0, 0},
+    {0, procUNDEFINED, 1, 0},
+    {5, P16C54, 1, 12},
+    {7, P16C54, 1, 12},
+    {9, P16C54, 1, 12},
+    {10, P16C55, 1, 12},
+    {13, P16C55, 1, 12},
+    {14, P16C56, 1, 12},
+    {17, P16C56, 1, 12},
+    {18, P16C57, 1, 12},
+    {21, P16C57, 1, 12},
+    {22, P16C58, 1, 12},
+    {25, P16C58, 1, 12},
+    {30, P16C71, 1, 14},
+    {31, P16C71, 1, 14},
+    {40, P16C71, 1, 14},
+    {50, P16C71, 1, 14},
+    {60, P17C42, 1, 16},
+    {61, P17C42, 1, 16},
+    {1, procUNDEFINED, 0, 0},
+    {4, procUNDEFINED, 0, 0},
+    {26, procUNDEFINED, 0, 0},
+    {29, procUNDEFINED, 0, 0},
+    {32, procUNDEFINED, 0, 0},
+    {41, procUNDEFINED, 0, 0},
+    {62, procUNDEFINED, 0, 0},
+    {-1, procUNDEFINED, 0, 0},
+    {255, procUNDEFINED, 0, 0},
+    // The processors after the first seven, one code each.
+    {70, TProcKind(7), 1, 12},
+    {73, TProcKind(10), 1, 12},
+    {75, TProcKind(12), 1, 12},
+    {80, TProcKind(13), 1, 14},
+    {83, TProcKind(16), 1, 14},
+    {69, procUNDEFINED, 0, 0},
+    {76, procUNDEFINED, 0, 0},
+    {79, procUNDEFINED, 0, 0},
+    {84, procUNDEFINED, 0, 0},
 };
 
 class ProcessorCode : public ::testing::TestWithParam<TCodeRow> {};
@@ -256,7 +284,9 @@ TEST(SymbolTable, DefineProcessorBeforeALoad) {
   for (const Row& row :
        {Row{P16C54, PASSED, P16C54, 12}, Row{P16C56, PASSED, P16C56, 12},
         Row{P16C58, PASSED, P16C58, 12}, Row{P16C71, PASSED, P16C71, 14},
-        Row{P17C42, FAILED, procUNDEFINED, 0}, Row{procUNDEFINED, FAILED, procUNDEFINED, 0}}) {
+        Row{P17C42, FAILED, procUNDEFINED, 0}, Row{procUNDEFINED, FAILED, procUNDEFINED, 0},
+        Row{TProcKind(9), PASSED, TProcKind(9), 12}, Row{TProcKind(16), PASSED, TProcKind(16), 14},
+        Row{TProcKind(17), FAILED, procUNDEFINED, 0}}) {
     unit::TUnitContext unit;
     TSymbolTable& table = unit.LoadProcessor(0);
     EXPECT_EQ(table.DefineProcessor(row.asked), row.result) << row.asked;
