@@ -177,47 +177,52 @@ std::vector<std::string> Cells(const std::string& row) {
   return cells;
 }
 
-// The directives: the words in backquotes of the first column of the
-// reference's directive table.
-std::vector<std::string> ReadDirectives(const std::string& doc) {
-  std::vector<std::string> directives;
+// The cells of the rows of the table whose heading row is `heading`.
+std::vector<std::vector<std::string>> TableRows(const std::string& doc,
+                                                const std::string& heading) {
+  std::vector<std::vector<std::string>> rows;
   bool inTable = false;
   for (const std::string& line : Lines(doc)) {
-    if (line.starts_with("| Directive | Written | Effect |")) {
+    if (line == heading) {
       inTable = true;
-      continue;
-    }
-    if (!inTable || line.starts_with("|---")) continue;
-    if (!line.starts_with("|")) break;
-    std::string first = Cells(line).empty() ? "" : Cells(line)[0];
-    for (size_t open = first.find('`'); open != std::string::npos;
-         open = first.find('`', first.find('`', open + 1) + 1)) {
-      size_t close = first.find('`', open + 1);
-      if (close == std::string::npos) break;
-      directives.push_back(first.substr(open + 1, close - open - 1));
+    } else if (inTable && !line.starts_with("|---")) {
+      if (!line.starts_with("|")) break;
+      rows.push_back(Cells(line));
     }
   }
+  return rows;
+}
+
+// The words in backquotes of a text.
+std::vector<std::string> Quoted(const std::string& text) {
+  std::vector<std::string> words;
+  for (size_t open = text.find('`'); open != std::string::npos;) {
+    size_t close = text.find('`', open + 1);
+    if (close == std::string::npos) break;
+    words.push_back(text.substr(open + 1, close - open - 1));
+    open = text.find('`', close + 1);
+  }
+  return words;
+}
+
+// The directives: the first column of the reference's directive table.
+std::vector<std::string> ReadDirectives(const std::string& doc) {
+  std::vector<std::string> directives;
+  for (const auto& cells : TableRows(doc, "| Directive | Written | Effect |"))
+    for (const std::string& d : Quoted(cells.empty() ? "" : cells[0])) directives.push_back(d);
   return directives;
 }
 
 std::vector<NamesRow> ReadNamesTable(const std::string& doc) {
   std::vector<NamesRow> rows;
-  bool inTable = false;
-  for (const std::string& line : Lines(doc)) {
-    if (line.starts_with("| Processors | User names | Predefined names |")) {
-      inTable = true;
-      continue;
-    }
-    if (!inTable || line.starts_with("|---")) continue;
-    if (!line.starts_with("|")) break;
-    std::vector<std::string> cells = Cells(line);
+  for (const auto& cells : TableRows(doc, "| Processors | User names | Predefined names |")) {
     if (cells.size() != 3) break;
     NamesRow row;
     std::string list = cells[0];
     std::replace(list.begin(), list.end(), ',', ' ');
     for (const std::string& p : Words(list)) row.processors.push_back(p.substr(3));  // "PIC"
     row.userNames = std::stoi(cells[1]);
-    for (std::string n : Words(cells[2])) row.names.push_back(n.substr(1, n.size() - 2));
+    row.names = Quoted(cells[2]);
     rows.push_back(row);
   }
   return rows;
