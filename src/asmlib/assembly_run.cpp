@@ -71,12 +71,21 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
 int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t processorType) {
   ctx.instructionSize = 0;
   ctx.mAss = std::make_unique<TAssemble>(ctx);
-  ctx.mData = std::make_unique<TMacData>(ctx, *ctx.mAss);
+  // The front end of the run's syntax comes next: the objects after it hand
+  // it statements.
+  ctx.mFrontEnd = NewFrontEnd(ctx, ctx.mOptions->SourceSyntax());
+  if (!ctx.mFrontEnd) {
+    ctx.host->RestoreCursor();
+    ctx.host->MessageBox("Unknown source syntax.", "Fatal Error", TIcon::Stop);
+    ctx.host->SetBusyCursor();
+    return 0;
+  }
+  ctx.mData = std::make_unique<TMacData>(ctx, *ctx.mFrontEnd);
   ctx.mMDT = std::make_unique<TMacMDT>();
   ctx.mMNT = std::make_unique<TMacMNT>(ctx);
   ctx.mParmProc = std::make_unique<TMacroParmProcessor>(ctx);
   ctx.mParse = std::make_unique<TMacParser>();
-  ctx.mProc = std::make_unique<TMacroProcessor>(ctx, *ctx.mAss);
+  ctx.mProc = std::make_unique<TMacroProcessor>(ctx, *ctx.mFrontEnd);
   ctx.mFiles = std::make_unique<TMacFiles>(ctx, fileName, ".LST", ".OBJ", ".$$$", ".ERR", ".COD");
   if (ctx.mFiles->IsOk() == 0) {
     ctx.mFiles->CloseAllFiles();
@@ -95,13 +104,6 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
   ctx.mPage = std::make_unique<TListPage>(ctx, 60, 103);
   ctx.mSymbols = std::make_unique<TSymbolTable>(ctx, processorType);
   ctx.mCod = std::make_unique<TMacCOD>(ctx, ctx.mFiles->CODFile());
-  ctx.mFrontEnd = NewFrontEnd(ctx, ctx.mOptions->SourceSyntax());
-  if (!ctx.mFrontEnd) {
-    ctx.host->RestoreCursor();
-    ctx.host->MessageBox("Unknown source syntax.", "Fatal Error", TIcon::Stop);
-    ctx.host->SetBusyCursor();
-    return 0;
-  }
   return ctx.mSymbols->IsOk() == 1 ? 1 : 0;
 }
 

@@ -1,6 +1,9 @@
-// The assembler proper: the location counter, the state of the statement
-// being assembled, pass 1's dispatch, the directives, instruction encoding and
-// pass 2's completion of statements that referred forward.
+// What pass 1 and pass 2 share whatever the source syntax: the location
+// counter and the state of the statement being assembled, labels and
+// symbols, the report of an evaluation's status, the instruction encoder
+// (operands laid over the mnemonic's bit template), and the completion in
+// pass 2 of the statements that referred forward.  A front end (see
+// front_end.h) calls these from its own dispatch of statements.
 #pragma once
 
 #include <array>
@@ -11,64 +14,59 @@
 #include "common/defs.h"
 #include "output/pass_file.h"
 #include "parse/statement.h"
-#include "parse/statement_sink.h"
 
 namespace asmlib {
 
 struct TRunContext;
 class TWordTemplate;
 
-class TAssemble : public TStatementSink {
+class TAssemble {
  public:
   explicit TAssemble(TRunContext& ctx);
 
   int16_t Pass = 1;
   int16_t endOfPass1 = 0;
 
+  // The state of the statement being assembled, reset for each statement.
+  void ResetStatement();
   tagExprEvalSts Status() const { return assembleStatus; }
+  void SetStatus(tagExprEvalSts status) { assembleStatus = status; }
   int16_t PC() const { return pgmCtr; }
   void SetPC(int16_t value) { pgmCtr = value; }
+  // Whether the statement has a label, and its row in the symbol table
+  // (-1 when it could not be defined).
   int16_t LabelFound() const { return labelFound; }
+  int16_t LabelIndex() const { return labelIndex; }
   int16_t ErrorInLine() const { return errorInLine; }
 
-  void ScanLineForPass1(TStatement& source) override;
-  // Lists, marked '-', a statement whose reading raised an error; a column-1
-  // label before a word that is no operation is still defined.
-  void ListRefusedStatement(TStatement& source) override;
-  void CollectReptMacroSource(TStatement& srcTok);
   void ProcessLabel(const std::string& label);
   void ProcessSymbol(const std::string& symbol, int16_t value, int16_t isConstant);
+  // Queues the diagnostic of the statement's status; 1 when it is an error
+  // (an unresolved name only when `reportUnresolved`), else 0.
   int16_t ProcessErrors(TStatement& srcTok, int16_t reportUnresolved);
   void ReportExtraneousText(TStatement& srcTok);
 
-  tagPass DoPass1DirectiveRequiringSymbol(TStatement& srcTok);
-  tagPass DoPass1DirectiveOptionalLabel(TStatement& srcTok);
-  tagPass DoPass1DirectiveLabelNotAllowed(TStatement& srcTok);
-
+  // The instruction of a classified statement: encoded, written to the pass
+  // file and listed (in pass 2, only encoded).
   tagPass ProcessPass1Opcode(TStatement& srcTok);
   tagPass GetOperand(TStatement& srcTok, int16_t isFirstOpnd, int16_t& opndValue);
   void BuildObject(TStatement& srcTok, const char* opPtn, TWordTemplate& word);
+  // Writes the statement's word to the pass file: finished, in error, or the
+  // statement itself when it referred forward.
   void SaveCode(TStatement& srcTok, uint16_t instructionValue);
   // Tells the symbol file that `count` words from `address` on come from the
   // statement being read.
   void NoteWords(int16_t address, int count);
 
+  // Pass 2 of an instruction statement that referred forward, classified
+  // again: its word goes to the object file and into the listing.
   tagPass ProcessPass2Opcode(TStatement& srcTok, const TPatchData& patch);
-  tagPass ProcessPass2Directive(TStatement& srcTok, const TPatchData& patch);
+  // Writes a value completed in pass 2 over its placeholder in the listing.
+  void FillInListing(const TPatchData& patch, uint16_t value);
   // A variable takes the value a SET gave it in pass 1.
   void ProcessPass2Variable(const std::string& name, int16_t value);
 
  private:
-  void ResetStatement();
-  void MacroCallRule(TStatement& source);
-  void FillInListing(const TPatchData& patch, uint16_t value);
-  void ReservedKeyword(TStatement& srcTok, const std::string& word);
-  // Reads the string operand of TITLE, SUBTTL, .OUT, .ERR and INCLUDE:
-  // 0 nothing given, 1 a string (in `text`), -1 anything else.
-  int ReadStringOperand(TStatement& srcTok, std::string& text);
-  void ShowUserMessage(const std::string& text);
-  char IncludeMarker() const;
-
   TRunContext& ctx;
   TRangeCheck rangeCheck{ctx};
   // The operands BuildObject laid over the template: letter and value.
@@ -80,7 +78,6 @@ class TAssemble : public TStatementSink {
   int operandCount = 0;
   int16_t labelIndex = -1;
   int16_t labelFound = 0;
-  int16_t opcodeFound = 0;
   int16_t errorInLine = 0;
   int16_t pgmCtr = 0;
   uint16_t instrValue = 0;

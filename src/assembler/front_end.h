@@ -10,11 +10,15 @@
 
 #include <string>
 
+#include "parse/statement_sink.h"
+
 namespace asmlib {
 
 class TPatchData;
 
-class TFrontEnd {
+// As a statement sink, a front end is where its own input reader (macro
+// expansions, generated lines) hands statements to be assembled in pass 1.
+class TFrontEnd : public TStatementSink {
  public:
   virtual ~TFrontEnd() = default;
 

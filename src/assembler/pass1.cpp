@@ -1,12 +1,7 @@
-// Pass 1: the dispatch of each statement by its kind, and the routines that
-// every handler shares.
-#include "asmlib/asmlib.h"
+// Pass 1: the routines that every statement's handling shares.
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
-#include "macros/macro_processor.h"
-#include "macros/repeat_blocks.h"
-#include "output/listing.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib {
@@ -18,87 +13,6 @@ void TAssemble::ResetStatement() {
   labelIndex = -1;
   assembleStatus = stOk;
   instrValue = 0;
-}
-
-void TAssemble::ScanLineForPass1(TStatement& source) {
-  ResetStatement();
-  source.SetLocationCounter(pgmCtr);
-  const std::string& text = source.Source();
-  TListPage& page = *ctx.mPage;
-  switch (source.KindOfSource()) {
-    case kComment:
-      page.PrintComment(text);
-      break;
-    case kLabel:
-      ProcessLabel(source.CurrentLabel());
-      page.PrintLabel(text);
-      break;
-    case kMacroCall:
-      MacroCallRule(source);
-      break;
-    case kLabeledMacroCall:
-      ProcessLabel(source.CurrentLabel());
-      MacroCallRule(source);
-      break;
-    case kSymboledMacroCall:
-      ctx.errors.QueueError(CRITICAL, SyntaxError,
-                            "Syntax error: macro calls cannot be preceded by a symbol (only labels "
-                            "are allowed)");
-      page.PrintPlainSource(text);
-      break;
-    case kDirective:
-      if (DoPass1DirectiveOptionalLabel(source) != PASSED &&
-          DoPass1DirectiveLabelNotAllowed(source) != PASSED) {
-        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error");
-        page.PrintPlainSource(text);
-      }
-      break;
-    case kLabeledDirective:
-      ProcessLabel(source.CurrentLabel());
-      if (DoPass1DirectiveOptionalLabel(source) != PASSED) {
-        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error");
-        page.PrintPlainSource(text);
-      }
-      break;
-    case kSymboledDirective:
-      if (DoPass1DirectiveRequiringSymbol(source) != PASSED) {
-        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error-PS");
-        page.PrintPlainSource(text);
-      }
-      break;
-    case kOpcode:
-      ProcessPass1Opcode(source);
-      break;
-    case kLabeledOpcode:
-      ProcessLabel(source.CurrentLabel());
-      ProcessPass1Opcode(source);
-      break;
-    case kSymboledOpcode:
-      ctx.errors.QueueError(CRITICAL, SyntaxError, "Syntax error (first symbol must be a label)");
-      page.PrintPlainSource(text);
-      break;
-    default:
-      ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error");
-      page.PrintPlainSource(text);
-      break;
-  }
-}
-
-void TAssemble::ListRefusedStatement(TStatement& source) {
-  ResetStatement();
-  if (source.KindOfSource() == kLabel && source.NoLabelAvailable() == 0)
-    ProcessLabel(source.CurrentLabel());
-  ctx.mPage->PrintMacroText('-', source.Source());
-}
-
-void TAssemble::MacroCallRule(TStatement& source) {
-  if (ctx.errors.ErrorsFound() == 1 && ctx.mOptions->ForceMacroExpansion() != 1) {
-    ctx.mPage->PrintMacroText('-', source.Source());
-    return;
-  }
-  std::string text = source.Source();
-  ctx.mProc->PrepareForMacroExpansion(text);
-  ctx.mPage->PrintMacroText(text);
 }
 
 void TAssemble::ProcessLabel(const std::string& label) {
@@ -185,35 +99,6 @@ void TAssemble::ReportExtraneousText(TStatement& srcTok) {
     ctx.errors.QueueError(CRITICAL, EXTRANEOUS_TEXT,
                           Format("End of line expected, but <%s> was found at column %d",
                                  srcTok.Token().c_str(), srcTok.TokenStart()));
-}
-
-void TAssemble::CollectReptMacroSource(TStatement& srcTok) {
-  assembleStatus = stOk;
-  instrValue = 0;
-  TReptBase& block = *ctx.mReptMacro;
-  // A block collected from a macro body also ends at an EXITM of that body.
-  bool blockEnd =
-      (srcTok.KindOfSource() == kDirective && srcTok.OpcodeKey() == dENDM) || block.ClosedAtExit();
-  if (!blockEnd) {
-    bool stored = block.Add(srcTok.Source());
-    ctx.mPage->PrintMacroText(stored ? '+' : '-', srcTok.Source());
-    return;
-  }
-  ctx.mPage->PrintMacroText('+', srcTok.Source());
-  TMacroProcessor& proc = *ctx.mProc;
-  block.StartReplay();
-  const int16_t repetitions = block.Refused() ? 0 : block.Repetitions();
-  for (int16_t r = 0; r < repetitions; ++r) {
-    for (int16_t n = 0; n < block.ItemCount(); ++n) {
-      if (!block.PerformSubstitution(r, n)) {
-        ctx.mPage->PrintMacroText('-', block.LocalToken().Source());
-        continue;
-      }
-      // A macro call among the lines expands completely before the next line.
-      proc.ReplayStatement(block.LocalToken());
-    }
-  }
-  ctx.mReptMacro.reset();
 }
 
 }  // namespace asmlib

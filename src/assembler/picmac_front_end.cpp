@@ -3,6 +3,8 @@
 #include "assembler/assemble.h"
 #include "common/run_context.h"
 #include "macros/macro_processor.h"
+#include "macros/repeat_blocks.h"
+#include "output/listing.h"
 #include "parse/opcode_token.h"
 
 namespace asmlib {
@@ -10,26 +12,145 @@ namespace asmlib {
 bool TPicmacFrontEnd::AtEndOfInput() const { return ctx.mProc->AtEndOfInput(); }
 
 void TPicmacFrontEnd::AssembleNextStatement() {
-  TAssemble& assembler = *ctx.mAss;
   TMacroProcessor& proc = *ctx.mProc;
   proc.ReadInput();
-  if (ctx.errors.ErrorIsQueued() == 1) {
-    assembler.ListRefusedStatement(proc.Source());
-  } else if (ctx.mReptMacro) {
-    assembler.CollectReptMacroSource(proc.Source());
-  } else {
-    assembler.ScanLineForPass1(proc.Source());
+  if (ctx.errors.ErrorIsQueued() == 1)
+    ListRefusedStatement(proc.Source());
+  else if (ctx.mReptMacro)
+    CollectReptMacroSource(proc.Source());
+  else
+    ScanLineForPass1(proc.Source());
+}
+
+void TPicmacFrontEnd::ScanLineForPass1(TStatement& source) {
+  TAssemble& assembler = *ctx.mAss;
+  assembler.ResetStatement();
+  source.SetLocationCounter(assembler.PC());
+  const std::string& text = source.Source();
+  TListPage& page = *ctx.mPage;
+  switch (source.KindOfSource()) {
+    case kComment:
+      page.PrintComment(text);
+      break;
+    case kLabel:
+      assembler.ProcessLabel(source.CurrentLabel());
+      page.PrintLabel(text);
+      break;
+    case kMacroCall:
+      MacroCallRule(source);
+      break;
+    case kLabeledMacroCall:
+      assembler.ProcessLabel(source.CurrentLabel());
+      MacroCallRule(source);
+      break;
+    case kSymboledMacroCall:
+      ctx.errors.QueueError(CRITICAL, SyntaxError,
+                            "Syntax error: macro calls cannot be preceded by a symbol (only labels "
+                            "are allowed)");
+      page.PrintPlainSource(text);
+      break;
+    case kDirective:
+      if (directives.DoPass1DirectiveOptionalLabel(source) != PASSED &&
+          directives.DoPass1DirectiveLabelNotAllowed(source) != PASSED) {
+        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error");
+        page.PrintPlainSource(text);
+      }
+      break;
+    case kLabeledDirective:
+      assembler.ProcessLabel(source.CurrentLabel());
+      if (directives.DoPass1DirectiveOptionalLabel(source) != PASSED) {
+        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error");
+        page.PrintPlainSource(text);
+      }
+      break;
+    case kSymboledDirective:
+      if (directives.DoPass1DirectiveRequiringSymbol(source) != PASSED) {
+        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error-PS");
+        page.PrintPlainSource(text);
+      }
+      break;
+    case kOpcode:
+      assembler.ProcessPass1Opcode(source);
+      break;
+    case kLabeledOpcode:
+      assembler.ProcessLabel(source.CurrentLabel());
+      assembler.ProcessPass1Opcode(source);
+      break;
+    case kSymboledOpcode:
+      ctx.errors.QueueError(CRITICAL, SyntaxError, "Syntax error (first symbol must be a label)");
+      page.PrintPlainSource(text);
+      break;
+    default:
+      ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error");
+      page.PrintPlainSource(text);
+      break;
   }
+}
+
+void TPicmacFrontEnd::ListRefusedStatement(TStatement& source) {
+  TAssemble& assembler = *ctx.mAss;
+  assembler.ResetStatement();
+  if (source.KindOfSource() == kLabel && source.NoLabelAvailable() == 0)
+    assembler.ProcessLabel(source.CurrentLabel());
+  ctx.mPage->PrintMacroText('-', source.Source());
+}
+
+void TPicmacFrontEnd::MacroCallRule(TStatement& source) {
+  if (ctx.errors.ErrorsFound() == 1 && ctx.mOptions->ForceMacroExpansion() != 1) {
+    ctx.mPage->PrintMacroText('-', source.Source());
+    return;
+  }
+  std::string text = source.Source();
+  ctx.mProc->PrepareForMacroExpansion(text);
+  ctx.mPage->PrintMacroText(text);
+}
+
+void TPicmacFrontEnd::CollectReptMacroSource(TStatement& srcTok) {
+  ctx.mAss->SetStatus(stOk);
+  TReptBase& block = *ctx.mReptMacro;
+  // A block collected from a macro body also ends at an EXITM of that body.
+  bool blockEnd =
+      (srcTok.KindOfSource() == kDirective && srcTok.OpcodeKey() == dENDM) || block.ClosedAtExit();
+  if (!blockEnd) {
+    bool stored = block.Add(srcTok.Source());
+    ctx.mPage->PrintMacroText(stored ? '+' : '-', srcTok.Source());
+    return;
+  }
+  ctx.mPage->PrintMacroText('+', srcTok.Source());
+  TMacroProcessor& proc = *ctx.mProc;
+  block.StartReplay();
+  const int16_t repetitions = block.Refused() ? 0 : block.Repetitions();
+  for (int16_t r = 0; r < repetitions; ++r) {
+    for (int16_t n = 0; n < block.ItemCount(); ++n) {
+      if (!block.PerformSubstitution(r, n)) {
+        ctx.mPage->PrintMacroText('-', block.LocalToken().Source());
+        continue;
+      }
+      // A macro call among the lines expands completely before the next line.
+      proc.ReplayStatement(block.LocalToken());
+    }
+  }
+  ctx.mReptMacro.reset();
 }
 
 void TPicmacFrontEnd::CompleteStatement(const std::string& text, const TPatchData& patch) {
   TOpcodeToken statement(&ctx, text);
+  statement.ParseToOpcodeInPass2();
+  bool isData =
+      (statement.KindOfSource() == kDirective || statement.KindOfSource() == kLabeledDirective) &&
+      statement.OpcodeKey() == dDATA;
+  if (isData) {
+    // A DATA statement that referred forward completes as a directive.
+    statement.SetSource(text);
+    directives.ProcessPass2Directive(statement, patch);
+    return;
+  }
   ctx.mAss->ProcessPass2Opcode(statement, patch);
 }
 
 void TPicmacFrontEnd::RunPass2Statement(const std::string& text, const TPatchData& patch) {
   TOpcodeToken statement(&ctx, text);
-  ctx.mAss->ProcessPass2Directive(statement, patch);
+  directives.ProcessPass2Directive(statement, patch);
 }
 
 }  // namespace asmlib

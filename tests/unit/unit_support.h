@@ -10,6 +10,7 @@
 
 #include "asmlib/dialogs.h"
 #include "assembler/assemble.h"
+#include "assembler/picmac_front_end.h"
 #include "common/run_context.h"
 #include "macros/macro_tables.h"
 #include "output/files.h"
@@ -74,6 +75,7 @@ struct TFileContext : TDirectoryHolder, TUnitContext {
     source = dir.File(name);
     picmac_test::WriteFile(source, text);
     ctx.mAss = std::make_unique<asmlib::TAssemble>(ctx);
+    ctx.mFrontEnd = std::make_unique<asmlib::TPicmacFrontEnd>(ctx);
     ctx.mFiles =
         std::make_unique<asmlib::TMacFiles>(ctx, source, ".LST", ".OBJ", ".$$$", ".ERR", ".COD");
   }
