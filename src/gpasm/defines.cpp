@@ -1,0 +1,204 @@
+#include "gpasm/defines.h"
+
+#include "common/format.h"
+
+namespace asmlib::gpasm {
+
+namespace {
+
+// Deeper substitutions are a name that stands for itself, directly or not;
+// a statement that grows beyond kMaxTokens is refused the same way.
+constexpr int kMaxDepth = 32;
+constexpr size_t kMaxTokens = 65536;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string Trim(const std::string& text) {
+  size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+// Reads a name at `pos`; empty when none starts there.
+std::string ReadName(const std::string& text, size_t& pos) {
+  size_t start = pos;
+  if (pos < text.size() && (IsNameStart(text[pos]) || (text[pos] == '.' && pos + 1 < text.size() &&
+                                                       IsNameStart(text[pos + 1])))) {
+    ++pos;
+    while (pos < text.size() && IsNameChar(text[pos])) ++pos;
+  }
+  return text.substr(start, pos - start);
+}
+
+void SkipBlanks(const std::string& text, size_t& pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+}
+
+}  // namespace
+
+bool TGpDefines::DefineFromText(const std::string& operand, TGpDiags& diags) {
+  std::string text = operand.substr(0, TGpLexer::CommentStart(operand));
+  size_t pos = 0;
+  SkipBlanks(text, pos);
+  if (pos == text.size()) {
+    diags.push_back({gmMissingArgument, "Missing argument(s)", -1});
+    return false;
+  }
+  size_t nameColumn = pos;
+  std::string name = ReadName(text, pos);
+  if (name.empty() || (pos < text.size() && !IsBlank(text[pos]) && text[pos] != '(')) {
+    diags.push_back({gmSyntaxError, "Syntax error", static_cast<int>(nameColumn)});
+    return false;
+  }
+  TGpDefine define;
+  if (pos < text.size() && text[pos] == '(') {
+    define.hasParams = true;
+    ++pos;
+    for (;;) {
+      SkipBlanks(text, pos);
+      std::string param = ReadName(text, pos);
+      SkipBlanks(text, pos);
+      if (param.empty() || pos == text.size()) {
+        diags.push_back({gmSyntaxError, "Syntax error", static_cast<int>(pos)});
+        return false;
+      }
+      define.params.push_back(param);
+      if (text[pos] == ')') {
+        ++pos;
+        break;
+      }
+      if (text[pos] != ',') {
+        diags.push_back({gmSyntaxError, "Syntax error", static_cast<int>(pos)});
+        return false;
+      }
+      ++pos;
+    }
+  }
+  define.body = Trim(text.substr(pos));
+  if (!Define(name, std::move(define))) {
+    diags.push_back({gmRedefined,
+                     Format("\"%s\" is defined already and cannot be defined again", name.c_str()),
+                     static_cast<int>(nameColumn)});
+    return false;
+  }
+  return true;
+}
+
+bool TGpDefines::Define(const std::string& name, TGpDefine define) {
+  if (!table.emplace(name, std::move(define)).second) return false;
+  order.push_back(name);
+  return true;
+}
+
+bool TGpDefines::Undefine(const std::string& name) {
+  if (table.erase(name) == 0) return false;
+  for (auto it = order.begin(); it != order.end(); ++it)
+    if (*it == name) {
+      order.erase(it);
+      break;
+    }
+  return true;
+}
+
+const TGpDefine* TGpDefines::Find(const std::string& name) const {
+  auto it = table.find(name);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+bool TGpDefines::Expand(std::vector<TGpToken>& tokens, size_t from, int radix,
+                        TGpDiags& diags) const {
+  if (table.empty() || tokens.empty()) return true;
+  // The End token stays last.
+  return ExpandFrom(tokens, from, tokens.size() - 1, radix, 0, diags);
+}
+
+bool TGpDefines::ExpandFrom(std::vector<TGpToken>& tokens, size_t from, size_t end, int radix,
+                            int depth, TGpDiags& diags) const {
+  size_t i = from;
+  while (i < end) {
+    const TGpToken& t = tokens[i];
+    const TGpDefine* define = t.Is(TGpTok::Name) ? Find(t.text) : nullptr;
+    if (define == nullptr) {
+      ++i;
+      continue;
+    }
+    if (depth >= kMaxDepth) {
+      diags.push_back({gmSubstitutionTooDeep,
+                       Format("Substitution of \"%s\" nests too deep", t.text.c_str()), t.column});
+      return false;
+    }
+    const int column = t.column, columnEnd = t.end;
+    size_t callEnd = i + 1;  // one past the last token replaced
+    std::vector<std::vector<TGpToken>> args;
+    if (define->hasParams) {
+      // Without an argument list the name is left alone.
+      if (callEnd >= end || !tokens[callEnd].Is(TGpTok::LParen)) {
+        ++i;
+        continue;
+      }
+      size_t j = callEnd + 1;
+      int level = 0;
+      args.emplace_back();
+      for (;; ++j) {
+        if (j >= end) {
+          diags.push_back({gmSyntaxError, "Syntax error", column});
+          return false;
+        }
+        const TGpToken& a = tokens[j];
+        if (level == 0 && a.Is(TGpTok::RParen)) break;
+        if (level == 0 && a.Is(TGpTok::Comma)) {
+          args.emplace_back();
+          continue;
+        }
+        if (a.Is(TGpTok::LParen)) ++level;
+        if (a.Is(TGpTok::RParen)) --level;
+        args.back().push_back(a);
+      }
+      callEnd = j + 1;
+      bool anyEmpty = false;
+      for (const auto& a : args) anyEmpty = anyEmpty || a.empty();
+      if (args.size() < define->params.size() || anyEmpty) {
+        diags.push_back({gmMissingArgument, "Missing argument(s)", column});
+        return false;
+      }
+      if (args.size() > define->params.size()) {
+        diags.push_back({gmTooManyArguments, "Too many arguments", column});
+        return false;
+      }
+    }
+    TGpDiags ignored;  // the statement's own scan reports the replacement's problems
+    std::vector<TGpToken> body = TGpLexer::Scan(define->body, radix, ignored);
+    body.pop_back();  // its End
+    std::vector<TGpToken> replacement;
+    replacement.reserve(body.size());
+    for (TGpToken& b : body) {
+      size_t p = 0;
+      while (p < define->params.size() && !(b.Is(TGpTok::Name) && b.text == define->params[p])) ++p;
+      if (p < define->params.size())
+        replacement.insert(replacement.end(), args[p].begin(), args[p].end());
+      else
+        replacement.push_back(std::move(b));
+    }
+    for (TGpToken& r : replacement) {
+      r.column = column;
+      r.end = columnEnd;
+    }
+    if (!ExpandFrom(replacement, 0, replacement.size(), radix, depth + 1, diags)) return false;
+    if (tokens.size() + replacement.size() > kMaxTokens) {
+      diags.push_back({gmSubstitutionTooDeep,
+                       Format("Substitution of \"%s\" grows too long", tokens[i].text.c_str()),
+                       column});
+      return false;
+    }
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(callEnd));
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), replacement.begin(),
+                  replacement.end());
+    end = end - (callEnd - i) + replacement.size();
+    i += replacement.size();
+  }
+  return true;
+}
+
+}  // namespace asmlib::gpasm

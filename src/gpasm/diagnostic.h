@@ -1,0 +1,69 @@
+// A diagnostic of the gpasm-syntax front end, as a value: the message
+// number the syntax's users know it by (the one ERRORLEVEL names), its text
+// and, where it has one, the column it points at.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace asmlib::gpasm {
+
+// Message numbers: 1xx and 1xxx are errors, 2xx warnings, 3xx messages.
+enum TGpMessage : int {
+  gmUserError = 101,
+  gmIncludeNotFound = 105,
+  gmSubstitutionTooDeep = 106,
+  gmIllegalCharacter = 108,
+  gmUndefinedSymbol = 113,
+  gmDivideByZero = 114,
+  gmRedefined = 115,
+  gmDuplicateLabel = 116,
+  gmOverwrite = 118,
+  gmIllegalArgument = 124,
+  gmTooManyArguments = 127,
+  gmMissingArgument = 128,
+  gmProcessorUndefined = 131,
+  gmUnknownProcessor = 132,
+  gmUnknownOpcode = 181,
+  gmBadNumber = 181,  // the same number for a foreign character in a number
+  gmSyntaxError = 1102,
+  gmNotSupported = 199,  // refused on purpose: outside what this syntax covers
+  gmNotDefined = 201,
+  gmOutOfRange = 202,
+  gmOpcodeInColumn1 = 203,
+  gmDirectiveInColumn1 = 205,
+  gmMacroInColumn1 = 206,
+  gmMissingQuote = 209,
+  gmProcessorSuperseded = 215,
+  gmRadixSuperseded = 216,
+  gmInvalidRam = 219,
+  gmAddressBeyondMemory = 220,
+  gmNotRecommended = 224,
+  gmUserMessage = 301,
+  gmNotBankZero = 302,
+  gmWordTruncated = 303,
+  gmDefaultDestination = 305,
+  gmSelectionNotNeeded = 312,
+  gmWRegisterModified = 316,
+  gmSpecialMnemonic = 318,
+};
+
+enum class TGpSeverity { Error, Warning, Message };
+
+inline TGpSeverity SeverityOf(int number) {
+  if (number >= 300 && number < 400) return TGpSeverity::Message;
+  if (number >= 200 && number < 300) return TGpSeverity::Warning;
+  return TGpSeverity::Error;
+}
+
+struct TGpDiag {
+  int number = 0;
+  std::string text;
+  int column = -1;  // 0-based, -1 when the message names none
+  TGpSeverity Severity() const { return SeverityOf(number); }
+  bool IsError() const { return Severity() == TGpSeverity::Error; }
+};
+
+using TGpDiags = std::vector<TGpDiag>;
+
+}  // namespace asmlib::gpasm

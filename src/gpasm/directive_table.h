@@ -1,0 +1,97 @@
+// The directives of the gpasm syntax, by name (any case), each with what
+// the statement reader needs to know of it before it is handled.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace asmlib::gpasm {
+
+enum class TGpDirective : uint8_t {
+  None,
+  // Conditionals: followed even inside a false block.
+  If,
+  Ifdef,
+  Ifndef,
+  Else,
+  Endif,
+  Elif,  // refused: no branch of it could be taken the way its users expect
+  // Text macros and files.
+  Define,
+  Undefine,
+  Include,
+  // Macros and loops.
+  Macro,
+  Endm,
+  Exitm,
+  Local,
+  While,
+  Endw,
+  // Symbols.
+  Equ,
+  Set,
+  Variable,
+  Constant,
+  Cblock,
+  Endc,
+  // Processor, radix, listing, messages.
+  List,
+  Nolist,
+  Processor,
+  Radix,
+  Errorlevel,
+  Messg,
+  Error,
+  Page,
+  Space,
+  Title,
+  Subtitle,
+  Expand,
+  Noexpand,
+  // Location and data.
+  Org,
+  Dw,
+  Db,
+  Da,
+  Dt,
+  Data,
+  De,
+  Fill,
+  Res,
+  // Configuration and memory.
+  Config,          // __CONFIG and __FUSES: a word
+  ConfigSettings,  // CONFIG NAME=VALUE, ...
+  Idlocs,
+  Maxram,
+  Badram,
+  Maxrom,
+  Badrom,
+  // Bank and page selection.
+  Banksel,
+  Pagesel,
+  Pageselw,
+  Bankisel,
+  End,
+  // Outside absolute mode: refused with a diagnostic that says so.
+  Relocatable,
+  DebugInfo,
+  Pic18Only,
+};
+
+struct TGpDirectiveInfo {
+  TGpDirective key = TGpDirective::None;
+  // The label of the line is the directive's name operand (EQU, SET,
+  // MACRO, ...) rather than an address label.
+  bool namesLabel = false;
+};
+
+// The directive called `name` (any case), or TGpDirective::None.
+TGpDirectiveInfo FindDirective(std::string_view name);
+
+// The conditional directives, which a false block still follows.
+inline bool IsConditional(TGpDirective d) {
+  return d == TGpDirective::If || d == TGpDirective::Ifdef || d == TGpDirective::Ifndef ||
+         d == TGpDirective::Else || d == TGpDirective::Endif || d == TGpDirective::Elif;
+}
+
+}  // namespace asmlib::gpasm

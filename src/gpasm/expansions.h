@@ -1,0 +1,50 @@
+// The statements the gpasm syntax writes for its pseudo-instructions (one
+// or two instructions each, on the 12-bit and 14-bit cores) and for bank
+// and page selection.  The table is data (procdefs/gpasm-expansions.txt),
+// built into the library; this is its reader.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace asmlib::gpasm {
+
+// The instruction word layouts the syntax knows.
+enum class TGpCore { Core12, Core14, Core16 };
+
+struct TGpExpansion {
+  std::string name;    // lower case; selection entries start with '.'
+  unsigned cores = 0;  // bit 0: 12-bit, bit 1: 14-bit, bit 2: 16-bit
+  int minOperands = 0;
+  int maxOperands = 0;
+  int firstAddressBit = 0;  // selection entries: the address bit of selection bit 0
+  bool special = false;
+  std::vector<std::string> statements;
+};
+
+class TGpExpansions {
+ public:
+  // Reads the table's text; a malformed line is a fault of the build and
+  // throws std::logic_error.
+  explicit TGpExpansions(std::string_view text);
+
+  // The table built into the library.
+  static const TGpExpansions& Builtin();
+
+  // The pseudo-instruction `name` (any case) on `core`, or null.
+  const TGpExpansion* FindPseudoOp(std::string_view name, TGpCore core) const;
+  // The selection entry `.name` on `core`, or null.
+  const TGpExpansion* FindSelection(std::string_view name, TGpCore core) const;
+
+ private:
+  const TGpExpansion* Find(std::string_view lowerName, TGpCore core) const;
+  std::vector<TGpExpansion> entries;
+};
+
+// One statement with the operands' source texts put in for %1 and %2 (",%2"
+// goes when there is no second operand) and `n` for %n.
+std::string FillStatement(std::string_view statement, const std::vector<std::string>& operands,
+                          int n = 0);
+
+}  // namespace asmlib::gpasm

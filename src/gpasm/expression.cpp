@@ -1,0 +1,433 @@
+#include "gpasm/expression.h"
+
+#include "common/format.h"
+
+namespace asmlib::gpasm {
+
+namespace {
+
+// The binary operators by level, loosest first.
+constexpr int kLevels = 8;
+
+int LevelOf(TGpTok op) {
+  switch (op) {
+    case TGpTok::Assign:
+      return 0;
+    case TGpTok::OrOr:
+      return 1;
+    case TGpTok::AndAnd:
+      return 2;
+    case TGpTok::Amp:
+    case TGpTok::Pipe:
+    case TGpTok::Caret:
+      return 3;
+    case TGpTok::Lt:
+    case TGpTok::Gt:
+    case TGpTok::Le:
+    case TGpTok::Ge:
+    case TGpTok::EqEq:
+    case TGpTok::NotEq:
+      return 4;
+    case TGpTok::Shl:
+    case TGpTok::Shr:
+      return 5;
+    case TGpTok::Plus:
+    case TGpTok::Minus:
+      return 6;
+    case TGpTok::Star:
+    case TGpTok::Slash:
+    case TGpTok::Percent:
+      return 7;
+    default:
+      return -1;
+  }
+}
+
+// Parentheses deeper than this, and expressions of more nodes, are refused
+// rather than recursed into.
+constexpr int kMaxDepth = 200;
+constexpr size_t kMaxNodes = 4096;
+
+bool IsUnaryKeyword(const std::string& name) {
+  return EqualNoCase(name, "HIGH") || EqualNoCase(name, "LOW") || EqualNoCase(name, "UPPER");
+}
+
+bool StartsPrimary(const TGpToken& t) {
+  switch (t.kind) {
+    case TGpTok::Number:
+    case TGpTok::Name:
+    case TGpTok::String:
+    case TGpTok::Dollar:
+    case TGpTok::LParen:
+      return true;
+    default:
+      return false;
+  }
+}
+
+TGpValue Failure(int number, std::string text, int column) {
+  TGpValue v;
+  v.status = TGpEvalStatus::Error;
+  v.error = {number, std::move(text), column};
+  return v;
+}
+
+class TEvaluator {
+ public:
+  TEvaluator(const TGpExpr& e, const TGpSymbolSource& symbols, int32_t dollar)
+      : e(e), symbols(symbols), dollar(dollar) {}
+
+  TGpValue Eval(int index) {
+    const TGpNode& n = e.At(index);
+    switch (n.kind) {
+      case TGpNodeKind::Number:
+        return Value(n.value);
+      case TGpNodeKind::Dollar:
+        return Value(dollar);
+      case TGpNodeKind::String:
+        if (n.text.size() > 1)
+          return Failure(gmIllegalArgument, Format("Illegal argument: \"%s\"", n.text.c_str()),
+                         n.column);
+        return Value(n.text.empty() ? 0 : static_cast<unsigned char>(n.text[0]));
+      case TGpNodeKind::Name: {
+        std::optional<int32_t> v = symbols.Lookup(n.text);
+        if (v) return Value(*v);
+        TGpValue u;
+        u.status = TGpEvalStatus::Undefined;
+        u.undefinedName = n.text;
+        return u;
+      }
+      case TGpNodeKind::Unary: {
+        TGpValue a = Eval(n.left);
+        if (a.status == TGpEvalStatus::Error) return a;
+        a.value = Unary(n, a.value);
+        return a;
+      }
+      case TGpNodeKind::Binary: {
+        if (n.op == TGpTok::Assign)
+          return Failure(gmIllegalCharacter, "Illegal character '='", n.column);
+        TGpValue l = Eval(n.left);
+        if (l.status == TGpEvalStatus::Error) return l;
+        TGpValue r = Eval(n.right);
+        if (r.status == TGpEvalStatus::Error) return r;
+        if (l.status == TGpEvalStatus::Undefined) return l;
+        if (r.status == TGpEvalStatus::Undefined) return r;
+        bool ok = true;
+        int32_t v = ApplyBinary(n.op, l.value, r.value, ok);
+        if (!ok) return Failure(gmDivideByZero, "Divide by zero", n.column);
+        return Value(v);
+      }
+    }
+    return Value(0);
+  }
+
+ private:
+  static TGpValue Value(int32_t v) {
+    TGpValue value;
+    value.value = v;
+    return value;
+  }
+
+  static int32_t Unary(const TGpNode& n, int32_t v) {
+    uint32_t u = static_cast<uint32_t>(v);
+    switch (n.op) {
+      case TGpTok::Minus:
+        return static_cast<int32_t>(0u - u);
+      case TGpTok::Plus:
+        return v;
+      case TGpTok::Tilde:
+        return static_cast<int32_t>(~u);
+      case TGpTok::Bang:
+        return v == 0 ? 1 : 0;
+      default:
+        break;
+    }
+    if (EqualNoCase(n.text, "HIGH")) return static_cast<int32_t>((u >> 8) & 0xFF);
+    if (EqualNoCase(n.text, "UPPER")) return static_cast<int32_t>((u >> 16) & 0xFF);
+    return static_cast<int32_t>(u & 0xFF);  // LOW
+  }
+
+  const TGpExpr& e;
+  const TGpSymbolSource& symbols;
+  int32_t dollar;
+};
+
+void AppendQuoted(std::string& out, const std::string& bytes) {
+  out.push_back('"');
+  for (char c : bytes) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x7F || c == '"' || c == '\\') {
+      out += "\\x";
+      AppendHex(out, u, 2);
+    } else {
+      out.push_back(c);
+    }
+  }
+  out.push_back('"');
+}
+
+void AppendNumber(std::string& out, int32_t value) {
+  out += "0x";
+  AppendHex(out, static_cast<uint32_t>(value), 1);
+}
+
+void AppendText(std::string& out, const TGpExpr& e, int index, const TGpSymbolSource* resolved,
+                std::optional<int32_t> dollar) {
+  const TGpNode& n = e.At(index);
+  switch (n.kind) {
+    case TGpNodeKind::Number:
+      AppendNumber(out, n.value);
+      return;
+    case TGpNodeKind::Dollar:
+      if (dollar)
+        AppendNumber(out, *dollar);
+      else
+        out.push_back('$');
+      return;
+    case TGpNodeKind::String:
+      AppendQuoted(out, n.text);
+      return;
+    case TGpNodeKind::Name: {
+      std::optional<int32_t> v;
+      if (resolved != nullptr) v = resolved->Lookup(n.text);
+      if (v)
+        AppendNumber(out, *v);
+      else
+        out += n.text;
+      return;
+    }
+    case TGpNodeKind::Unary:
+      out += n.op == TGpTok::Name ? n.text : std::string(Spelling(n.op));
+      out.push_back('(');
+      AppendText(out, e, n.left, resolved, dollar);
+      out.push_back(')');
+      return;
+    case TGpNodeKind::Binary:
+      out.push_back('(');
+      AppendText(out, e, n.left, resolved, dollar);
+      out += Spelling(n.op);
+      AppendText(out, e, n.right, resolved, dollar);
+      out.push_back(')');
+      return;
+  }
+}
+
+int CopySubtree(const TGpExpr& from, int index, TGpExpr& to) {
+  TGpNode node = from.At(index);
+  int left = node.left >= 0 ? CopySubtree(from, node.left, to) : -1;
+  int right = node.right >= 0 ? CopySubtree(from, node.right, to) : -1;
+  node.left = left;
+  node.right = right;
+  to.nodes.push_back(std::move(node));
+  return static_cast<int>(to.nodes.size()) - 1;
+}
+
+}  // namespace
+
+TGpExpr TGpExpr::Subtree(int index) const {
+  TGpExpr e;
+  if (index >= 0) e.root = CopySubtree(*this, index, e);
+  return e;
+}
+
+bool TGpParser::Accept(TGpTok kind) {
+  if (!Current().Is(kind)) return false;
+  ++pos;
+  return true;
+}
+
+int TGpParser::Add(TGpExpr& e, TGpNode node) {
+  e.nodes.push_back(std::move(node));
+  return static_cast<int>(e.nodes.size()) - 1;
+}
+
+void TGpParser::Fail() { failed = true; }
+
+TGpExpr TGpParser::Parse(TGpDiags& diags) {
+  TGpExpr e;
+  failed = false;
+  depth = 0;
+  numberProblems.clear();
+  int root = Binary(e, 0);
+  if (failed || root < 0 || e.nodes.size() > kMaxNodes) {
+    const TGpToken& at = Current();
+    if (e.nodes.size() > kMaxNodes)
+      diags.push_back({gmSyntaxError, "Expression too complex", at.column});
+    else if (at.Is(TGpTok::Bad))
+      diags.push_back({at.problem, at.problemText, at.column});
+    else
+      diags.push_back({gmSyntaxError, "Syntax error", at.column});
+    return TGpExpr();
+  }
+  for (const TGpDiag& d : numberProblems) diags.push_back(d);
+  e.root = root;
+  return e;
+}
+
+int TGpParser::Binary(TGpExpr& e, int level) {
+  if (level == kLevels) return Unary(e);
+  int left = Binary(e, level + 1);
+  if (left < 0) return -1;
+  while (LevelOf(Current().kind) == level) {
+    const TGpToken& op = Current();
+    ++pos;
+    int right = Binary(e, level + 1);
+    if (right < 0) return -1;
+    TGpNode node;
+    node.kind = TGpNodeKind::Binary;
+    node.op = op.kind;
+    node.column = op.column;
+    node.left = left;
+    node.right = right;
+    left = Add(e, std::move(node));
+    // '=' binds only once: a = b = c is not an expression.
+    if (level == 0) break;
+  }
+  return left;
+}
+
+int TGpParser::Unary(TGpExpr& e) {
+  const TGpToken& t = Current();
+  TGpNode node;
+  node.kind = TGpNodeKind::Unary;
+  node.column = t.column;
+  switch (t.kind) {
+    case TGpTok::Minus:
+    case TGpTok::Plus:
+    case TGpTok::Tilde:
+    case TGpTok::Bang:
+      node.op = t.kind;
+      break;
+    case TGpTok::Name:
+      if (!IsUnaryKeyword(t.text)) return Primary(e);
+      node.op = TGpTok::Name;
+      node.text = t.text;
+      break;
+    default:
+      return Primary(e);
+  }
+  ++pos;
+  // One unary operator only: its operand is a primary.
+  if (!StartsPrimary(Current()) || (Current().Is(TGpTok::Name) && IsUnaryKeyword(Current().text))) {
+    Fail();
+    return -1;
+  }
+  int operand = Primary(e);
+  if (operand < 0) return -1;
+  node.left = operand;
+  return Add(e, std::move(node));
+}
+
+int TGpParser::Primary(TGpExpr& e) {
+  const TGpToken& t = Current();
+  TGpNode node;
+  node.column = t.column;
+  switch (t.kind) {
+    case TGpTok::Number:
+      node.kind = TGpNodeKind::Number;
+      node.value = t.value;
+      if (t.problem != 0) numberProblems.push_back({t.problem, t.problemText, t.column});
+      break;
+    case TGpTok::Name:
+      node.kind = TGpNodeKind::Name;
+      node.text = t.text;
+      break;
+    case TGpTok::String:
+      node.kind = TGpNodeKind::String;
+      node.text = t.text;
+      break;
+    case TGpTok::Dollar:
+      node.kind = TGpNodeKind::Dollar;
+      break;
+    case TGpTok::LParen: {
+      if (++depth > kMaxDepth) {
+        Fail();
+        return -1;
+      }
+      ++pos;
+      int inner = Binary(e, 0);
+      --depth;
+      if (inner < 0) return -1;
+      if (!Accept(TGpTok::RParen)) {
+        Fail();
+        return -1;
+      }
+      return inner;
+    }
+    default:
+      Fail();
+      return -1;
+  }
+  ++pos;
+  return Add(e, std::move(node));
+}
+
+int32_t ApplyBinary(TGpTok op, int32_t l, int32_t r, bool& ok) {
+  ok = true;
+  uint32_t ul = static_cast<uint32_t>(l), ur = static_cast<uint32_t>(r);
+  switch (op) {
+    case TGpTok::Plus:
+      return static_cast<int32_t>(ul + ur);
+    case TGpTok::Minus:
+      return static_cast<int32_t>(ul - ur);
+    case TGpTok::Star:
+      return static_cast<int32_t>(ul * ur);
+    case TGpTok::Slash:
+    case TGpTok::Percent:
+      if (r == 0) {
+        ok = false;
+        return 0;
+      }
+      // The one quotient that does not fit wraps.
+      if (l == INT32_MIN && r == -1) return op == TGpTok::Slash ? INT32_MIN : 0;
+      return op == TGpTok::Slash ? l / r : l % r;
+    case TGpTok::Shl:
+      if (r < 0 || r >= 32) return 0;
+      return static_cast<int32_t>(ul << r);
+    case TGpTok::Shr:
+      if (r < 0 || r >= 32) return l < 0 ? -1 : 0;
+      return l >> r;
+    case TGpTok::Lt:
+      return l < r;
+    case TGpTok::Gt:
+      return l > r;
+    case TGpTok::Le:
+      return l <= r;
+    case TGpTok::Ge:
+      return l >= r;
+    case TGpTok::EqEq:
+      return l == r;
+    case TGpTok::NotEq:
+      return l != r;
+    case TGpTok::Amp:
+      return static_cast<int32_t>(ul & ur);
+    case TGpTok::Pipe:
+      return static_cast<int32_t>(ul | ur);
+    case TGpTok::Caret:
+      return static_cast<int32_t>(ul ^ ur);
+    case TGpTok::AndAnd:
+      return l != 0 && r != 0;
+    case TGpTok::OrOr:
+      return l != 0 || r != 0;
+    default:
+      return 0;
+  }
+}
+
+TGpValue Evaluate(const TGpExpr& e, const TGpSymbolSource& symbols, int32_t dollar) {
+  if (e.Empty()) return Failure(gmSyntaxError, "Syntax error", 0);
+  return TEvaluator(e, symbols, dollar).Eval(e.root);
+}
+
+TGpValue EvaluateNode(const TGpExpr& e, int node, const TGpSymbolSource& symbols, int32_t dollar) {
+  return TEvaluator(e, symbols, dollar).Eval(node);
+}
+
+std::string ExprText(const TGpExpr& e, const TGpSymbolSource* resolved,
+                     std::optional<int32_t> dollar) {
+  std::string out;
+  if (!e.Empty()) AppendText(out, e, e.root, resolved, dollar);
+  return out;
+}
+
+}  // namespace asmlib::gpasm

@@ -1,0 +1,136 @@
+// Text macros: definition forms, substitution with and without parameters
+// (textual, rescanned), and the malformed cases, as gpasm treats them.
+#include "gpasm/defines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gpasm/expression.h"
+
+namespace {
+
+using namespace asmlib::gpasm;
+
+class TNoSymbols : public TGpSymbolSource {
+ public:
+  std::optional<int32_t> Lookup(const std::string&) const override { return std::nullopt; }
+};
+
+// The statement's tokens after substitution, joined by blanks.
+std::string Expanded(const TGpDefines& defines, const std::string& line, TGpDiags& diags,
+                     int radix = 16) {
+  std::vector<TGpToken> tokens = TGpLexer::Scan(line, radix, diags);
+  if (!defines.Expand(tokens, 0, radix, diags)) return "<failed>";
+  std::string out;
+  for (const TGpToken& t : tokens) {
+    if (t.Is(TGpTok::End)) break;
+    if (!out.empty()) out += ' ';
+    out += t.Is(TGpTok::String) ? "\"" + t.text + "\"" : t.text;
+  }
+  return out;
+}
+
+TGpDefines Sample() {
+  TGpDefines d;
+  TGpDiags diags;
+  for (const char* text :
+       {"A B", "B 5", "LED 6,0", "ADD(a,b) a+b", "SQ(x) x*x", "EMPTY", "MOV movlw",
+        "G(x, y)  x-y  ; comment", "L(x) \"x\"", "REC REC+1", "F (x) x", "TEN 10"})
+    EXPECT_TRUE(d.DefineFromText(text, diags)) << text;
+  EXPECT_TRUE(diags.empty());
+  return d;
+}
+
+TEST(GpasmDefines, Substitution) {
+  const TGpDefines d = Sample();
+  struct TCase {
+    const char* line;
+    const char* expanded;
+  };
+  const TCase cases[] = {
+      {"movlw A", "movlw 5"},                         // rescanned: A -> B -> 5
+      {"bsf LED", "bsf 6 , 0"},                       //
+      {"movlw ADD(2,3) * 2", "movlw 2 + 3 * 2"},      // no parentheses added
+      {"movlw SQ(1+1)", "movlw 1 + 1 * 1 + 1"},       //
+      {"movlw ADD((1+2),3)", "movlw ( 1 + 2 ) + 3"},  //
+      {"movlw ADD (1,2)", "movlw 1 + 2"},             // blanks before the list
+      {"movlw ADD", "movlw ADD"},                     // no list: left alone
+      {"MOV 7", "movlw 7"},                           // any word, the mnemonic too
+      {"nop EMPTY", "nop"},                           //
+      {"movlw G(5,1)", "movlw 5 - 1"},                // the comment is not part of it
+      {"dt \"A\", 'A'", "dt \"A\" , 'A'"},            // quoted text is never looked into
+      {"dt L(ab)", "dt \"x\""},                       //
+      {"movlw a", "movlw a"},                         // names are case-sensitive
+  };
+  for (const TCase& c : cases) {
+    TGpDiags diags;
+    EXPECT_EQ(Expanded(d, c.line, diags), c.expanded) << c.line;
+    EXPECT_TRUE(diags.empty()) << c.line;
+  }
+}
+
+TEST(GpasmDefines, ValuesAreReadInTheRadixOfTheUse) {
+  const TGpDefines d = Sample();
+  TGpDiags diags;
+  for (int radix : {16, 10}) {
+    std::vector<TGpToken> tokens = TGpLexer::Scan("TEN", radix, diags);
+    ASSERT_TRUE(d.Expand(tokens, 0, radix, diags));
+    TGpParser parser(tokens);
+    TGpExpr e = parser.Parse(diags);
+    EXPECT_EQ(Evaluate(e, TNoSymbols(), 0).value, radix == 16 ? 16 : 10);
+  }
+}
+
+TEST(GpasmDefines, MalformedUsesAndDefinitions) {
+  const TGpDefines d = Sample();
+  struct TCase {
+    const char* line;
+    int number;
+  };
+  const TCase cases[] = {
+      {"movlw REC", 106},                                 // names itself
+      {"movlw ADD(1)", 128},                              // too few arguments
+      {"movlw ADD(1,2,3)", 127}, {"movlw ADD(1,)", 128},  // an empty one
+      {"movlw ADD(1,2", 1102},                            // no closing parenthesis
+  };
+  for (const TCase& c : cases) {
+    TGpDiags diags;
+    EXPECT_EQ(Expanded(d, c.line, diags), "<failed>") << c.line;
+    ASSERT_FALSE(diags.empty()) << c.line;
+    EXPECT_EQ(diags.back().number, c.number) << c.line;
+  }
+
+  TGpDefines fresh = Sample();
+  struct TDefCase {
+    const char* text;
+    int number;
+  };
+  const TDefCase defs[] = {{"", 128}, {"5x 3", 1102}, {"B 6", 115}, {"P(a,", 1102}};
+  for (const TDefCase& c : defs) {
+    TGpDiags diags;
+    EXPECT_FALSE(fresh.DefineFromText(c.text, diags)) << c.text;
+    ASSERT_EQ(diags.size(), 1u) << c.text;
+    EXPECT_EQ(diags[0].number, c.number) << c.text;
+  }
+}
+
+TEST(GpasmDefines, UndefineAndGrowth) {
+  TGpDefines d = Sample();
+  EXPECT_TRUE(d.Undefine("A"));
+  EXPECT_FALSE(d.Undefine("A"));
+  EXPECT_EQ(d.Find("A"), nullptr);
+  TGpDiags diags;
+  EXPECT_EQ(Expanded(d, "movlw A", diags), "movlw A");
+
+  // Each level doubles: refused long before memory runs out.
+  TGpDefines grow;
+  for (int i = 0; i < 30; ++i)
+    ASSERT_TRUE(grow.DefineFromText(
+        "D" + std::to_string(i) + " D" + std::to_string(i + 1) + " D" + std::to_string(i + 1),
+        diags));
+  EXPECT_EQ(Expanded(grow, "dw D0", diags), "<failed>");
+  EXPECT_EQ(diags.back().number, 106);
+}
+
+}  // namespace
