@@ -12,7 +12,9 @@
 #include <string>
 
 #include "annotations.h"
-#include "oracle.h"
+#include "gpasm_oracle.h"
+#include "required_tool.h"
+#include "run_fixture.h"
 
 namespace {
 
@@ -49,20 +51,21 @@ std::string Reannounced(const std::string& text, const TGpasmRun& run) {
 class GpasmCorpus : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GpasmCorpus, GpasmAssemblesItAsAnnounced) {
-  if (!FindOnPath("gpasm")) GTEST_SKIP() << "gpasm is not on PATH";
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
   const std::string name = GetParam();
-  const std::string text = ReadFile(fs::path(GPASM_CORPUS_DIR) / name);
+  const std::string text = picmac_test::ReadFile(std::string(GPASM_CORPUS_DIR) + "/" + name);
   ASSERT_FALSE(text.empty()) << name;
   std::vector<std::string> problems;
   const std::vector<TAnnotation> expected = ReadAnnotations(text, problems);
   for (const std::string& p : problems) ADD_FAILURE() << name << ":" << p;
 
-  TScratchDir dir("corpus");
-  WriteFile(dir.Path() / name, text);
-  const TGpasmRun run = RunGpasm(dir.Path(), dir.Path() / name);
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File(name), text);
+  const TGpasmRun run = RunGpasm(gpasm, dir.Path(), dir.File(name));
   ASSERT_NE(run.status, -1) << run.output;
   if (std::getenv("GPASM_CORPUS_UPDATE") != nullptr) {
-    WriteFile(fs::path(GPASM_CORPUS_DIR) / name, Reannounced(text, run));
+    picmac_test::WriteFile(std::string(GPASM_CORPUS_DIR) + "/" + name, Reannounced(text, run));
     GTEST_SKIP() << name << " rewritten from gpasm's output";
   }
 
@@ -72,8 +75,7 @@ TEST_P(GpasmCorpus, GpasmAssemblesItAsAnnounced) {
     for (const std::string& m : expected[i].messages) anyError = anyError || m[0] == 'E';
     const auto it = run.byLine.find(line);
     const TLineReport got = it == run.byLine.end() ? TLineReport() : it->second;
-    EXPECT_EQ(Describe(got.words, got.messages),
-              Describe(expected[i].words, expected[i].messages))
+    EXPECT_EQ(Describe(got.words, got.messages), Describe(expected[i].words, expected[i].messages))
         << name << ":" << line << ": gpasm (left) and the announcement (right) differ";
   }
   for (const auto& [line, report] : run.byLine)

@@ -16,38 +16,12 @@ namespace gpasm_oracle {
 
 namespace fs = std::filesystem;
 
-std::optional<fs::path> FindOnPath(const std::string& name);
-std::string Quote(const std::string& s);
-std::string ReadFile(const fs::path& path);
-void WriteFile(const fs::path& path, const std::string& text);
-
-struct TCommandResult {
-  int status = -1;  // exit status, -1 when the command did not exit normally
-  std::string output;  // stdout and stderr
-};
-
-// Runs a shell command in `dir`.
-TCommandResult RunIn(const fs::path& dir, const std::string& command);
-
-// A fresh directory, removed afterwards unless the test failed.
-class TScratchDir {
- public:
-  explicit TScratchDir(const std::string& tag);
-  ~TScratchDir();
-  TScratchDir(const TScratchDir&) = delete;
-  TScratchDir& operator=(const TScratchDir&) = delete;
-  const fs::path& Path() const { return path; }
-
- private:
-  fs::path path;
-};
-
 // A message: 'E', 'W' or 'M' and its number, e.g. "M302".
 using TMessage = std::string;
 
 struct TLineReport {
-  std::vector<uint16_t> words;        // in address order, as listed
-  std::vector<TMessage> messages;     // in the order reported
+  std::vector<uint16_t> words;     // in address order, as listed
+  std::vector<TMessage> messages;  // in the order reported
 };
 
 struct TGpasmRun {
@@ -57,9 +31,11 @@ struct TGpasmRun {
   std::map<int, TLineReport> byLine;     // 1-based lines of the main source
 };
 
-// Assembles `source` (already in `dir`) with gpasm and `options` (its hex
-// format is INHX32 unless they or the source say otherwise).
-TGpasmRun RunGpasm(const fs::path& dir, const fs::path& source, const std::string& options = "");
+// Assembles `source` (already in `dir`) with the gpasm at `gpasm` and
+// `options` (its hex format is INHX32 unless they or the source say
+// otherwise).
+TGpasmRun RunGpasm(const std::string& gpasm, const fs::path& dir, const fs::path& source,
+                   const std::vector<std::string>& options = {});
 
 // The listing rows of gpasm's listing `lst` that belong to the main source
 // `lines`: a row's line number and text name its line; macro expansion rows

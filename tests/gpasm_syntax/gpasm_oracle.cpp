@@ -1,76 +1,13 @@
-#include "oracle.h"
+#include "gpasm_oracle.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <sstream>
 
-#include <gtest/gtest.h>
+#include "annotations.h"
+#include "oracle.h"  // tests/sim: RunTool
+#include "run_fixture.h"
 
 namespace gpasm_oracle {
-
-std::optional<fs::path> FindOnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return std::nullopt;
-  std::stringstream dirs(path);
-  for (std::string dir; std::getline(dirs, dir, ':');) {
-    if (dir.empty()) continue;
-    fs::path candidate = fs::path(dir) / name;
-    std::error_code ec;
-    if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0)
-      return candidate;
-  }
-  return std::nullopt;
-}
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
-TCommandResult RunIn(const fs::path& dir, const std::string& command) {
-  const fs::path log = dir / ".command.log";
-  const std::string line = "cd " + Quote(dir.string()) + " && " + command + " >" +
-                           Quote(log.string()) + " 2>&1 </dev/null";
-  const int raw = std::system(line.c_str());
-  TCommandResult r;
-  r.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.output = ReadFile(log);
-  std::error_code ec;
-  fs::remove(log, ec);
-  return r;
-}
-
-TScratchDir::TScratchDir(const std::string& tag) {
-  path = fs::temp_directory_path() / ("picmac-gpsyntax-" + tag + "-" + std::to_string(::getpid()));
-  fs::remove_all(path);
-  fs::create_directories(path);
-}
-
-TScratchDir::~TScratchDir() {
-  if (::testing::Test::HasFailure()) {
-    std::fprintf(stderr, "files kept in %s\n", path.c_str());
-  } else {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-}
 
 std::string AsListed(const std::string& line) {
   std::string out;
@@ -168,21 +105,20 @@ std::map<int, std::vector<TMessage>> ReportedMessages(const std::string& output,
   return messages;
 }
 
-TGpasmRun RunGpasm(const fs::path& dir, const fs::path& source, const std::string& options) {
-  static const std::optional<fs::path> gpasm = FindOnPath("gpasm");
+TGpasmRun RunGpasm(const std::string& gpasm, const fs::path& dir, const fs::path& source,
+                   const std::vector<std::string>& options) {
   TGpasmRun run;
-  if (!gpasm) return run;
-  const fs::path base = dir / source.stem();
-  const TCommandResult r =
-      RunIn(dir, Quote(gpasm->string()) + " " + options + " " + Quote(source.string()));
-  run.status = r.status;
+  std::vector<std::string> argv = {gpasm};
+  argv.insert(argv.end(), options.begin(), options.end());
+  argv.push_back(source.string());
+  const picmac_oracle::TToolResult r = picmac_oracle::RunTool(argv, dir.string());
+  run.status = r.exitCode;
   run.output = r.output;
+  const fs::path base = dir / source.stem();
   const fs::path hex = fs::path(base.string() + ".hex");
   if (fs::exists(hex)) run.words = ihex::ToWords(ihex::ParseFile(hex));
-  std::vector<std::string> lines;
-  std::istringstream in(ReadFile(source));
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  for (auto& [line, words] : ListedWords(ReadFile(base.string() + ".lst"), lines))
+  std::vector<std::string> lines = SplitLines(picmac_test::ReadFile(source.string()));
+  for (auto& [line, words] : ListedWords(picmac_test::ReadFile(base.string() + ".lst"), lines))
     run.byLine[line].words = words;
   for (auto& [line, messages] : ReportedMessages(r.output, source.filename().string()))
     run.byLine[line].messages = messages;
