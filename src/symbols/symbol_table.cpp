@@ -61,14 +61,19 @@ void TNameIndex::Grow() {
   }
 }
 
-void TNameIndex::emplace(const std::string& upperName, int16_t row) {
+std::string TNameIndex::Key(const std::string& name) const {
+  std::string key = name.substr(0, significant);
+  return foldCase ? ToUpper(std::move(key)) : key;
+}
+
+void TNameIndex::emplace(const std::string& key, int16_t row) {
   if ((used + 1) * 2 > slots.size()) Grow();
-  uint32_t hash = Hash(upperName.data(), upperName.size());
+  uint32_t hash = Hash(key.data(), key.size());
   size_t mask = slots.size() - 1;
   size_t i = hash & mask;
   for (; slots[i].row >= 0; i = (i + 1) & mask)
-    if (slots[i].hash == hash && slots[i].name == upperName) return;
-  slots[i].name = upperName;
+    if (slots[i].hash == hash && slots[i].name == key) return;
+  slots[i].name = key;
   slots[i].hash = hash;
   slots[i].row = row;
   ++used;
@@ -76,24 +81,20 @@ void TNameIndex::emplace(const std::string& upperName, int16_t row) {
 
 int16_t TNameIndex::Find(const std::string& identifier) const {
   if (identifier.empty() || used == 0) return -1;
-  // Names are significant to their first 21 characters.
-  char upper[kNameLength];
-  size_t length =
-      identifier.size() < static_cast<size_t>(kNameLength) ? identifier.size() : kNameLength;
+  size_t length = identifier.size() < significant ? identifier.size() : significant;
+  auto fold = [this](char c) {
+    return foldCase && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
   uint32_t hash = kHashSeed;
-  for (size_t i = 0; i < length; ++i) {
-    char c = identifier[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    upper[i] = c;
-    hash = HashStep(hash, c);
-  }
+  for (size_t i = 0; i < length; ++i) hash = HashStep(hash, fold(identifier[i]));
   size_t mask = slots.size() - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     const TSlot& slot = slots[i];
     if (slot.row < 0) return -1;
-    if (slot.hash == hash && slot.name.size() == length &&
-        std::memcmp(slot.name.data(), upper, length) == 0)
-      return slot.row;
+    if (slot.hash != hash || slot.name.size() != length) continue;
+    size_t k = 0;
+    while (k < length && slot.name[k] == fold(identifier[k])) ++k;
+    if (k == length) return slot.row;
   }
 }
 
@@ -122,7 +123,27 @@ TSymbolTable::TSymbolTable(TRunContext& ctx, int16_t processorType) : ctx(ctx) {
 tagPass TSymbolTable::LoadFiles(const char* mnemonics, const char* predefined) {
   std::string dir = LibraryDirectory();
   if (LoadMnemonics(dir + mnemonics) != PASSED) return FAILED;
+  if (!rules.predefinedNames) return PASSED;
   return LoadPredefinedSymbols(dir + predefined);
+}
+
+void TSymbolTable::SetRules(const TSymbolRules& newRules) {
+  rules = newRules;
+  definedIndex.SetRules(rules.foldCase, rules.significant);
+  if (rules.predefinedNames) return;
+  // Without predefined names the user symbols start after the directives.
+  for (int16_t row = predefIdStart; row < userIdEnd; ++row) symbols[row] = TSymbolTableEntry{};
+  definedIndex.clear();
+  predefIdEnd = userIdStart = userIdEnd = predefIdStart;
+}
+
+tagPass TSymbolTable::LoadProcessorMnemonics(TProcKind kind) {
+  std::span<const TProcessorInfo> processors = Processors();
+  if (kind < 0 || static_cast<size_t>(kind) >= processors.size()) return FAILED;
+  opcodeIdEnd = 0;
+  opcodeIndex.clear();
+  processorKind = kind;
+  return LoadMnemonics(LibraryDirectory() + processors[static_cast<size_t>(kind)].mnemonics);
 }
 
 tagPass TSymbolTable::DefineProcessor(TProcKind procType) {
@@ -145,13 +166,15 @@ tagPass TSymbolTable::DefineProcessor(TProcKind procType) {
   return LoadFiles(processor.mnemonics, processor.symbols);
 }
 
-int16_t TSymbolTable::AddIdentToTable(const std::string& identifier, int16_t value,
+int16_t TSymbolTable::AddIdentToTable(const std::string& identifier, int32_t value,
                                       tagSymbolType kindOfSymbol) {
-  if (userIdStart == kPredefStart) {
+  // Picmac's syntax takes user symbols once the processor's names are
+  // loaded, after them.
+  if (rules.predefinedNames && userIdStart == kPredefStart) {
     ctx.errors.QueueStockError(DEVICE_TOO_LATE, CRITICAL);
     return 0;
   }
-  if (userIdEnd == kSymbolRows) {
+  if (userIdEnd == rules.rows) {
     ctx.errors.QueueStockError(SYMBOL_TABLE_FULL, CRITICAL);
     return 0;
   }
@@ -159,8 +182,9 @@ int16_t TSymbolTable::AddIdentToTable(const std::string& identifier, int16_t val
     ctx.errors.QueueStockError(DUPLICATE_LABEL, CRITICAL);
     return 0;
   }
+  if (static_cast<size_t>(userIdEnd) >= symbols.size()) symbols.resize(symbols.size() * 2);
   TSymbolTableEntry& row = symbols[userIdEnd];
-  row.id = ToUpper(identifier.substr(0, kNameLength));
+  row.id = definedIndex.Key(identifier);
   row.value = value;
   row.key = kindOfSymbol;
   definedIndex.emplace(row.id, userIdEnd);
@@ -179,7 +203,7 @@ int16_t TSymbolTable::IsIdentInTable(const std::string& identifier, tagSymbolCla
   return -1;
 }
 
-tagPass TSymbolTable::SetValue(int16_t ofIndex, int16_t toValue) {
+tagPass TSymbolTable::SetValue(int16_t ofIndex, int32_t toValue) {
   if (ofIndex < userIdStart || ofIndex >= userIdEnd) return FAILED;
   symbols[ofIndex].value = toValue;
   return PASSED;

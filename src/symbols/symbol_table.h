@@ -1,6 +1,8 @@
 // The one table of names of a run: the directives, the processor's
 // predefined symbols and the user symbols share 300 rows; the processor's
-// mnemonics have a table of their own.
+// mnemonics have a table of their own.  How user symbols are named and how
+// many there may be are rules of the source syntax (TSymbolRules), which
+// its front end sets; the defaults are picmac's own syntax.
 #pragma once
 
 #include <array>
@@ -17,19 +19,38 @@ struct TRunContext;
 struct TSymbolTableEntry {
   int16_t key = 0;
   std::string id;
-  int16_t value = 0;
+  int32_t value = 0;  // picmac's syntax keeps 16-bit values here
 };
 
-// Upper-cased names to rows; the first row of a name wins.  Every word of
-// every statement is looked up here, so a lookup upper-cases and hashes the
-// name in one pass and makes no string: open addressing over a table of a
-// power-of-two size, at most half full.
+// How the names of user symbols are told apart, and how many rows the
+// table has.  The defaults are picmac's syntax: names are significant to
+// 21 characters in any case, and 300 rows hold the directives, the
+// predefined and the user symbols.
+struct TSymbolRules {
+  bool foldCase = true;
+  size_t significant = kNameLength;
+  int16_t rows = kSymbolRows;
+  // The processor's predefined-symbol file is loaded with its mnemonics.
+  bool predefinedNames = true;
+};
+
+// Names to rows; the first row of a name wins.  Every word of every
+// statement is looked up here, so a lookup folds and hashes the name in one
+// pass and makes no string: open addressing over a table of a power-of-two
+// size, at most half full.  By default names are upper-cased and
+// significant to 21 characters.
 class TNameIndex {
  public:
-  void emplace(const std::string& upperName, int16_t row);
+  void SetRules(bool foldCaseOfNames, size_t significantCharacters) {
+    foldCase = foldCaseOfNames;
+    significant = significantCharacters;
+  }
+  // `name` as the index keeps it: folded and cut as the rules say.
+  std::string Key(const std::string& name) const;
+  // `key` is a name as Key gives it.
+  void emplace(const std::string& key, int16_t row);
   void clear();
-  // The row of the name of `identifier`'s first 21 characters, in any case;
-  // -1 when there is none.
+  // The row of `identifier` as the rules read it; -1 when there is none.
   int16_t Find(const std::string& identifier) const;
 
  private:
@@ -43,6 +64,8 @@ class TNameIndex {
 
   std::vector<TSlot> slots;
   size_t used = 0;
+  bool foldCase = true;
+  size_t significant = kNameLength;
 };
 
 struct tagMnemonic {
@@ -55,13 +78,23 @@ class TSymbolTable {
  public:
   TSymbolTable(TRunContext& ctx, int16_t processorType);
 
+  // Takes the rules of the run's source syntax; before any user symbol.
+  // Without predefined names, those loaded already are forgotten, and user
+  // symbols are taken before any processor is named.
+  void SetRules(const TSymbolRules& rules);
+  const TSymbolRules& Rules() const { return rules; }
+
   tagPass DefineProcessor(TProcKind procType);
+  // Loads the mnemonics of `kind`, whatever names the table holds: the
+  // processor named after user symbols, as a syntax without predefined
+  // names allows.
+  tagPass LoadProcessorMnemonics(TProcKind kind);
   int16_t IsOk() const { return isOk; }
 
-  int16_t AddIdentToTable(const std::string& identifier, int16_t value, tagSymbolType kindOfSymbol);
+  int16_t AddIdentToTable(const std::string& identifier, int32_t value, tagSymbolType kindOfSymbol);
   int16_t IsIdentInTable(const std::string& identifier, tagSymbolClass theClass) const;
   const TSymbolTableEntry& EntryAt(int16_t row) const { return symbols[row]; }
-  tagPass SetValue(int16_t ofIndex, int16_t toValue);
+  tagPass SetValue(int16_t ofIndex, int32_t toValue);
   int16_t UserIdStart() const { return userIdStart; }
   int16_t UserIdEnd() const { return userIdEnd; }
   const tagMnemonic& OpcodeAt(int16_t index) const { return opcode[index]; }
@@ -86,7 +119,8 @@ class TSymbolTable {
   int16_t predefIdEnd = kPredefStart;
   int16_t userIdStart = kPredefStart;
   int16_t userIdEnd = kPredefStart;
-  std::array<TSymbolTableEntry, kSymbolRows> symbols;
+  TSymbolRules rules;
+  std::vector<TSymbolTableEntry> symbols = std::vector<TSymbolTableEntry>(kSymbolRows);
   std::array<tagMnemonic, kMaxMnemonics> opcode;
   TProcKind processorKind = procUNDEFINED;
   // Upper-cased names to rows; the first row of a name wins.

@@ -335,3 +335,56 @@ TEST(SymbolTable, PredefinedSymbolsOfTheSixteenC71) {
 }
 
 }  // namespace
+
+// A syntax's own rules: names in their case and of any length, 32-bit
+// values, more rows, and no predefined names (the processor named after
+// the first symbols).
+namespace {
+
+TEST(SymbolTable, RulesOfAnotherSyntax) {
+  unit::TUnitContext unit;
+  TSymbolTable& table = unit.LoadProcessor(30);
+  ASSERT_NE(table.IsIdentInTable("STATUS", definedSymbol), -1);
+  TSymbolRules rules;
+  rules.foldCase = false;
+  rules.significant = std::string::npos;
+  rules.rows = 1000;
+  rules.predefinedNames = false;
+  table.SetRules(rules);
+  EXPECT_EQ(table.IsIdentInTable("STATUS", definedSymbol), -1);  // forgotten
+  EXPECT_NE(table.IsIdentInTable("movlw", opcodeSymbol), -1);    // mnemonics stay, in any case
+
+  const std::string longName = "a_name_much_longer_than_twenty_one_characters";
+  int16_t lab = table.AddIdentToTable("lab", 1, symLabel);
+  int16_t Lab = table.AddIdentToTable("Lab", 2, symLabel);
+  int16_t big = table.AddIdentToTable(longName, 0x12345678, symConstant);
+  EXPECT_NE(lab, Lab);
+  EXPECT_EQ(table.IsIdentInTable("lab", definedSymbol), lab);
+  EXPECT_EQ(table.IsIdentInTable("Lab", definedSymbol), Lab);
+  EXPECT_EQ(table.IsIdentInTable("LAB", definedSymbol), -1);
+  EXPECT_EQ(table.IsIdentInTable(longName, definedSymbol), big);
+  EXPECT_EQ(table.IsIdentInTable(longName.substr(0, 21), definedSymbol), -1);
+  EXPECT_EQ(table.EntryAt(big).id, longName);
+  EXPECT_EQ(table.EntryAt(big).value, 0x12345678);
+
+  for (int i = 0; table.UserIdEnd() < 1000; ++i)
+    ASSERT_NE(table.AddIdentToTable("n" + std::to_string(i), i, symConstant), 0) << i;
+  EXPECT_EQ(table.AddIdentToTable("one_too_many", 0, symConstant), 0);
+
+  EXPECT_EQ(table.LoadProcessorMnemonics(P17C42), PASSED);
+  EXPECT_EQ(table.ProcessorKind(), P17C42);
+  EXPECT_NE(table.IsIdentInTable("MOVFP", opcodeSymbol), -1);
+  EXPECT_EQ(table.IsIdentInTable("lab", definedSymbol), lab);  // the user symbols stay
+}
+
+TEST(SymbolTable, WithoutPredefinedNamesSymbolsComeBeforeAnyProcessor) {
+  unit::TUnitContext unit;
+  TSymbolTable& table = unit.LoadProcessor(0);
+  EXPECT_EQ(table.AddIdentToTable("early", 1, symConstant), 0);  // picmac's rule: after DEVICE
+  TSymbolRules rules;
+  rules.predefinedNames = false;
+  table.SetRules(rules);
+  EXPECT_NE(table.AddIdentToTable("early", 1, symConstant), 0);
+}
+
+}  // namespace
