@@ -45,6 +45,9 @@ struct TProcessorInfo {
   // its size in bytes; 0 and 0 when the processor has none.
   int eepromAddress = 0;
   int eepromBytes = 0;
+  // The last RAM address, the registers of every bank counted (what the
+  // gpasm syntax calls MAXRAM); it also tells how many banks there are.
+  int maxRam = 0;
 };
 
 // Every processor, in the order of their kinds: the kind of Processors()[k]

@@ -107,6 +107,21 @@ tagPass TMacFiles::OpenFileWithNewExtension(const std::string& oldFilename, cons
 }
 
 bool TMacFiles::FindIncludeFile(const std::string& name, std::string& found) const {
+  if (FindIncludeFileNamed(name, found)) return true;
+  if (!rules.retryInLowerCase) return false;
+  // The file's own name in lower case; its directories stay as written.
+  std::string lower = name;
+  size_t slash = lower.rfind('/');
+  for (size_t i = slash == std::string::npos ? 0 : slash + 1; i < lower.size(); ++i)
+    if (lower[i] >= 'A' && lower[i] <= 'Z') lower[i] = static_cast<char>(lower[i] - 'A' + 'a');
+  if (lower == name || !FindIncludeFileNamed(lower, found)) {
+    found = name;
+    return false;
+  }
+  return true;
+}
+
+bool TMacFiles::FindIncludeFileNamed(const std::string& name, std::string& found) const {
   auto usable = [](const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
@@ -122,16 +137,18 @@ bool TMacFiles::FindIncludeFile(const std::string& name, std::string& found) con
       return true;
     }
   }
-  if (ctx.host) {
-    for (const std::string& dir : ctx.host->IncludeDirectories()) {
-      if (dir.empty()) continue;
-      std::string candidate = dir.back() == '/' ? dir + name : dir + "/" + name;
-      if (usable(candidate)) {
-        found = candidate;
-        return true;
-      }
-    }
-  }
+  auto inDirectory = [&](const std::string& dir) {
+    if (dir.empty()) return false;
+    std::string candidate = dir.back() == '/' ? dir + name : dir + "/" + name;
+    if (!usable(candidate)) return false;
+    found = candidate;
+    return true;
+  };
+  if (ctx.host)
+    for (const std::string& dir : ctx.host->IncludeDirectories())
+      if (inDirectory(dir)) return true;
+  for (const std::string& dir : rules.moreIncludeDirectories)
+    if (inDirectory(dir)) return true;
   found = name;
   return false;
 }
@@ -219,7 +236,7 @@ bool TMacFiles::fgets(std::string& text) {
   if (nestLevel == 0) return false;
   FREC& file = inFile[nestLevel - 1];
   if (file.handle == nullptr || file.ended) return false;
-  const size_t limit = static_cast<size_t>(kLineLength);
+  const size_t limit = rules.lineLimit;
   bool gotAny = false, lineEnd = false;
   // Keeps a character of the line: the first 99 are the text, the rest is
   // only noted.

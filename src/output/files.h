@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/defs.h"
 #include "output/block_input.h"
@@ -30,6 +31,17 @@ struct FREC {
   std::unique_ptr<char[]> output;
 };
 
+// How a source syntax reads its files: the characters of a line it keeps
+// (picmac's syntax: 99), and where an include file is looked for beyond
+// the file set's own places.  Set by the syntax's front end.
+struct TSourceFileRules {
+  size_t lineLimit = kLineLength;
+  // Looked in after the host's include directories.
+  std::vector<std::string> moreIncludeDirectories;
+  // A name found nowhere is looked for again in lower case.
+  bool retryInLowerCase = false;
+};
+
 class TMacFiles {
  public:
   TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt, const char* objExt,
@@ -40,7 +52,14 @@ class TMacFiles {
 
   int16_t IsOk() const { return initPassed; }
 
+  void SetRules(const TSourceFileRules& newRules) { rules = newRules; }
+
   tagPass OpenNestedSourceFile(const std::string& filename);
+  // Where an include file of that name is: as named, beside the including
+  // file, in the host's include directories, then the rules' directories
+  // (and all of these again with the name in lower case when the rules say
+  // so).  False when it is nowhere.
+  bool FindIncludeFile(const std::string& name, std::string& found) const;
   int CloseCurrentSourceFile();
   void CloseAllFiles();
   // Flushes the outputs and returns the name of the first one whose writes
@@ -50,10 +69,10 @@ class TMacFiles {
   void DiscardObjectFile() { discardObject = true; }
 
   // Reads the next line of the current source file, however long: its
-  // first 99 characters and its line end.  Returns false at the end of the
-  // file.
+  // first 99 characters (as the rules say) and its line end.  Returns false
+  // at the end of the file.
   bool fgets(std::string& text);
-  // The line read last had more than 99 characters; the rest was dropped.
+  // The line read last was longer than the rules keep; the rest was dropped.
   bool LastLineCut() const { return lineCut; }
 
   void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg);
@@ -88,7 +107,7 @@ class TMacFiles {
   tagPass OpenFile(const std::string& filename, const char* mode, FREC& file);
   tagPass OpenFileWithNewExtension(const std::string& oldFilename, const char* extension,
                                    const char* mode, FREC& file);
-  bool FindIncludeFile(const std::string& name, std::string& found) const;
+  bool FindIncludeFileNamed(const std::string& name, std::string& found) const;
   void Fail(const char* message);
 
   TRunContext& ctx;
@@ -102,6 +121,7 @@ class TMacFiles {
   bool discardObject = false;
   bool listingPatchFailed = false;
   bool lineCut = false;
+  TSourceFileRules rules;
   std::string lastSourceName;
   int lastSourceLine = 0;
 };

@@ -35,7 +35,7 @@ TEST(HeaderFacts, RefusesWhatItCannotRead) {
       {"[16C54]\nsetting 0x3 _A\n", "line 2: a setting is NAME[,NAME...]=VALUE: _A"},
       {"[16C54]\nsetting 0x3 _A,,_B=1\n", "line 2: not a name: '' in _A,,_B=1"},
       {"[16C54]\nsetting 010 _A=0\n", "line 2: setting MASK NAME[,NAME...]=VALUE ..."},
-      {"[16C54]\nmaxram 0x10000\n", "line 2: maxram ADDRESS"},
+      {"[16C54]\nmaxram 0x1F\n", "line 2: unknown line: maxram"},
       {"[16C54]\nbadram 0x30-0x20\n", "line 2: not a range of addresses: 0x30-0x20"},
       {"[16C54]\nfrobnicate 1\n", "line 2: unknown line: frobnicate"},
   };
@@ -51,7 +51,7 @@ TEST(HeaderFacts, GathersTheSymbolFileFirstThenTheProcessorsOwnSections) {
   THeaderFactsFile file;
   std::string error;
   ASSERT_TRUE(
-      file.Parse("[16F84 16F84A]\nconfig _CONFIG_A\nmaxram 0xCF\n"
+      file.Parse("[16F84 16F84A]\nconfig _CONFIG_A\n"
                  "[x.pds]\nconfig _CONFIG_X\nalias NOT_PD PD\n"
                  "[16F84A]\nbadram 0x07 0x50-0x7F\n",
                  error))
@@ -59,7 +59,6 @@ TEST(HeaderFacts, GathersTheSymbolFileFirstThenTheProcessorsOwnSections) {
   const THeaderFacts facts = file.FactsFor("16F84A", "x.pds");
   EXPECT_EQ(facts.configName, "_CONFIG_A");
   ASSERT_EQ(facts.aliases.size(), 1u);
-  EXPECT_EQ(facts.maxram, 0xCFu);
   ASSERT_EQ(facts.badram.size(), 2u);
   EXPECT_EQ(facts.badram[1].first, 0x50u);
   EXPECT_EQ(facts.badram[1].last, 0x7Fu);
@@ -75,7 +74,9 @@ struct TWriteCase {
 
 TEST(HeaderWriter, RefusesFactsThatDoNotFitTheSymbols) {
   const std::vector<TPredefinedSymbol> symbols{{"STATUS", 3}, {"PD", 3}, {"PORTC", 7}};
-  const THeaderProcessor processor{"16X99", "p16x99", "x.pds", 12, 0xFFF, 0x200};
+  const THeaderProcessor processor{"16X99", "p16x99", "x.pds", 12, 0xFFF, 0x200, 0x1F};
+  THeaderProcessor noRam = processor;
+  noRam.maxRam = 0;  // the table gives no last RAM address
   const TWriteCase cases[] = {
       {"[16X99]\nsetting 0x8 _CP_ON=0\n", ""},
       {"[16X99]\n", "p16x99.inc: no configuration settings"},
@@ -85,9 +86,7 @@ TEST(HeaderWriter, RefusesFactsThatDoNotFitTheSymbols) {
       {"[16X99]\nsetting 0x8 _CP_ON=0\nalias status PD\n", "p16x99.inc: the name status twice"},
       {"[16X99]\nsetting 0x8 _CP_ON=0 _CP_ON=0x8\n", "p16x99.inc: the name _CP_ON twice"},
       {"[16X99]\nsetting 0x1000 _BIG=0\n", "p16x99.inc: _BIG sets bits beyond the word"},
-      {"[16X99]\nsetting 0x8 _CP_ON=0\nbadram 0x07\n",
-       "p16x99.inc: bad RAM without a last RAM address"},
-      {"[16X99]\nsetting 0x8 _CP_ON=0\nmaxram 0x1F\nbadram 0x20\n",
+      {"[16X99]\nsetting 0x8 _CP_ON=0\nbadram 0x20\n",
        "p16x99.inc: bad RAM beyond the last RAM address"},
   };
   for (const TWriteCase& c : cases) {
@@ -100,6 +99,12 @@ TEST(HeaderWriter, RefusesFactsThatDoNotFitTheSymbols) {
         << c.facts;
     EXPECT_EQ(error, c.error) << c.facts;
   }
+  THeaderFactsFile file;
+  std::string error, text;
+  ASSERT_TRUE(file.Parse("[16X99]\nsetting 0x8 _CP_ON=0\nbadram 0x07\n", error)) << error;
+  EXPECT_FALSE(
+      headergen::WriteHeader(noRam, symbols, file.FactsFor("16X99", "x.pds"), text, error));
+  EXPECT_EQ(error, "p16x99.inc: bad RAM without a last RAM address");
 }
 
 TEST(HeaderWriter, WritesWholeConfigurationWordsAndTheRamLayout) {
@@ -109,10 +114,10 @@ TEST(HeaderWriter, WritesWholeConfigurationWordsAndTheRamLayout) {
       file.Parse("[16X84]\nomit portc\nalias NOT_PD PD\n"
                  "setting 0x3FF0 _CP_ON=0 _CP_OFF=0x3FF0\n"
                  "setting 0x0003 _LP_OSC,_FOSC_LP=0 _RC_OSC=3\n"
-                 "maxram 0xCF\nbadram 0x07 0x50-0x7F\n",
+                 "badram 0x07 0x50-0x7F\n",
                  error))
       << error;
-  const THeaderProcessor processor{"16X84", "p16x84", "x.pds", 14, 0x2007, 0x2000};
+  const THeaderProcessor processor{"16X84", "p16x84", "x.pds", 14, 0x2007, 0x2000, 0xCF};
   ASSERT_TRUE(headergen::WriteHeader(processor, {{"PD", 3}, {"PORTC", 7}},
                                      file.FactsFor("16X84", "x.pds"), text, error))
       << error;

@@ -130,6 +130,17 @@ TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
     EXPECT_EQ(words.count(static_cast<uint32_t>(p.configAddress)), 1u);
     EXPECT_EQ(words[static_cast<uint32_t>(p.configAddress)], 5);
     EXPECT_TRUE(BeyondProgramMemory(assemble(org(p.programWords) + "\tnop\n").output));
+    // The last RAM address, with gpasm's header (whose __MAXRAM gpasm's own
+    // data contradicts for the 16C84): a register there is below it, the
+    // next one is beyond it (gpasm's "> MAXRAM", beside its warnings of bad
+    // RAM).
+    auto ramWarning = [&](int address) {
+      std::ostringstream text;
+      text << "\tinclude \"" << p.gpasm << ".inc\"\n\tmovwf 0x" << std::hex << address << "\n";
+      return assemble(text.str()).output.find("> MAXRAM") != std::string::npos;
+    };
+    EXPECT_FALSE(ramWarning(p.maxRam)) << "maxRam";
+    EXPECT_TRUE(ramWarning(p.maxRam + 1)) << "maxRam";
     if (p.idAddress != 0) {
       assemble("\t__idlocs 0x1234\n");
       for (uint16_t i = 0; i < 4; ++i) EXPECT_EQ(words[p.idAddress + i], i + 1) << "ID word " << i;

@@ -106,10 +106,6 @@ bool THeaderFactsFile::Apply(const TLine& line, THeaderFacts& facts, std::string
         facts.settings.push_back({name, mask, value});
       }
     }
-  } else if (verb == "maxram") {
-    uint32_t address = 0;
-    if (w.size() != 2 || !ReadNumber(w[1], address)) return fail("maxram ADDRESS");
-    facts.maxram = address;
   } else if (verb == "badram") {
     if (w.size() < 2) return fail("badram ADDRESS[-ADDRESS] ...");
     for (size_t i = 1; i < w.size(); ++i) {

@@ -30,7 +30,6 @@ struct THeaderFacts {
   std::set<std::string> omitted;
   std::string configName = "_CONFIG";
   std::vector<TConfigSetting> settings;
-  std::optional<uint32_t> maxram;
   std::vector<TAddressRange> badram;
 };
 

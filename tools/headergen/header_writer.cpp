@@ -92,12 +92,12 @@ bool WriteHeader(const THeaderProcessor& processor, const std::vector<TPredefine
     if (!add(s.name, (allBits & ~s.mask) | s.value)) return false;
   }
 
-  if (facts.maxram) {
+  if (processor.maxRam != 0) {
     body += "\n; RAM\n";
-    body += "        __MAXRAM " + Hex(*facts.maxram, 3) + "\n";
+    body += "        __MAXRAM " + Hex(processor.maxRam, 3) + "\n";
     std::string bad;
     for (const TAddressRange& r : facts.badram) {
-      if (r.last > *facts.maxram) return fail("bad RAM beyond the last RAM address");
+      if (r.last > processor.maxRam) return fail("bad RAM beyond the last RAM address");
       bad += (bad.empty() ? "" : ", ") + Hex(r.first, 3);
       if (r.last != r.first) bad += "-" + Hex(r.last, 3);
     }

@@ -19,6 +19,7 @@ struct THeaderProcessor {
   int wordBits = 0;
   uint32_t configAddress = 0;
   uint32_t idAddress = 0;  // the first of four ID locations; 0 when there are none
+  uint32_t maxRam = 0;     // the last RAM address; 0 when the table gives none
 };
 
 struct TPredefinedSymbol {

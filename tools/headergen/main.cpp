@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
                                      p.symbols,
                                      p.wordBits,
                                      static_cast<uint32_t>(p.configAddress),
-                                     static_cast<uint32_t>(p.idAddress)};
+                                     static_cast<uint32_t>(p.idAddress),
+                                     static_cast<uint32_t>(p.maxRam)};
     std::string header;
     if (!WriteHeader(processor, symbols, factsFile.FactsFor(p.name, p.symbols), header, error))
       return Fail(error);
