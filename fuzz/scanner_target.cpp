@@ -3,6 +3,7 @@
 // token but the end of the line and a comment must move the scan forward, so
 // a scan always ends; then the line is classified and every operand of it
 // evaluated, in cooked and in raw string mode.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "common/run_context.h"
 #include "fuzz_support.h"
 #include "parse/opcode_token.h"
+#include "parse/text_parser.h"
 #include "symbols/symbol_table.h"
 
 namespace {
@@ -65,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int16_t cook : {1, 0}) {
     asmlib::TOpcodeToken tok(&world.ctx);
     tok.SetSource(line);
-    Require(tok.Source().size() <= static_cast<size_t>(asmlib::kLineLength),
-            "at most 99 characters of a line are kept");
+    Require(asmlib::TMacParser::FitsALine(tok.Source()) &&
+                tok.Source().size() <= std::min(line.size(), size_t{asmlib::kLineLength} + 1),
+            "at most 99 characters of a line and its line end are kept");
     tok.SetCookMode(cook);
     ScanToEnd(tok);
     tok.SetSource(line);
