@@ -261,15 +261,6 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
   return parsed;
 }
 
-std::optional<std::string> OutputPath(const std::string& source, const std::string& extension) {
-  const std::size_t slash = source.rfind('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  std::size_t dot = source.rfind('.');
-  if (dot == std::string::npos || dot < nameStart) dot = source.size();
-  if (Upper(std::string_view(source).substr(dot)) == Upper(extension)) return std::nullopt;
-  return source.substr(0, dot) + extension;
-}
-
 std::string UsageText() {
   return R"(Usage: picmac [OPTIONS] SOURCE
 Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing

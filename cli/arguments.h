@@ -76,13 +76,6 @@ bool MaxErrorsFallsBack(std::string_view text);
 // the exit status.
 int ExitStatusFor(int result);
 
-// Where the run leaves its output with the given extension: the source
-// path with the extension of its file name replaced, or appended when the
-// name has none (the library names its outputs the same way).  None when
-// the source already has that extension (in any case): the library refuses
-// to write such an output over its source.
-std::optional<std::string> OutputPath(const std::string& source, const std::string& extension);
-
 // The --help text.
 std::string UsageText();
 

@@ -94,6 +94,10 @@ void ConsoleHost::OnDiagnostic(const asmlib::TDiagnostic& d) {
   PrintAside(err, file + ":" + std::to_string(d.line) + ": " + severity + ": " + d.text);
 }
 
+void ConsoleHost::OnFileError(const std::string& file, const std::string& reason) {
+  PrintAside(err, "picmac: " + file + ": " + reason);
+}
+
 void ConsoleHost::SetStatusField(TStatusField field, const std::string& text) {
   if (mode == StatusMode::None || finished) return;
   std::string line = OneLine(text);

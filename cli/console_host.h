@@ -36,6 +36,8 @@ class ConsoleHost : public asmlib::THost {
   void MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon icon) override;
   void SetStatusField(asmlib::TStatusField field, const std::string& text) override;
   void OnDiagnostic(const asmlib::TDiagnostic& diagnostic) override;
+  // "picmac: FILE: REASON" on the error stream.
+  void OnFileError(const std::string& file, const std::string& reason) override;
 
   // Ends the status display: the live line is redrawn with the final status
   // and closed with a newline; in Final mode the status line is printed now.

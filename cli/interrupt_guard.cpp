@@ -1,47 +1,55 @@
 #include "interrupt_guard.h"
 
-#include <pthread.h>
 #include <unistd.h>
 
-#include <utility>
+#include <atomic>
 
 namespace picmac {
 
-InterruptGuard::InterruptGuard(Cleanup cleanup) : state(std::make_shared<State>()) {
-  state->cleanup = std::move(cleanup);
-  sigemptyset(&state->signals);
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) {
-    // A signal the caller had us ignore (nohup, a background job) stays so.
-    struct sigaction current {};
-    if (sigaction(s, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-    sigaddset(&state->signals, s);
+namespace {
+
+// What the handler works from: a signal handler has no other way to reach
+// it.  Set while a guard lives, in the process's one guard.
+std::atomic<const asmlib::TTemporaryFiles*> armedTemporaries{nullptr};
+std::atomic<bool> armedEndStatusLine{false};
+
+}  // namespace
+
+InterruptGuard::InterruptGuard(const asmlib::TTemporaryFiles& temporaries, bool endStatusLine) {
+  armedEndStatusLine = endStatusLine;
+  armedTemporaries = &temporaries;
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  for (int s : kSignals) sigaddset(&action.sa_mask, s);
+  // Back to the default on entry: the handler ends by raising the signal.
+  action.sa_flags = SA_RESETHAND;
+  for (size_t i = 0; i < std::size(kSignals); ++i) {
+    if (sigaction(kSignals[i], nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN)
+      continue;
+    installed[i] = sigaction(kSignals[i], &action, nullptr) == 0;
   }
-  // Blocked here before the thread starts, so every thread but the watcher
-  // inherits the block and the signals can only arrive through sigwait.
-  pthread_sigmask(SIG_BLOCK, &state->signals, &previousMask);
-  std::thread(Watch, state).detach();
 }
 
 InterruptGuard::~InterruptGuard() {
-  state->armed = false;
-  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+  for (size_t i = 0; i < std::size(kSignals); ++i)
+    if (installed[i]) sigaction(kSignals[i], &previous[i], nullptr);
+  armedTemporaries = nullptr;
 }
 
-void InterruptGuard::Watch(std::shared_ptr<State> state) {
-  int signal = 0;
-  if (sigwait(&state->signals, &signal) != 0) return;
-  if (state->armed) {
-    for (const std::string& file : state->cleanup.removeFiles) unlink(file.c_str());
-    if (state->cleanup.endStatusLine) {
-      [[maybe_unused]] ssize_t n = write(STDERR_FILENO, "\n", 1);
-    }
+void InterruptGuard::RemoveTemporaries() {
+  if (const asmlib::TTemporaryFiles* temporaries = armedTemporaries.load())
+    temporaries->RemoveAll();
+}
+
+void InterruptGuard::OnSignal(int signal) {
+  // Only async-signal-safe work from here on.
+  RemoveTemporaries();
+  if (armedEndStatusLine.load()) {
+    [[maybe_unused]] ssize_t n = write(STDERR_FILENO, "\n", 1);
   }
-  // End the process the way the signal would have.
-  std::signal(signal, SIG_DFL);
-  sigset_t just;
-  sigemptyset(&just);
-  sigaddset(&just, signal);
-  pthread_sigmask(SIG_UNBLOCK, &just, nullptr);
+  // The action is the default again: once this handler returns, the signal
+  // (blocked while it runs) ends the process the way it would have.
   raise(signal);
 }
 

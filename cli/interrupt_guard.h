@@ -1,46 +1,45 @@
 // Tidies up when picmac is interrupted in the middle of a run: the library
 // cannot be stopped from outside, so an interrupt ends the process, and this
-// guard first removes the files that only a finished run may leave (the
-// temporary pass file and a half-written object file) and ends the live
+// guard first removes the temporary files the run has made (a finished run
+// renames them into place, so nothing else needs removing) and ends the live
 // status line so that the shell prompt starts on a line of its own.
+//
+// The work is done in the signal handler itself, from names the library
+// recorded before the signal came: it needs no thread and no memory, so it
+// works however little of either the process may have.
 #pragma once
 
-#include <atomic>
 #include <csignal>
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
+
+#include "asmlib/outputs.h"
 
 namespace picmac {
 
 class InterruptGuard {
  public:
-  struct Cleanup {
-    bool endStatusLine = false;  // the live status line may be showing
-    std::vector<std::string> removeFiles{};
-  };
+  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-  // Takes SIGINT, SIGTERM and SIGHUP away from the other threads and waits
-  // for them on a thread of its own.  Create it before the run.
-  explicit InterruptGuard(Cleanup cleanup);
+  // Handles SIGINT, SIGTERM and SIGHUP until destroyed: removes the files
+  // recorded in `temporaries`, writes a newline to stderr when
+  // `endStatusLine`, and ends the process by the same signal.  A signal the
+  // caller had ignored (nohup, a background job) stays ignored.  One guard
+  // at a time.
+  InterruptGuard(const asmlib::TTemporaryFiles& temporaries, bool endStatusLine);
   // Disarms: a signal after the run ends the process without tidying up.
   ~InterruptGuard();
+
+  // Removes the temporaries of the guarded run now (none without a guard).
+  // Async-signal-safe, for the process's other last resorts.
+  static void RemoveTemporaries();
 
   InterruptGuard(const InterruptGuard&) = delete;
   InterruptGuard& operator=(const InterruptGuard&) = delete;
 
  private:
-  struct State {
-    Cleanup cleanup;
-    sigset_t signals;
-    std::atomic<bool> armed{true};
-  };
-  static void Watch(std::shared_ptr<State> state);
+  static void OnSignal(int signal);
 
-  // Shared with the watching thread, which may outlive the guard.
-  std::shared_ptr<State> state;
-  sigset_t previousMask;
+  struct sigaction previous[std::size(kSignals)] = {};
+  bool installed[std::size(kSignals)] = {};
 };
 
 }  // namespace picmac

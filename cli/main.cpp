@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <utility>
 #include <variant>
@@ -56,16 +58,11 @@ int Run(const picmac::Arguments& args) {
   if (args.rangeWarnings) host.Settings().SetRangeWarnings(1);
   if (args.UsesOptionsDialog()) ApplyDialogSettings(args, host);
 
-  // An interrupted run must not leave the files that only a finished run
-  // may leave: the temporary pass file and a half-written object file.
-  picmac::InterruptGuard::Cleanup cleanup{.endStatusLine = mode == picmac::StatusMode::Live};
-  for (const char* extension : {".$$$", ".OBJ"})
-    if (auto path = picmac::OutputPath(args.source, extension))
-      cleanup.removeFiles.push_back(*path);
-
+  // An interrupted run leaves the outputs of the run before it: its own
+  // temporaries go, the library names them as it makes them.
   int16_t result = 1;
   {
-    picmac::InterruptGuard guard(std::move(cleanup));
+    picmac::InterruptGuard guard(host.Temporaries(), mode == picmac::StatusMode::Live);
     result = asmlib::AssembleSrcWin(&host, args.source.c_str(), args.processorCode);
   }
   const int status = picmac::ExitStatusFor(result);
@@ -74,11 +71,21 @@ int Run(const picmac::Arguments& args) {
   return status;
 }
 
-}  // namespace
+// The last word when even the memory for a message has run out.
+void SayOutOfMemory() {
+  static constexpr char kText[] = "picmac: Out of memory\n";
+  [[maybe_unused]] ssize_t n = write(STDERR_FILENO, kText, sizeof kText - 1);
+}
 
-int main(int argc, char** argv) {
-  // A write past the file size limit must fail and be reported, not kill us.
-  std::signal(SIGXFSZ, SIG_IGN);
+// Reached when an exception could not even be made (the memory for it ran
+// out before the runtime's reserve existed): tidy up as an interrupt does.
+[[noreturn]] void OnTerminate() {
+  picmac::InterruptGuard::RemoveTemporaries();
+  SayOutOfMemory();
+  _exit(picmac::kExitNotRun);
+}
+
+int Main(int argc, char** argv) {
   std::vector<std::string> words(argv + (argc > 0 ? 1 : 0), argv + argc);
   picmac::ParseResult parsed = picmac::ParseArguments(words);
 
@@ -99,4 +106,18 @@ int main(int argc, char** argv) {
       break;
   }
   return Run(args);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A write past the file size limit must fail and be reported, not kill us.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::set_terminate(OnTerminate);
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    SayOutOfMemory();
+  }
+  return picmac::kExitNotRun;
 }

@@ -24,6 +24,13 @@ TScratchDir::~TScratchDir() {
   std::filesystem::remove_all(path, ignored);
 }
 
+bool TScratchDir::HoldsNameEndingIn(std::string_view suffix) const {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(path, ignored))
+    if (entry.path().filename().string().ends_with(suffix)) return true;
+  return false;
+}
+
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

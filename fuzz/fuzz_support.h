@@ -19,6 +19,8 @@ class TScratchDir {
   TScratchDir(const TScratchDir&) = delete;
   TScratchDir& operator=(const TScratchDir&) = delete;
   std::string File(const std::string& name) const { return path + "/" + name; }
+  // True when a name in the directory ends in `suffix`.
+  bool HoldsNameEndingIn(std::string_view suffix) const;
 
  private:
   std::string path;

@@ -3,7 +3,7 @@
 // (5: 16C54, 30: 16C71, 60: 17C42, 0: the source names it with DEVICE).
 // Besides not crashing, a run must end with one of its four results, never
 // meet an internal consistency error (those are faults of the assembler
-// whatever the source), never leave its temporary pass file behind, and leave
+// whatever the source), never leave a temporary file behind, and leave
 // an object file exactly when it found no errors.
 #include <cstddef>
 #include <cstdint>
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   picmac_fuzz::Require(host.internalError.empty(), "no source provokes an internal error");
 
   picmac_fuzz::Require(result >= 0 && result <= 3, "the run's result is 0, 1, 2 or 3");
-  picmac_fuzz::Require(!picmac_fuzz::FileExists(dir.File("fuzz.$$$")),
-                       "the temporary pass file is gone after the run");
+  picmac_fuzz::Require(host.Temporaries().Count() == 0 && !dir.HoldsNameEndingIn(".$$$"),
+                       "the run's temporaries are gone after the run");
   const bool object = picmac_fuzz::FileExists(dir.File("fuzz.OBJ"));
   if (result == 0 || result == 3)
     picmac_fuzz::Require(object, "a run without errors leaves its object file");

@@ -10,6 +10,7 @@
 #include "asmlib/export.h"
 #include "asmlib/file_options.h"
 #include "asmlib/options.h"
+#include "asmlib/outputs.h"
 
 namespace asmlib {
 
@@ -50,6 +51,10 @@ class ASMLIB_API THost {
   // Sets the text of one field of the status display.
   virtual void SetStatusField(TStatusField field, const std::string& text);
   virtual void OnDiagnostic(const TDiagnostic& diagnostic);
+  // A file the run could not open, create, write or put in place, with the
+  // operating system's reason (its strerror text).  Comes before the
+  // message box that reports the same failure.
+  virtual void OnFileError(const std::string& file, const std::string& reason);
   // Polled between statements: true abandons the run, which then removes its
   // temporary and object files.
   virtual bool CancelRequested();
@@ -67,10 +72,16 @@ class ASMLIB_API THost {
   std::vector<std::string>& IncludeDirectories() { return includeDirectories; }
   const std::vector<std::string>& IncludeDirectories() const { return includeDirectories; }
 
+  // The temporary files of the run under way, for a host that must remove
+  // them when it ends the process on a signal.
+  TTemporaryFiles& Temporaries() { return temporaries; }
+  const TTemporaryFiles& Temporaries() const { return temporaries; }
+
  private:
   TMacOptions settings;
   TFileOptions fileOptions;
   std::vector<std::string> includeDirectories;
+  TTemporaryFiles temporaries;
 };
 
 }  // namespace asmlib

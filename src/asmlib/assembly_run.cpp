@@ -29,24 +29,21 @@ namespace asmlib {
 TAssemblyRun::TAssemblyRun(THost* host) : ctx(host) {}
 
 int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
-  ctx.mOptions = std::make_unique<TMacOptions>(ctx.host->Settings());
-  ctx.fileOptions = ctx.host->FileOptions();
-  // Settings a host made without the options dialog follow its rules too.
-  ctx.mOptions->SetMaxErrorsAllowed(TMacOptions::MaxErrorsFrom(ctx.mOptions->MaxErrorsAllowed()));
-  ctx.gAsmDlg_pC = std::make_unique<TAsmDlg_C>(ctx.host, "asmdlg");
-  ctx.gAsmDlg_pC->SetupWindow();
   int16_t resultCode = 0;
-  ctx.host->SetBusyCursor();
   try {
-    if (init_processor(fileName ? fileName : "", processorType) == 0) {
-      Cleanup("Terminated due to error");
-      return 1;
-    }
-    ctx.ShowStatus("Pass 1");
+    ctx.mOptions = std::make_unique<TMacOptions>(ctx.host->Settings());
+    ctx.fileOptions = ctx.host->FileOptions();
+    // Settings a host made without the options dialog follow its rules too.
+    ctx.mOptions->SetMaxErrorsAllowed(TMacOptions::MaxErrorsFrom(ctx.mOptions->MaxErrorsAllowed()));
+    ctx.gAsmDlg_pC = std::make_unique<TAsmDlg_C>(ctx.host, "asmdlg");
+    ctx.gAsmDlg_pC->SetupWindow();
+    ctx.host->SetBusyCursor();
+    if (init_processor(fileName ? fileName : "", processorType) == 0) return Abandon();
+    ctx.ShowStage("Pass 1");
     DoPass1();
     if (ctx.errors.ErrorsFound() == 0) {
       CheckWrites();
-      ctx.ShowStatus("Pass 2");
+      ctx.ShowStage("Pass 2");
       DoPass2();
     }
     ReportStatistics();
@@ -54,18 +51,28 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
     // The symbol file describes the object file: it is filled only when that is kept.
     if (ctx.errors.ErrorsFound() == 0) ctx.mCod->Terminate();
     CheckWrites();
+    // The outputs go in place now; a run that cannot put them there is
+    // abandoned.
+    if (!ctx.mFiles->CloseAllFiles()) return Abandon();
   } catch (const TFatalShutdown&) {
-    if (ctx.mFiles) ctx.mFiles->DiscardObjectFile();
-    Cleanup("Terminated due to error");
-    return 1;
+    return Abandon();
   } catch (const std::bad_alloc&) {
-    if (ctx.mFiles) ctx.mFiles->DiscardObjectFile();
-    ctx.host->MessageBox("Out of memory", "ERROR", TIcon::Stop);
-    Cleanup("Terminated due to error");
-    return 1;
+    // What failed is unwound and freed; the box needs little.
+    try {
+      ctx.host->MessageBox("Out of memory", "ERROR", TIcon::Stop);
+    } catch (const std::bad_alloc&) {
+    }
+    return Abandon();
   }
   Cleanup(ctx.errors.ErrorsFound() ? "Errors were found" : "Success!");
   return resultCode;
+}
+
+int16_t TAssemblyRun::Abandon() {
+  // An abandoned run never leaves an object file.
+  if (ctx.mFiles) ctx.mFiles->DiscardObjectFile();
+  Cleanup("Terminated due to error");
+  return 1;
 }
 
 int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t processorType) {
@@ -91,10 +98,12 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
     ctx.mFiles->CloseAllFiles();
     return 0;
   }
+  // Every way out of the set-up from here abandons the run.
   ctx.mObject = std::make_unique<TMacObject>(ctx, ctx.mFiles->ObjectFile());
   ctx.errors.InitErrs();
   ctx.mMacArgs = std::make_unique<TMacArguments>();
   if (ctx.mMacArgs->IsOk() == 0) {
+    ctx.mFiles->DiscardObjectFile();
     ctx.mFiles->CloseAllFiles();
     ctx.host->RestoreCursor();
     ctx.host->MessageBox("Internal macro processor fault.", "Fatal Error", TIcon::Stop);
@@ -108,12 +117,7 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
 }
 
 void TAssemblyRun::CheckWrites() {
-  std::string failed = ctx.mFiles->CheckWrites();
-  if (failed.empty()) return;
-  ctx.host->RestoreCursor();
-  ctx.host->MessageBox(Format("Unable to write file %s", failed.c_str()), "Error", TIcon::Stop);
-  ctx.host->SetBusyCursor();
-  throw TFatalShutdown{1};
+  if (!ctx.mFiles->CheckWrites()) throw TFatalShutdown{1};
 }
 
 void TAssemblyRun::CheckCancel() {
@@ -230,9 +234,15 @@ void TAssemblyRun::Cleanup(const std::string& stsMessage) {
 }
 
 int16_t AssembleSrcWin(THost* parent, const char* FileName_ac, int16_t ProcessorType_i) {
-  THost silent;
-  TAssemblyRun run(parent ? parent : &silent);
-  return run.Run(FileName_ac, ProcessorType_i);
+  try {
+    THost silent;
+    TAssemblyRun run(parent ? parent : &silent);
+    return run.Run(FileName_ac, ProcessorType_i);
+  } catch (const std::bad_alloc&) {
+    // Out of memory even for the clean-up: the run's objects have removed
+    // their temporaries and kept no object file on the way out.
+    return 1;
+  }
 }
 
 const char* ProgramVersion() { return "picmac " PICMAC_VERSION; }

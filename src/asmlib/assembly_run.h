@@ -21,6 +21,8 @@ class TAssemblyRun {
 
  private:
   void StatisticsTable(const char* heading, int kind);
+  // Ends an abandoned run: no object file, the final status; returns 1.
+  int16_t Abandon();
   // Abandons the run when an output could not be written.
   void CheckWrites();
   // Abandons the run when the host asks for it.

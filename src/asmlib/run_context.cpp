@@ -47,6 +47,15 @@ void TRunContext::ShowStatus(const std::string& text) {
   if (gAsmDlg_pC) gAsmDlg_pC->Status_pC->SetText(text);
 }
 
+void TRunContext::ShowStage(const std::string& text) {
+  stage = text;
+  ShowStatus(text);
+}
+
+void TRunContext::RestoreStage() {
+  if (!stage.empty()) ShowStatus(stage);
+}
+
 void TRunContext::ShowAssembleFile(const std::string& name) {
   if (gAsmDlg_pC) gAsmDlg_pC->Assemblefile_pC->SetText(name);
 }

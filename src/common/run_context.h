@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "asmlib/host.h"
 #include "asmlib/options.h"
@@ -41,9 +42,15 @@ struct TRunContext {
 
   // The status display, when the run has one.
   void ShowStatus(const std::string& text);
+  // Shows the stage the run enters ("Pass 1", "Pass 2"); the texts shown
+  // on the way (loading a definition file) give way to it again through
+  // RestoreStage, so the display always ends on the stage the run was in.
+  void ShowStage(const std::string& text);
+  void RestoreStage();
   void ShowAssembleFile(const std::string& name);
 
   THost* host;
+  std::string stage;  // the stage shown last by ShowStage, "" during set-up
   std::unique_ptr<TMacOptions> mOptions;
   // The host's file options, as the run found them at its start.
   TFileOptions fileOptions;

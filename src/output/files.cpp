@@ -4,12 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <new>
+#include <optional>
+#include <vector>
 
 #include "asmlib/dialogs.h"
+#include "asmlib/outputs.h"
 #include "common/format.h"
 #include "common/run_context.h"
 #include "output/listing.h"
+#include "output/output_names.h"
 
 namespace asmlib {
 
@@ -22,49 +28,92 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return std::string();
-  return path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 TMacFiles::TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt,
                      const char* objExt, const char* tmpExt, const char* errExt, const char* codExt)
     : ctx(ctx) {
-  struct Output {
-    const char* extension;
-    const char* mode;
-    FREC* file;
-    const char* failure;
-  };
-  const Output outputs[] = {
-      {lstExt, "w+", &outFile, "Unable to Open Listing File"},
-      {objExt, "w", &objFile, "Unable to create object file"},
-      {tmpExt, "w+", &tmpFile, "Unable to create temporary file"},
-      {errExt, "w", &errFile, "Unable to create error file"},
-      {codExt, "w", &codFile, "Unable to create COD file"},
-  };
   if (OpenNestedSourceFile(filename) != PASSED) {
     Fail("Unable to open source file");
     return;
   }
-  for (const Output& output : outputs) {
-    if (OpenFileWithNewExtension(filename, output.extension, output.mode, *output.file) != PASSED) {
-      Fail(output.failure);
-      return;
-    }
-  }
-  passFile.Attach(tmpFile.handle);
+  if (!OpenOutputs(filename, lstExt, objExt, tmpExt, errExt, codExt)) return;
   // A stream learns its file offset from its first seek; until then every
   // ftell asks the system, and the listing is asked for each placeholder.
-  std::fseek(outFile.handle, 0, SEEK_CUR);
+  std::fseek(listing.Stream(), 0, SEEK_CUR);
   initPassed = 1;
   if (ctx.gAsmDlg_pC) ctx.gAsmDlg_pC->Mainfile_pC->SetText(filename);
 }
 
 TMacFiles::~TMacFiles() { CloseAllFiles(); }
+
+bool TMacFiles::OpenOutputs(const std::string& filename, const char* lstExt, const char* objExt,
+                            const char* tmpExt, const char* errExt, const char* codExt) {
+  using TAccess = TOutputFile::TAccess;
+  struct Output {
+    const char* extension;
+    TOutputFile* file;
+    TAccess access;
+    const char* failure;
+  };
+  // The listing is read back by nothing but written over in place (pass 2
+  // fills in values); the pass file is read back.
+  const Output outputs[] = {
+      {lstExt, &listing, TAccess::ReadWrite, "Unable to Open Listing File"},
+      {objExt, &object, TAccess::Write, "Unable to create object file"},
+      {tmpExt, &passStorage, TAccess::ReadWrite, "Unable to create temporary file"},
+      {errExt, &errorFile, TAccess::Write, "Unable to create error file"},
+      {codExt, &codFile, TAccess::Write, "Unable to create COD file"},
+  };
+  // Where each output goes, before anything is made: a run that cannot make
+  // all of them changes no file.
+  std::vector<std::string> names;
+  std::string passBase;
+  for (const Output& output : outputs) {
+    std::optional<std::string> path = OutputPath(filename, output.extension);
+    if (!path) {
+      ReportFileError(filename, Format("has the extension of an output (%s)", output.extension));
+      Fail(output.failure);
+      return false;
+    }
+    if (output.file == &passStorage) {
+      // The pass file is named after the outputs' base: prog.<pid>.<...>.$$$
+      passBase = path->substr(0, path->size() - std::strlen(output.extension));
+      names.push_back(passBase);
+      continue;
+    }
+    if (!output.file->Prepare(*path)) {
+      ReportFileError(*path, std::strerror(output.file->Error()));
+      Fail(output.failure);
+      return false;
+    }
+    if (output.file->WouldReplace(filename)) {
+      ReportFileError(*path, "is the source file under another name");
+      Fail(output.failure);
+      return false;
+    }
+    names.push_back(output.file->Target());
+  }
+  // What killed runs of this source left behind goes first, the pass file
+  // under the one fixed name that earlier versions gave it too.
+  RemoveStaleTemporaries(names);
+  RemoveUnlessLocked(passBase + tmpExt);
+  TTemporaryFiles* temporaries = ctx.host ? &ctx.host->Temporaries() : nullptr;
+  for (const Output& output : outputs) {
+    bool created = output.file == &passStorage
+                       ? passStorage.CreateScratch(passBase, output.access, temporaries)
+                       : output.file->Create(output.access, temporaries);
+    if (!created) {
+      ReportFileError(
+          output.file == &passStorage ? passBase + output.extension : output.file->Path(),
+          std::strerror(output.file->Error()));
+      Fail(output.failure);
+      return false;
+    }
+  }
+  passFile.Attach(passStorage.Stream());
+  return true;
+}
 
 void TMacFiles::Fail(const char* message) {
   if (ctx.host) {
@@ -74,36 +123,29 @@ void TMacFiles::Fail(const char* message) {
   }
 }
 
-tagPass TMacFiles::OpenFile(const std::string& filename, const char* mode, FREC& file) {
-  file.handle = nullptr;
-  if (mode[0] == 'r' && IsDirectory(filename)) return FAILED;
-  file.handle = std::fopen(filename.c_str(), mode);
-  if (file.handle == nullptr) return FAILED;
-  if (mode[0] == 'r') {
-    std::setvbuf(file.handle, nullptr, _IOFBF, kStreamBuffer);
-  } else {
-    // Without a buffer of its own, a stream writes in blocks of the file
-    // system's size, whatever size is asked for.
-    if (!file.output) file.output = std::make_unique_for_overwrite<char[]>(kStreamBuffer);
-    std::setvbuf(file.handle, file.output.get(), _IOFBF, kStreamBuffer);
-  }
-  return PASSED;
+void TMacFiles::ReportFileError(const std::string& file, const std::string& reason) {
+  if (ctx.host) ctx.host->OnFileError(file, reason);
 }
 
-tagPass TMacFiles::OpenFileWithNewExtension(const std::string& oldFilename, const char* extension,
-                                            const char* mode, FREC& file) {
-  // Only the file name's own extension is replaced, from its last dot.
-  size_t nameStart = oldFilename.rfind('/');
-  nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-  size_t dot = oldFilename.rfind('.');
-  if (dot == std::string::npos || dot < nameStart) dot = oldFilename.size();
-  if (EqualNoCase(oldFilename.substr(dot), extension)) {
-    file.filename = oldFilename;
+void TMacFiles::ReportFailure(TOutputFile& output) {
+  if (output.FailureReported()) return;
+  output.SetFailureReported();
+  ReportFileError(output.Path(), std::strerror(output.Error()));
+  Fail(Format("Unable to write file %s", output.Path().c_str()).c_str());
+}
+
+tagPass TMacFiles::OpenFile(const std::string& filename, FREC& file) {
+  file.handle = nullptr;
+  if (IsDirectory(filename)) {
+    errno = EISDIR;
     return FAILED;
   }
-  file.filename = oldFilename.substr(0, dot) + extension;
-  file.lineNumber = 0;
-  return OpenFile(file.filename, mode, file);
+  file.handle = std::fopen(filename.c_str(), "r");
+  // Out of memory is the run's failure, not this file's.
+  if (file.handle == nullptr && errno == ENOMEM) throw std::bad_alloc();
+  if (file.handle == nullptr) return FAILED;
+  std::setvbuf(file.handle, nullptr, _IOFBF, kStreamBuffer);
+  return PASSED;
 }
 
 bool TMacFiles::FindIncludeFile(const std::string& name, std::string& found) const {
@@ -166,7 +208,8 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   file.filename = path;
   file.ended = false;
   file.input.Start(nullptr);
-  if (OpenFile(path, "r", file) != PASSED) {
+  if (OpenFile(path, file) != PASSED) {
+    ReportFileError(path, std::strerror(errno));
     file.filename = filename;
     ctx.errors.QueueError(CRITICAL, NO_FILE, Format("File %s not found.", filename.c_str()));
     return FAILED;
@@ -203,31 +246,31 @@ int TMacFiles::CloseCurrentSourceFile() {
   return result;
 }
 
-void TMacFiles::CloseAllFiles() {
+bool TMacFiles::CloseAllFiles() {
   while (nestLevel != 0) CloseCurrentSourceFile();
-  if (outFile.handle) {
-    std::fclose(outFile.handle);
-    outFile.handle = nullptr;
+  passFile.Attach(nullptr);
+  passStorage.Discard(false);
+  if (initPassed == 0) {
+    for (TOutputFile* output : {&listing, &object, &errorFile, &codFile}) output->Discard(false);
+    return true;
   }
-  if (tmpFile.handle) {
-    passFile.Attach(nullptr);
-    std::fclose(tmpFile.handle);
-    tmpFile.handle = nullptr;
-    std::remove(tmpFile.filename.c_str());
+  bool inPlace = true;
+  for (TOutputFile* output : {&codFile, &errorFile, &listing}) {
+    if (output->IsOpen() && !output->Commit()) {
+      ReportFailure(*output);
+      inPlace = false;
+    }
   }
-  if (errFile.handle) {
-    std::fclose(errFile.handle);
-    errFile.handle = nullptr;
+  // Last, so that an object file in place has the rest beside it.
+  if (object.IsOpen()) {
+    bool keep = inPlace && !discardObject && !ctx.errors.ErrorsFound();
+    if (keep && !object.Commit()) {
+      ReportFailure(object);
+      keep = inPlace = false;
+    }
+    if (!keep) object.Discard(true);
   }
-  if (objFile.handle) {
-    std::fclose(objFile.handle);
-    objFile.handle = nullptr;
-    if (ctx.errors.ErrorsFound() || discardObject) std::remove(objFile.filename.c_str());
-  }
-  if (codFile.handle) {
-    std::fclose(codFile.handle);
-    codFile.handle = nullptr;
-  }
+  return inPlace;
 }
 
 bool TMacFiles::fgets(std::string& text) {
@@ -294,18 +337,18 @@ bool TMacFiles::fgets(std::string& text) {
   return true;
 }
 
-std::string TMacFiles::CheckWrites() {
-  for (FREC* file : {&outFile, &objFile, &tmpFile, &errFile, &codFile}) {
-    if (file->handle == nullptr) continue;
-    if (std::fflush(file->handle) != 0 || std::ferror(file->handle) ||
-        (file == &outFile && listingPatchFailed))
-      return file->filename;
+bool TMacFiles::CheckWrites() {
+  for (TOutputFile* output : {&listing, &object, &passStorage, &errorFile, &codFile}) {
+    if (output->IsOpen() && !output->Flush()) {
+      ReportFailure(*output);
+      return false;
+    }
   }
-  return std::string();
+  return true;
 }
 
 void TMacFiles::WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) {
-  if (errFile.handle) std::fputs(errMsg.c_str(), errFile.handle);
+  if (ErrFile()) std::fputs(errMsg.c_str(), ErrFile());
   if (!srcMsg.empty() && ctx.mPage) ctx.mPage->PrintRawText(srcMsg);
 }
 
@@ -325,18 +368,21 @@ char TMacFiles::CurrentIncludeLetter() const {
 }
 
 void TMacFiles::PatchListing(long position, const char* text, size_t length) {
-  std::FILE* list = outFile.handle;
+  std::FILE* list = listing.Stream();
   if (list == nullptr || position < 0) return;
   // Seeking the stream would flush it and read back a block for every
   // placeholder; a positioned write of the settled text needs neither.
   if (std::fflush(list) != 0) return;
-  ssize_t written = ::pwrite(fileno(list), text, length, static_cast<off_t>(position));
-  if (written < 0 || static_cast<size_t>(written) != length) listingPatchFailed = true;
+  ssize_t written = ::pwrite(listing.Descriptor(), text, length, static_cast<off_t>(position));
+  if (written < 0)
+    listing.SetError(errno);
+  else if (static_cast<size_t>(written) != length)
+    listing.SetError(ENOSPC);
 }
 
 int TMacFiles::AdvanceListingLine() {
-  BumpCounter(outFile.lineNumber);
-  return outFile.lineNumber;
+  BumpCounter(listingLine);
+  return listingLine;
 }
 
 }  // namespace asmlib

@@ -11,6 +11,7 @@
 
 #include "common/defs.h"
 #include "output/block_input.h"
+#include "output/output_file.h"
 #include "output/pass_file.h"
 
 namespace asmlib {
@@ -27,8 +28,6 @@ struct FREC {
   bool ended = false;  // a Ctrl-Z ended the text before the physical end
   // A source is read in blocks.
   TBlockInput input;
-  // The buffer of an output stream, which must outlive the stream.
-  std::unique_ptr<char[]> output;
 };
 
 // How a source syntax reads its files: the characters of a line it keeps
@@ -61,11 +60,17 @@ class TMacFiles {
   // so).  False when it is nowhere.
   bool FindIncludeFile(const std::string& name, std::string& found) const;
   int CloseCurrentSourceFile();
-  void CloseAllFiles();
-  // Flushes the outputs and returns the name of the first one whose writes
-  // failed, or an empty text.
-  std::string CheckWrites();
-  // The object file is removed at the end of the run whatever its outcome.
+  // Closes every file and puts the outputs in place: the listing, error and
+  // symbol files, and the object file unless errors were found or it is
+  // discarded (an object file of an earlier run then goes too).  The pass
+  // file is removed.  When the file set did not open, every file made so far
+  // is removed and nothing else changes.  False when an output could not be
+  // put in place (reported to the user; the object file is not kept then).
+  bool CloseAllFiles();
+  // Flushes the outputs; when a write failed, reports the first such output
+  // to the user and returns false.
+  bool CheckWrites();
+  // The object file is not kept at the end of the run whatever its outcome.
   void DiscardObjectFile() { discardObject = true; }
 
   // Reads the next line of the current source file, however long: its
@@ -77,13 +82,13 @@ class TMacFiles {
 
   void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg);
 
-  std::FILE* ListFile() const { return outFile.handle; }
-  std::FILE* ObjectFile() const { return objFile.handle; }
-  std::FILE* TmpFile() const { return tmpFile.handle; }
+  std::FILE* ListFile() const { return listing.Stream(); }
+  std::FILE* ObjectFile() const { return object.Stream(); }
+  std::FILE* TmpFile() const { return passStorage.Stream(); }
   // The records of the pass file.
   TPassFile& PassFile() { return passFile; }
-  std::FILE* ErrFile() const { return errFile.handle; }
-  std::FILE* CODFile() const { return codFile.handle; }
+  std::FILE* ErrFile() const { return errorFile.Stream(); }
+  std::FILE* CODFile() const { return codFile.Stream(); }
 
   const std::string& CurrentSourceName() const;
   int CurrentLineNumber() const;
@@ -95,20 +100,32 @@ class TMacFiles {
   // placeholder; the stream stays at the end, where everything else goes.
   void PatchListing(long position, const char* text, size_t length);
 
-  int TotalLinesWritten() const { return outFile.lineNumber; }
+  int TotalLinesWritten() const { return listingLine; }
   // Advances the listing's line counter and returns the new number.
   int AdvanceListingLine();
 
-  const std::string& ListingName() const { return outFile.filename; }
-  const std::string& ObjectName() const { return objFile.filename; }
-  const std::string& CODName() const { return codFile.filename; }
+  // The outputs, by the names the user knows them by; while the run writes
+  // them, their bytes go to WritingPath().
+  const TOutputFile& Listing() const { return listing; }
+  const TOutputFile& Object() const { return object; }
+  const TOutputFile& PassStorage() const { return passStorage; }
+  const TOutputFile& ErrorFile() const { return errorFile; }
+  const TOutputFile& CodFile() const { return codFile; }
+  const std::string& ListingName() const { return listing.Path(); }
+  const std::string& ObjectName() const { return object.Path(); }
+  const std::string& CODName() const { return codFile.Path(); }
 
  private:
-  tagPass OpenFile(const std::string& filename, const char* mode, FREC& file);
-  tagPass OpenFileWithNewExtension(const std::string& oldFilename, const char* extension,
-                                   const char* mode, FREC& file);
+  tagPass OpenFile(const std::string& filename, FREC& file);
+  bool OpenOutputs(const std::string& filename, const char* lstExt, const char* objExt,
+                   const char* tmpExt, const char* errExt, const char* codExt);
   bool FindIncludeFileNamed(const std::string& name, std::string& found) const;
+  // The box of a file that could not be opened, created or written.
   void Fail(const char* message);
+  // The operating system's reason why `file` could not be used.
+  void ReportFileError(const std::string& file, const std::string& reason);
+  // Reports an output that could not be written or put in place, once.
+  void ReportFailure(TOutputFile& output);
 
   TRunContext& ctx;
   int16_t initPassed = 0;
@@ -116,10 +133,10 @@ class TMacFiles {
   int totalLineCount = 0;
   char inclLetter = 'a';
   std::array<FREC, kMaxSourceFiles + 1> inFile;
-  FREC outFile, objFile, tmpFile, errFile, codFile;
-  TPassFile passFile;
+  int listingLine = 0;  // the running number of numbered listing lines
+  TOutputFile listing, object, passStorage, errorFile, codFile;
+  TPassFile passFile;  // its records, in passStorage
   bool discardObject = false;
-  bool listingPatchFailed = false;
   bool lineCut = false;
   TSourceFileRules rules;
   std::string lastSourceName;

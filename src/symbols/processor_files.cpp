@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <vector>
 
 #include "asmlib/dialogs.h"
@@ -24,9 +26,12 @@ struct TDefinitionFile {
 // and carriage return.  Any other byte, a NUL too, belongs to a word.
 bool IsWordSeparator(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool ReadDefinitionFile(const std::string& path, TDefinitionFile& file) {
+// 0, or the operating system's error number when the file cannot be opened.
+int ReadDefinitionFile(const std::string& path, TDefinitionFile& file) {
   std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return false;
+  // Out of memory is the run's failure, not the file's.
+  if (in == nullptr && errno == ENOMEM) throw std::bad_alloc();
+  if (in == nullptr) return errno;
   std::string text;
   char block[4096];
   size_t got;
@@ -50,7 +55,7 @@ bool ReadDefinitionFile(const std::string& path, TDefinitionFile& file) {
     file.lines.push_back(std::move(words));
     start = end + 1;
   }
-  return true;
+  return 0;
 }
 
 bool ParseInteger(const std::string& word, long low, long high, long& value) {
@@ -81,6 +86,10 @@ std::string TSymbolTable::LibraryDirectory() {
 
 void TSymbolTable::ShowStatus(const std::string& text) { ctx.ShowStatus(text); }
 
+void TSymbolTable::ReportFileError(const std::string& path, int reason) {
+  if (ctx.host) ctx.host->OnFileError(path, std::strerror(reason));
+}
+
 void TSymbolTable::EndWaitCursor() {
   if (ctx.host) ctx.host->RestoreCursor();
 }
@@ -92,7 +101,8 @@ tagPass TSymbolTable::LoadMnemonics(const std::string& mnemFilename) {
     return FAILED;
   }
   TDefinitionFile file;
-  if (!ReadDefinitionFile(mnemFilename, file)) {
+  if (int reason = ReadDefinitionFile(mnemFilename, file); reason != 0) {
+    ReportFileError(mnemFilename, reason);
     ShowStatus(Format("Can't find mnemonics file %s", mnemFilename.c_str()));
     EndWaitCursor();
     return FAILED;
@@ -147,7 +157,8 @@ tagPass TSymbolTable::LoadPredefinedSymbols(const std::string& pdsFilename) {
     return FAILED;
   }
   TDefinitionFile file;
-  if (!ReadDefinitionFile(pdsFilename, file)) {
+  if (int reason = ReadDefinitionFile(pdsFilename, file); reason != 0) {
+    ReportFileError(pdsFilename, reason);
     ShowStatus(Format("Can't find pre-defined symbols file %s", pdsFilename.c_str()));
     EndWaitCursor();
     return FAILED;

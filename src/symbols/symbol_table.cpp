@@ -123,8 +123,10 @@ TSymbolTable::TSymbolTable(TRunContext& ctx, int16_t processorType) : ctx(ctx) {
 tagPass TSymbolTable::LoadFiles(const char* mnemonics, const char* predefined) {
   std::string dir = LibraryDirectory();
   if (LoadMnemonics(dir + mnemonics) != PASSED) return FAILED;
-  if (!rules.predefinedNames) return PASSED;
-  return LoadPredefinedSymbols(dir + predefined);
+  if (rules.predefinedNames && LoadPredefinedSymbols(dir + predefined) != PASSED) return FAILED;
+  // Loaded by DEVICE: the display goes back to the pass.
+  ctx.RestoreStage();
+  return PASSED;
 }
 
 void TSymbolTable::SetRules(const TSymbolRules& newRules) {
@@ -143,7 +145,10 @@ tagPass TSymbolTable::LoadProcessorMnemonics(TProcKind kind) {
   opcodeIdEnd = 0;
   opcodeIndex.clear();
   processorKind = kind;
-  return LoadMnemonics(LibraryDirectory() + processors[static_cast<size_t>(kind)].mnemonics);
+  if (LoadMnemonics(LibraryDirectory() + processors[static_cast<size_t>(kind)].mnemonics) != PASSED)
+    return FAILED;
+  ctx.RestoreStage();
+  return PASSED;
 }
 
 tagPass TSymbolTable::DefineProcessor(TProcKind procType) {

@@ -110,6 +110,7 @@ class TSymbolTable {
  private:
   tagPass LoadFiles(const char* mnemonics, const char* symbols);
   void ShowStatus(const std::string& text);
+  void ReportFileError(const std::string& path, int reason);
   void EndWaitCursor();
 
   TRunContext& ctx;

@@ -7,6 +7,7 @@ void THost::SetBusyCursor() {}
 void THost::RestoreCursor() {}
 void THost::SetStatusField(TStatusField, const std::string&) {}
 void THost::OnDiagnostic(const TDiagnostic&) {}
+void THost::OnFileError(const std::string&, const std::string&) {}
 bool THost::CancelRequested() { return false; }
 
 }  // namespace asmlib

@@ -171,7 +171,8 @@ const BadInput kRows[] = {
        scene.args = {"dir.asm"};
      },
      2,
-     {"Error: Unable to open source file", "Terminated due to error"}},
+     {"picmac: dir.asm: Is a directory\nError: Unable to open source file",
+      "Terminated due to error"}},
     {"UnreadableSource",
      [](TScene& scene) {
        scene.Write("secret.asm", "\tEND\n");
@@ -180,7 +181,8 @@ const BadInput kRows[] = {
        scene.args = {"secret.asm"};
      },
      2,
-     {"Error: Unable to open source file", "Terminated due to error"}},
+     {"picmac: secret.asm: Permission denied\nError: Unable to open source file",
+      "Terminated due to error"}},
     {"OutputDirectoryWithoutWritePermission",
      [](TScene& scene) {
        fs::create_directory(scene.work / "ro");
@@ -192,7 +194,8 @@ const BadInput kRows[] = {
        scene.args = {"-p", "16C54", "ro/prog.asm"};
      },
      2,
-     {"Error: Unable to Open Listing File", "Terminated due to error"}},
+     {"picmac: ro/prog.LST: Permission denied\nError: Unable to Open Listing File",
+      "Terminated due to error"}},
     {"IncludeOfItself",
      Source("self.asm", "\tINCLUDE \"self.asm\"\n\tNOP\n\tEND\n"),
      1,
@@ -267,11 +270,13 @@ const BadInput kRows[] = {
     {"MnemonicFileMissing",
      Definitions("pic16c5x.mn", std::nullopt),
      2,
-     {"Can't find mnemonics file {lib}/pic16c5x.mn", "Terminated due to error"}},
+     {"picmac: {lib}/pic16c5x.mn: No such file or directory",
+      "Can't find mnemonics file {lib}/pic16c5x.mn", "Terminated due to error"}},
     {"SymbolFileMissing",
      Definitions("pic16c7x.pds", std::nullopt, "16C71"),
      2,
-     {"Can't find pre-defined symbols file {lib}/pic16c7x.pds", "Terminated due to error"}},
+     {"picmac: {lib}/pic16c7x.pds: No such file or directory",
+      "Can't find pre-defined symbols file {lib}/pic16c7x.pds", "Terminated due to error"}},
 };
 
 struct TOutcome {
@@ -399,10 +404,11 @@ TEST_P(BadInputTest, EndsWithItsStatusAndMessage) {
     const std::string lst = ReadFile(base.string() + ".LST");
     EXPECT_NE(lst.find(row.lstHas), std::string::npos) << "listing:\n" << lst;
   }
-  EXPECT_FALSE(fs::exists(base.string() + ".$$$")) << "the temporary pass file remains";
-  // A run that could not load its processor keeps its outputs, empty, as a
-  // run with an unknown processor code does; any other failed run has none.
-  if (row.exitStatus != 0 && !scene.ownLibrary) {
+  for (const auto& entry : fs::directory_iterator(source.parent_path()))
+    EXPECT_FALSE(entry.path().string().ends_with(".$$$"))
+        << "a temporary remains: " << entry.path();
+  // No failed run leaves an object file.
+  if (row.exitStatus != 0) {
     EXPECT_FALSE(fs::exists(base.string() + ".OBJ")) << "an object file remains after errors";
   }
 }

@@ -275,32 +275,6 @@ TEST(ExitStatusFor, MapsEveryResult) {
   EXPECT_EQ(ExitStatusFor(4), 2);
 }
 
-// The files an interrupt removes must be exactly the ones the run writes, and
-// never the source itself.
-TEST(OutputPath, ReplacesTheExtensionOfTheFileName) {
-  struct Case {
-    const char* source;
-    const char* extension;
-    std::optional<std::string> path;
-  };
-  const Case cases[] = {
-      {"prog.asm", ".OBJ", "prog.OBJ"},
-      {"src/prog.asm", ".$$$", "src/prog.$$$"},
-      {"prog", ".OBJ", "prog.OBJ"},
-      {"v1.0/prog", ".OBJ", "v1.0/prog.OBJ"},  // a dot in a directory is no extension
-      {"v1.0/prog.asm", ".OBJ", "v1.0/prog.OBJ"},
-      {"a.b.asm", ".OBJ", "a.b.OBJ"},  // only the last extension goes
-      {"./prog.asm", ".OBJ", "./prog.OBJ"},
-      {"dir/.hidden", ".OBJ", "dir/.OBJ"},
-      {"prog.OBJ", ".OBJ", std::nullopt},  // would be the source itself
-      {"prog.obj", ".OBJ", std::nullopt},
-      {"prog.$$$", ".$$$", std::nullopt},
-      {"prog.OBJ", ".$$$", "prog.$$$"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(OutputPath(c.source, c.extension), c.path) << c.source << " " << c.extension;
-}
-
 TEST(UsesOptionsDialog, OnlyTheSixDialogSettings) {
   EXPECT_FALSE((Arguments{.source = "a",
                           .processorCode = 5,

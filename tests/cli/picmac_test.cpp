@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -23,10 +24,11 @@
 #include <vector>
 
 #include "asmlib/asmlib.h"
+#include "picmac_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace picmac_cli;
 
 // Two instructions without their operands: two errors of pass 1 with a
 // known text.
@@ -45,133 +47,6 @@ constexpr const char* kClean =
 
 // The final status line of a run: a stage, then the totals.
 const std::regex kFinalLine(R"(^.+ - \d+ lines?, \d+ warnings?, \d+ errors?$)");
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-// Each test gets a fresh directory: `work` is the current directory of the
-// run, the captured streams lie outside it.
-class PicmacTest : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::path(testing::TempDir()) / "picmac_cli_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-    work = root / "work";
-    fs::create_directory(work);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-
-  // Starts picmac with args in `work`: stdout to a file, stderr to errFd
-  // when it is not -1, else to a file.  The change of directory and the
-  // file size limit are made in the child alone.
-  pid_t Start(const std::vector<std::string>& args, int errFd = -1) {
-    std::vector<std::string> words{PICMAC_BINARY};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    const std::string outPath = (root / "stdout").string();
-    const std::string errPath = (root / "stderr").string();
-    const std::string workDir = work.string();
-    pid_t pid = fork();
-    if (pid == 0) {
-      int in = open("/dev/null", O_RDONLY);
-      int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      int err = errFd >= 0 ? errFd : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (in < 0 || out < 0 || err < 0 || chdir(workDir.c_str()) != 0) _exit(126);
-      const rlimit size{fileSizeLimit, fileSizeLimit};
-      if (fileSizeLimit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
-      dup2(in, 0);
-      dup2(out, 1);
-      dup2(err, 2);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    EXPECT_GT(pid, 0);
-    return pid;
-  }
-
-  // Waits for a started picmac; the wait status goes to wstatus.
-  Outcome Wait(pid_t pid, int& wstatus) {
-    EXPECT_EQ(waitpid(pid, &wstatus, 0), pid);
-    Outcome run;
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    run.out = ReadFile(root / "stdout");
-    run.err = ReadFile(root / "stderr");
-    return run;
-  }
-
-  // Runs picmac with args in `work`; stderr goes to a pseudo-terminal when
-  // ptyErr is set (raw mode, 200 columns), else to a file.
-  Outcome Picmac(const std::vector<std::string>& args, bool ptyErr = false) {
-    int master = -1, slave = -1;
-    if (ptyErr) {
-      master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-      EXPECT_GE(master, 0);
-      EXPECT_EQ(grantpt(master), 0);
-      EXPECT_EQ(unlockpt(master), 0);
-      slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-      EXPECT_GE(slave, 0);
-      termios mode{};
-      tcgetattr(slave, &mode);
-      cfmakeraw(&mode);  // no "\n" -> "\r\n": see the bytes as written
-      tcsetattr(slave, TCSANOW, &mode);
-      winsize size{};
-      size.ws_col = 200;
-      size.ws_row = 24;
-      ioctl(slave, TIOCSWINSZ, &size);
-    }
-    pid_t pid = Start(args, slave);
-    std::string terminal;
-    if (ptyErr) {
-      close(slave);
-      char buffer[4096];
-      for (;;) {
-        ssize_t n = read(master, buffer, sizeof buffer);
-        if (n > 0) {
-          terminal.append(buffer, static_cast<std::size_t>(n));
-        } else if (n < 0 && errno == EINTR) {
-          continue;
-        } else {
-          break;  // EIO once the program has closed the terminal
-        }
-      }
-      close(master);
-    }
-    int wstatus = 0;
-    Outcome run = Wait(pid, wstatus);
-    EXPECT_TRUE(WIFEXITED(wstatus));
-    if (ptyErr) run.err = terminal;
-    return run;
-  }
-
-  fs::path root, work;
-  rlim_t fileSizeLimit = RLIM_INFINITY;  // of the started picmac, in bytes
-};
 
 TEST_F(PicmacTest, HelpAndVersion) {
   Outcome help = Picmac({"--help"});
@@ -215,7 +90,10 @@ TEST_F(PicmacTest, UsageErrorsExit64WithoutAssembling) {
 TEST_F(PicmacTest, MissingSourceCannotStart) {
   Outcome run = Picmac({"-p", "16C54", "nothere.asm"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("Error: Unable to open source file\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("picmac: nothere.asm: No such file or directory\n"
+                         "Error: Unable to open source file\n"),
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(fs::exists(work / "nothere.LST"));
 }
@@ -226,9 +104,8 @@ TEST_F(PicmacTest, CleanRunWritesObjectBesideTheSource) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadFile(work / "good.OBJ"), ":020000000000FE\n:00000001FF\n");
-  EXPECT_TRUE(fs::exists(work / "good.LST"));
-  EXPECT_TRUE(fs::exists(work / "good.COD"));
-  EXPECT_FALSE(fs::exists(work / "good.$$$"));
+  EXPECT_EQ(Entries(work),
+            (std::vector<std::string>{"good.COD", "good.ERR", "good.LST", "good.OBJ", "good.asm"}));
   // Not a terminal: one final status line and no terminal control.
   std::vector<std::string> lines = Lines(run.err);
   ASSERT_EQ(lines.size(), 1u) << run.err;
@@ -400,19 +277,29 @@ TEST_F(PicmacTest, AFailedListingWriteAbandonsTheRun) {
   Outcome run = Picmac({"-p", "16C54", "big.asm"});
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_NE(run.err.find("Error: Unable to write file big.LST\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("picmac: big.LST: File too large\n"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(work / "big.OBJ"));
-  EXPECT_FALSE(fs::exists(work / "big.$$$"));
+  for (const std::string& name : Entries(work)) EXPECT_FALSE(name.ends_with(".$$$")) << name;
 }
 
-// INCLUDE of a FIFO holds the run in pass 1, with every output file open,
-// until the test interrupts it with the signal of the parameter.
+// INCLUDE of a FIFO holds the run in pass 1, with every output open under
+// its temporary name, until the test interrupts it with the signal of the
+// parameter: the outputs of the run before stay as they were, and nothing of
+// the interrupted run remains.
 class PicmacInterruptTest : public PicmacTest, public testing::WithParamInterface<int> {};
 
 TEST_P(PicmacInterruptTest, RemovesWhatOnlyAFinishedRunLeaves) {
   const int signal = GetParam();
-  const std::string fifo = (work / "hold.inc").string();
+  WriteFile(work / "held.asm", kClean);
+  ASSERT_EQ(Picmac({"-q", "-p", "16C54", "held.asm"}).status, 0);
+  const std::vector<std::string> before = Entries(work);
+  std::vector<std::string> outputs;
+  for (const char* ext : {".LST", ".OBJ", ".ERR", ".COD"})
+    outputs.push_back(ReadFile(work / (std::string("held") + ext)));
+
+  const std::string fifo = (root / "hold.inc").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-  WriteFile(work / "held.asm", "\tNOP\n\tINCLUDE\t\"hold.inc\"\n\tEND\n");
+  WriteFile(work / "held.asm", "\tNOP\n\tINCLUDE\t\"../hold.inc\"\n\tEND\n");
   pid_t pid = Start({"-p", "16C54", "held.asm"});
 
   // Opening the FIFO to write returns when picmac opens it to read.  Should
@@ -428,8 +315,8 @@ TEST_P(PicmacInterruptTest, RemovesWhatOnlyAFinishedRunLeaves) {
   siginfo_t info{};
   bool running = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
                  info.si_pid == 0;
-  const bool tmpWhileRunning = fs::exists(work / "held.$$$");
-  const bool objWhileRunning = fs::exists(work / "held.OBJ");
+  size_t temporariesWhileRunning = 0;
+  for (const std::string& name : Entries(work)) temporariesWhileRunning += name.ends_with(".$$$");
   if (running) kill(pid, signal);
   int wstatus = 0;
   Outcome run = Wait(pid, wstatus);
@@ -437,14 +324,13 @@ TEST_P(PicmacInterruptTest, RemovesWhatOnlyAFinishedRunLeaves) {
   if (writer >= 0) close(writer);
 
   ASSERT_TRUE(running) << "picmac ended before it read the include: " << run.err;
-  EXPECT_TRUE(tmpWhileRunning);
-  EXPECT_TRUE(objWhileRunning);
+  EXPECT_EQ(temporariesWhileRunning, 5u) << "the four outputs and the pass file";
   ASSERT_TRUE(WIFSIGNALED(wstatus)) << "exit status " << WEXITSTATUS(wstatus);
   EXPECT_EQ(WTERMSIG(wstatus), signal);
-  EXPECT_FALSE(fs::exists(work / "held.$$$"));
-  EXPECT_FALSE(fs::exists(work / "held.OBJ"));
-  EXPECT_TRUE(fs::exists(work / "held.LST"));
-  EXPECT_TRUE(fs::exists(work / "held.asm"));
+  EXPECT_EQ(Entries(work), before) << "only the outputs of the run before";
+  int n = 0;
+  for (const char* ext : {".LST", ".OBJ", ".ERR", ".COD"})
+    EXPECT_EQ(ReadFile(work / (std::string("held") + ext)), outputs[n++]) << ext;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, PicmacInterruptTest, testing::Values(SIGINT, SIGTERM, SIGHUP),

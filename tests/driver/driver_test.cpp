@@ -37,7 +37,7 @@ const OutcomeCase kOutcomes[] = {
      false},
     {"no END", "        DEVICE P16C54\n        NOP\n", 0, 1, "Terminated due to error", false},
     {"unknown processor code", "        NOP\n        END\n", 26, 1, "Terminated due to error",
-     true},
+     false},
 };
 
 class Outcome : public ::testing::TestWithParam<OutcomeCase> {};
@@ -65,14 +65,16 @@ INSTANTIATE_TEST_SUITE_P(Runs, Outcome, ::testing::ValuesIn(kOutcomes), [](const
   return name;
 });
 
+// Every stage text a run shows, in order.
+struct StageHost : picmac_test::TRecordingHost {
+  std::vector<std::string>* stages;
+  void SetStatusField(TStatusField field, const std::string& text) override {
+    if (field == TStatusField::Status && !text.empty()) stages->push_back(text);
+  }
+};
+
 TEST(Driver, PassTwoRunsOnlyWithoutErrors) {
   std::vector<std::string> stages;
-  struct StageHost : picmac_test::TRecordingHost {
-    std::vector<std::string>* stages;
-    void SetStatusField(TStatusField field, const std::string& text) override {
-      if (field == TStatusField::Status && !text.empty()) stages->push_back(text);
-    }
-  };
   for (bool withError : {false, true}) {
     StageHost host;
     stages.clear();
@@ -88,6 +90,22 @@ TEST(Driver, PassTwoRunsOnlyWithoutErrors) {
   }
 }
 
+// DEVICE shows the loading of the definition files on the way; the display
+// goes back to the pass, so that the run ends on the stage it was in.
+TEST(Driver, AbandonedRunEndsOnTheStageItWasIn) {
+  std::vector<std::string> stages;
+  StageHost host;
+  host.stages = &stages;
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("p.asm"), "        DEVICE P16C54\n        IF 1\n        END\n");
+  EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("p.asm").c_str(), 0), 1);
+  ASSERT_GE(stages.size(), 2u);
+  EXPECT_EQ(stages.back(), "Terminated due to error");
+  EXPECT_EQ(stages[stages.size() - 2], "Pass 1");
+  EXPECT_NE(std::find(stages.begin(), stages.end(), "Loading the Predefined Symbols File"),
+            stages.end());
+}
+
 TEST(Driver, MissingSourceCreatesNothing) {
   picmac_test::TempDir dir;
   picmac_test::TRecordingHost host;
@@ -95,6 +113,8 @@ TEST(Driver, MissingSourceCreatesNothing) {
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text, "Unable to open source file");
   EXPECT_EQ(host.boxes[0].caption, "Error");
+  EXPECT_EQ(host.fileErrors,
+            std::vector<std::string>{dir.File("absent.asm") + ": No such file or directory"});
   EXPECT_FALSE(picmac_test::FileExists(dir.File("absent.LST")));
   EXPECT_FALSE(picmac_test::FileExists(dir.File("absent.OBJ")));
 }
@@ -161,9 +181,9 @@ TEST(Driver, CancellationRemovesTemporaryAndObjectFiles) {
   CancellingHost host;
   EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("p.asm").c_str(), 0), 1);
   EXPECT_EQ(host.status[TStatusField::Status], "Terminated due to error");
-  EXPECT_FALSE(picmac_test::FileExists(dir.File("p.OBJ")));
-  EXPECT_FALSE(picmac_test::FileExists(dir.File("p.$$$")));
-  EXPECT_TRUE(picmac_test::FileExists(dir.File("p.LST")));
+  EXPECT_EQ(picmac_test::Entries(dir.Path()),
+            (std::vector<std::string>{"p.COD", "p.ERR", "p.LST", "p.asm"}))
+      << "no object file, no temporary";
 }
 
 TEST(Driver, StatusShowsFilesAndCounts) {

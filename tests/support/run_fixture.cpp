@@ -1,5 +1,6 @@
 #include "run_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,14 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 bool FileExists(const std::string& path) { return fs::exists(path); }
 
+std::vector<std::string> Entries(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void TRecordingHost::MessageBox(const std::string& text, const std::string& caption,
                                 asmlib::TIcon icon) {
   boxes.push_back({text, caption, icon});
@@ -77,7 +86,10 @@ TRunResult AssemblePath(const std::string& path, int16_t code,
   result.errExists = FileExists(base + ".ERR");
   result.objExists = FileExists(base + ".OBJ");
   result.codExists = FileExists(base + ".COD");
-  result.tmpExists = FileExists(base + ".$$$");
+  // Any temporary of the run: the pass file, an output not put in place.
+  const fs::path directory = fs::path(path).parent_path();
+  for (const std::string& name : Entries(directory.empty() ? "." : directory.string()))
+    if (name.ends_with(".$$$")) result.tmpExists = true;
   result.lst = ReadFile(base + ".LST");
   result.err = ReadFile(base + ".ERR");
   result.obj = ReadFile(base + ".OBJ");

@@ -45,6 +45,8 @@ class TWorkingDirectory {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 bool FileExists(const std::string& path);
+// The names in a directory, sorted.
+std::vector<std::string> Entries(const std::string& directory);
 
 struct TMessageBoxCall {
   std::string text;
@@ -57,6 +59,9 @@ class TRecordingHost : public asmlib::THost {
   void MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon icon) override;
   void SetStatusField(asmlib::TStatusField field, const std::string& text) override;
   void OnDiagnostic(const asmlib::TDiagnostic& diagnostic) override;
+  void OnFileError(const std::string& file, const std::string& reason) override {
+    fileErrors.push_back(file + ": " + reason);
+  }
   void SetBusyCursor() override { ++busy; }
   void RestoreCursor() override { ++restored; }
 
@@ -64,6 +69,7 @@ class TRecordingHost : public asmlib::THost {
   std::map<asmlib::TStatusField, std::string> status;
   std::vector<std::string> assembling;  // every file shown as being read
   std::vector<asmlib::TDiagnostic> diagnostics;
+  std::vector<std::string> fileErrors;  // "FILE: REASON"
   int busy = 0;
   int restored = 0;
 };

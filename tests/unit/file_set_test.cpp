@@ -1,19 +1,24 @@
 // The file set: output names, opening failures, reading source lines,
 // include nesting and letters, and what survives the end of a run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/format.h"
 #include "output/files.h"
+#include "output/output_names.h"
 #include "unit_support.h"
 
 namespace {
 
 using namespace asmlib;
+using picmac_test::Entries;
 using picmac_test::FileExists;
 using picmac_test::ReadFile;
 using picmac_test::TempDir;
@@ -52,8 +57,26 @@ TEST_P(OutputNames, ReplaceTheFileNamesOwnExtension) {
   std::string base = dir.File(GetParam().base);
   EXPECT_EQ(files->ListingName(), base + ".LST");
   EXPECT_EQ(files->ObjectName(), base + ".OBJ");
-  for (const char* ext : kExtensions) EXPECT_TRUE(FileExists(base + ext)) << base + ext;
+  // While the run writes, the outputs are temporaries beside their names
+  // and the pass file is named after the base.
+  long pid = 0;
+  const std::string name = std::string(NameOf(base));
+  for (const TOutputFile* output : {&files->Listing(), &files->Object(), &files->ErrorFile(),
+                                    &files->CodFile(), &files->PassStorage()}) {
+    const std::string& writing = output->WritingPath();
+    EXPECT_EQ(DirectoryOf(writing), DirectoryOf(base));
+    EXPECT_TRUE(FileExists(writing)) << writing;
+    std::string owner =
+        output == &files->PassStorage() ? name : std::string(NameOf(output->Path()));
+    EXPECT_TRUE(IsTemporaryOf(NameOf(writing), owner, pid)) << writing;
+    EXPECT_EQ(pid, getpid());
+  }
+  for (const char* ext : kExtensions) EXPECT_FALSE(FileExists(base + ext)) << base + ext;
   EXPECT_EQ(unit.host.status[TStatusField::MainFile], source);
+  files->CloseAllFiles();
+  for (const char* ext : kExtensions)
+    EXPECT_EQ(FileExists(base + ext), std::string(ext) != ".$$$") << base + ext;
+  EXPECT_EQ(Entries(DirectoryOf(base)).size(), 5u) << "only the source and the four outputs";
   EXPECT_EQ(ReadFile(source), "\tEND\n");
 }
 
@@ -62,7 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Sources, OutputNames, ::testing::ValuesIn(kNameRows));
 struct TClashRow {
   const char* source;
   const char* message;
-  std::vector<const char*> created;  // outputs made before the failing one
 };
 
 void PrintTo(const TClashRow& row, std::ostream* os) {
@@ -70,12 +92,9 @@ void PrintTo(const TClashRow& row, std::ostream* os) {
 }
 
 const TClashRow kClashRows[] = {
-    {"TEST.lst", "Unable to Open Listing File", {}},
-    {"TEST.LST", "Unable to Open Listing File", {}},
-    {"test.Obj", "Unable to create object file", {".LST"}},
-    {"test.$$$", "Unable to create temporary file", {".LST", ".OBJ"}},
-    {"test.err", "Unable to create error file", {".LST", ".OBJ", ".$$$"}},
-    {"test.cod", "Unable to create COD file", {".LST", ".OBJ", ".$$$", ".ERR"}},
+    {"TEST.lst", "Unable to Open Listing File"},  {"TEST.LST", "Unable to Open Listing File"},
+    {"test.Obj", "Unable to create object file"}, {"test.$$$", "Unable to create temporary file"},
+    {"test.err", "Unable to create error file"},  {"test.cod", "Unable to create COD file"},
 };
 
 class SourceNamedLikeAnOutput : public ::testing::TestWithParam<TClashRow> {};
@@ -94,20 +113,41 @@ TEST_P(SourceNamedLikeAnOutput, FailsThatOutputAndKeepsTheSource) {
   EXPECT_EQ(unit.host.boxes[0].icon, TIcon::Stop);
   EXPECT_EQ(unit.host.restored, 1);
   EXPECT_EQ(unit.host.busy, 1);
+  ASSERT_EQ(unit.host.fileErrors.size(), 1u);
+  EXPECT_EQ(unit.host.fileErrors[0], source + ": has the extension of an output (" +
+                                         ToUpper(source.substr(source.rfind('.'))) + ")");
   files->CloseAllFiles();
   EXPECT_EQ(ReadFile(source), "\tNOP\n\tEND\n");
-  // What was created before stays, empty, except the temporary file.
-  std::string base = source.substr(0, source.rfind('.'));
-  for (const char* ext : row.created) {
-    bool kept = std::string(ext) != ".$$$";
-    EXPECT_EQ(FileExists(base + ext), kept) << ext;
-    if (kept) {
-      EXPECT_EQ(ReadFile(base + ext), "") << ext;
-    }
-  }
+  // Every name is settled before anything is made: nothing is.
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{row.source});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, SourceNamedLikeAnOutput, ::testing::ValuesIn(kClashRows));
+
+// An output that names the source itself, through a link or as a second
+// name of the same file, is refused like one with the source's name.
+TEST(FileSet, OutputThatIsTheSourceUnderAnotherNameIsRefused) {
+  for (bool symbolic : {true, false}) {
+    TempDir dir;
+    const std::string source = dir.File("prog.asm");
+    WriteFile(source, "\tNOP\n\tEND\n");
+    if (symbolic)
+      std::filesystem::create_symlink("prog.asm", dir.File("prog.OBJ"));
+    else
+      std::filesystem::create_hard_link(source, dir.File("prog.OBJ"));
+    unit::TUnitContext unit;
+    auto files = OpenFileSet(unit, source);
+    EXPECT_EQ(files->IsOk(), 0);
+    ASSERT_EQ(unit.host.boxes.size(), 1u);
+    EXPECT_EQ(unit.host.boxes[0].text, "Unable to create object file");
+    EXPECT_EQ(
+        unit.host.fileErrors,
+        std::vector<std::string>{dir.File("prog.OBJ") + ": is the source file under another name"});
+    files->CloseAllFiles();
+    EXPECT_EQ(ReadFile(source), "\tNOP\n\tEND\n") << "symbolic: " << symbolic;
+    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"prog.OBJ", "prog.asm"}));
+  }
+}
 
 TEST(FileSet, MissingSourceCreatesNothing) {
   TempDir dir;
@@ -483,8 +523,9 @@ TEST_P(Survival, OutputsAfterClosing) {
   EXPECT_TRUE(FileExists(base + ".LST"));
   EXPECT_TRUE(FileExists(base + ".ERR"));
   EXPECT_TRUE(FileExists(base + ".COD"));
-  EXPECT_FALSE(FileExists(base + ".$$$"));
   EXPECT_EQ(FileExists(base + ".OBJ"), GetParam().objectKept);
+  EXPECT_EQ(Entries(DirectoryOf(base)).size(), GetParam().objectKept ? 5u : 4u)
+      << "no temporary remains";
   EXPECT_EQ(files.ctx.mFiles->CurrentNestLevel(), 0);
   EXPECT_EQ(files.ctx.mFiles->ListFile(), nullptr);
   EXPECT_EQ(files.ctx.mFiles->ObjectFile(), nullptr);
@@ -505,7 +546,7 @@ TEST(FileSet, ClosingTwiceDoesNothingMore) {
   EXPECT_EQ(ReadFile(base + ".OBJ"), "kept");
 }
 
-TEST(FileSet, ExistingOutputsAreTruncated) {
+TEST(FileSet, ExistingOutputsAreReplaced) {
   TempDir dir;
   std::string source = dir.File("prog.asm");
   WriteFile(source, "\tEND\n");

@@ -93,9 +93,16 @@ struct TFileContext : TDirectoryHolder, TUnitContext {
     if (file) std::fflush(file);
     return picmac_test::ReadFile(path);
   }
-  std::string Listing() const { return Contents(ctx.mFiles->ListFile(), Base() + ".LST"); }
-  std::string ErrorFile() const { return Contents(ctx.mFiles->ErrFile(), Base() + ".ERR"); }
-  std::string TempFile() const { return Contents(ctx.mFiles->TmpFile(), Base() + ".$$$"); }
+  // What the outputs hold so far, read where the run is writing them.
+  std::string Listing() const {
+    return Contents(ctx.mFiles->ListFile(), ctx.mFiles->Listing().WritingPath());
+  }
+  std::string ErrorFile() const {
+    return Contents(ctx.mFiles->ErrFile(), ctx.mFiles->ErrorFile().WritingPath());
+  }
+  std::string TempFile() const {
+    return Contents(ctx.mFiles->TmpFile(), ctx.mFiles->PassStorage().WritingPath());
+  }
 };
 
 }  // namespace unit

@@ -1,0 +1,295 @@
+// The outputs of the built picmac under faults: runs of one source that
+// overlap, runs killed on the way, too little memory, and files the system
+// refuses.  Whatever happens, nobody finds a partial file under an output's
+// name, and the system's own reason reaches the user.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "picmac_fixture.h"
+
+namespace {
+
+using namespace picmac_cli;
+
+// The large program: a million lines, fewer under the sanitizers, which run
+// the whole suite several times slower.
+#ifdef PICMAC_SANITIZED
+constexpr int kLargeBlocks = 100;
+#else
+constexpr int kLargeBlocks = 1000;
+#endif
+
+const char* const kOutputs[] = {".LST", ".OBJ", ".ERR", ".COD"};
+
+// Blocks of 999 words, each block from address 0 again: a long pass 1 and
+// a long pass 2 (one object record per word), kLargeBlocks * 1000 + 1 lines.
+std::string LargeProgram() {
+  std::string text;
+  text.reserve(static_cast<size_t>(kLargeBlocks) * 12000);
+  char line[32];
+  for (int block = 0; block < kLargeBlocks; ++block) {
+    text += "\tORG\t0\n";
+    for (int i = 0; i < 999; ++i) {
+      std::snprintf(line, sizeof line, "\tMOVLW\t0x%02X\n", (block + i) & 0xFF);
+      text += line;
+    }
+  }
+  text += "\tEND\n";
+  return text;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+class OutputsTest : public PicmacTest {
+ protected:
+  void SetUp() override {
+    PicmacTest::SetUp();
+    ::setenv("SOURCE_DATE_EPOCH", "0", 1);
+  }
+
+  // The contents of the four outputs of `base` in `work`.
+  std::vector<std::string> Outputs(const std::string& base) const {
+    std::vector<std::string> contents;
+    for (const char* ext : kOutputs) contents.push_back(ReadFile(work / (base + ext)));
+    return contents;
+  }
+
+  // The names in `work` that a clean finish leaves: the source and its four
+  // outputs.
+  std::vector<std::string> Finished(const std::string& base, const std::string& source) const {
+    std::vector<std::string> names{source};
+    for (const char* ext : kOutputs) names.push_back(base + ext);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The size of the temporary under which a run is writing `output` (a name
+  // in `work`); none while there is none.
+  std::optional<uintmax_t> TemporarySize(const std::string& output) const {
+    for (const std::string& name : Entries(work)) {
+      if (name.starts_with(output + ".") && name.ends_with(".$$$")) {
+        std::error_code error;
+        uintmax_t size = fs::file_size(work / name, error);
+        if (!error) return size;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Waits (up to half a minute) until `ready` holds or the run `pid` has ended;
+  // true when `ready` held while the run was going.
+  bool WaitFor(pid_t pid, const std::function<bool()>& ready) const {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         std::chrono::steady_clock::now() < end;) {
+      if (ready()) return true;
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG | WNOWAIT) == pid) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
+  // The run is in pass 2: its object file has words.
+  bool InPass2() const {
+    auto size = TemporarySize("big.OBJ");
+    return size && *size > 0;
+  }
+  // The run is in pass 1: its listing has lines, its object file none.
+  bool InPass1() const {
+    auto listing = TemporarySize("big.LST");
+    auto object = TemporarySize("big.OBJ");
+    return listing && *listing > 0 && object && *object == 0;
+  }
+};
+
+// Each of two overlapping runs of one source ends with the outputs of a run
+// alone, whether the second starts while the first is in pass 2 or both
+// start together; the one that finishes last puts its files in place.
+TEST_F(OutputsTest, OverlappingRunsEachEndWithCompleteOutputs) {
+  WriteFile(work / "big.asm", LargeProgram());
+  const std::vector<std::string> args{"-q", "-p", "16C54", "big.asm"};
+  ASSERT_EQ(Picmac(args).status, 0);
+  const std::vector<std::string> alone = Outputs("big");
+  ASSERT_EQ(Count(alone[0], "Lines written"), 1u) << "one summary in the listing";
+  ASSERT_GT(alone[1].size(), 1000u);
+
+  for (int round = 0; round < 3; ++round) {
+    for (bool together : {false, true}) {
+      const std::string shown =
+          (together ? "together, round " : "staggered, round ") + std::to_string(round);
+      for (const char* ext : kOutputs) fs::remove(work / (std::string("big") + ext));
+      pid_t first = Start(args);
+      if (!together) {
+        ASSERT_TRUE(WaitFor(first, [&] { return InPass2(); })) << shown;
+      }
+      pid_t second = Start(args);
+      int firstStatus = 0, secondStatus = 0;
+      Outcome a = Wait(first, firstStatus);
+      Outcome b = Wait(second, secondStatus);
+      EXPECT_EQ(a.status, 0) << shown << "\n" << a.err;
+      EXPECT_EQ(b.status, 0) << shown << "\n" << b.err;
+      EXPECT_EQ(a.err.find("Internal Error"), std::string::npos) << shown << "\n" << a.err;
+      EXPECT_EQ(b.err.find("Internal Error"), std::string::npos) << shown << "\n" << b.err;
+      EXPECT_EQ(Entries(work), Finished("big", "big.asm")) << shown;
+      const std::vector<std::string> now = Outputs("big");
+      EXPECT_TRUE(now[0] == alone[0]) << shown << ": the listing differs from a lone run's";
+      EXPECT_TRUE(now[1] == alone[1]) << shown << ": the object file differs from a lone run's";
+    }
+  }
+}
+
+// SIGKILL cannot be tidied up after: a run killed in pass 1 or pass 2 leaves
+// the outputs of the run before it whole, and at most its own temporaries,
+// which the next run removes.
+TEST_F(OutputsTest, KilledRunLeavesThePreviousOutputsWhole) {
+  WriteFile(work / "big.asm", LargeProgram());
+  const std::vector<std::string> args{"-q", "-p", "16C54", "big.asm"};
+  ASSERT_EQ(Picmac(args).status, 0);
+  const std::vector<std::string> before = Outputs("big");
+
+  for (int pass : {1, 2}) {
+    const std::string shown = "killed in pass " + std::to_string(pass);
+    pid_t pid = Start(args);
+    ASSERT_TRUE(WaitFor(pid, [&] { return pass == 1 ? InPass1() : InPass2(); })) << shown;
+    kill(pid, SIGKILL);
+    int status = 0;
+    Wait(pid, status);
+    ASSERT_TRUE(WIFSIGNALED(status)) << shown << ": the run ended before it was killed";
+    EXPECT_TRUE(Outputs("big") == before) << shown << ": an output of the run before changed";
+    size_t debris = 0;
+    const std::vector<std::string> finished = Finished("big", "big.asm");
+    for (const std::string& name : Entries(work)) {
+      if (std::find(finished.begin(), finished.end(), name) != finished.end()) continue;
+      EXPECT_TRUE(name.ends_with(".$$$")) << shown << ": " << name;
+      ++debris;
+    }
+    EXPECT_EQ(debris, 5u) << shown << ": the four outputs' temporaries and the pass file";
+
+    Outcome next = Picmac(args);
+    EXPECT_EQ(next.status, 0) << shown << "\n" << next.err;
+    EXPECT_EQ(Entries(work), Finished("big", "big.asm")) << shown << ": debris remains";
+    EXPECT_TRUE(Outputs("big") == before) << shown;
+  }
+}
+
+// The 4,000-line benchmark program.
+std::string BenchmarkProgram(const fs::path& dir) {
+  const std::string command =
+      std::string(PICMAC_GEN_PROGRAM) + " 4000 > " + (dir / "bench.asm").string();
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  return ReadFile(dir / "bench.asm");
+}
+
+// picmac fits into 12,000 KiB of address space; with less than it needs it
+// says so and ends with status 2, leaving no object file and no temporary,
+// never with a signal.  (The sanitizers reserve far more address space than
+// that for themselves.)
+TEST_F(OutputsTest, LittleMemory) {
+#ifdef PICMAC_SANITIZED
+  GTEST_SKIP() << "the sanitizers need more address space than the limits tried here";
+#endif
+  const std::string program = BenchmarkProgram(root);
+  WriteFile(work / "bench.asm", program);
+  const std::vector<std::string> args{"-q", "-p", "16C71", "bench.asm"};
+  ASSERT_EQ(Picmac(args).status, 0);
+  const std::string object = ReadFile(work / "bench.OBJ");
+
+  auto run = [&](rlim_t kib, Outcome& outcome, int& status) {
+    fs::remove_all(work);
+    fs::create_directory(work);
+    WriteFile(work / "bench.asm", program);
+    addressSpaceLimit = kib * 1024;
+    pid_t pid = Start(args);
+    outcome = Wait(pid, status);
+  };
+  Outcome outcome;
+  int status = 0;
+  run(12000, outcome, status);
+  ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(ReadFile(work / "bench.OBJ"), object);
+
+  // Down from 12,000 KiB until picmac no longer gets through, then on down
+  // until the program cannot even be loaded: every run in between says it
+  // ran out of memory.  The system's loader gives up with a message and
+  // status 127, or with a crash of its own before picmac has done anything
+  // (no word on stderr, no file made).
+  rlim_t kib = 12000;
+  for (; kib > 1024; kib -= 256) {
+    run(kib, outcome, status);
+    ASSERT_TRUE(WIFEXITED(status)) << kib << " KiB: signal " << WTERMSIG(status);
+    if (outcome.status != 0) break;
+  }
+  int outOfMemory = 0;
+  for (; kib > 1024; kib -= 32) {
+    run(kib, outcome, status);
+    const bool untouched = outcome.err.empty() && Entries(work).size() == 1;
+    if ((WIFEXITED(status) && outcome.status == 127 &&
+         outcome.err.find("error while loading shared libraries") != std::string::npos) ||
+        (WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV && untouched))
+      break;  // too little to load the program at all
+    const std::string shown = std::to_string(kib) + " KiB";
+    ASSERT_TRUE(WIFEXITED(status)) << shown << ": signal " << WTERMSIG(status) << "\n"
+                                   << outcome.err;
+    EXPECT_EQ(outcome.status, 2) << shown << "\n" << outcome.err;
+    EXPECT_NE(outcome.err.find("Out of memory"), std::string::npos) << shown << "\n" << outcome.err;
+    EXPECT_FALSE(fs::exists(work / "bench.OBJ")) << shown;
+    for (const std::string& name : Entries(work))
+      EXPECT_FALSE(name.ends_with(".$$$")) << shown << ": " << name;
+    ++outOfMemory;
+  }
+  EXPECT_GT(outOfMemory, 0) << "no limit made picmac run out of memory";
+}
+
+// A full file system (a small tmpfs, which only root may mount): the run
+// names the file and the system's reason on a line of its own, beside the
+// message box, and is abandoned without an object file or any temporary
+// left.  (The file size limit is tried beside the other failed writes.)
+TEST_F(OutputsTest, FullFileSystemIsNamed) {
+  const fs::path full = work / "full";
+  fs::create_directory(full);
+  if (geteuid() != 0 || mount("picmac-full", full.c_str(), "tmpfs", 0, "size=96k") != 0)
+    GTEST_SKIP() << "mounting a small tmpfs needs root";
+  struct Unmount {
+    const fs::path& at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{full};
+  BenchmarkProgram(full);
+  Outcome run = Picmac({"-q", "-p", "16C71", "full/bench.asm"});
+  EXPECT_EQ(run.status, 2) << run.err;
+  const std::string line = "picmac: full/bench.LST: No space left on device\n";
+  EXPECT_NE(run.err.find(line), std::string::npos) << "stderr lacks " << line << run.err;
+  EXPECT_NE(run.err.find("Error: Unable to write file full/bench.LST\n"), std::string::npos)
+      << run.err;
+  EXPECT_FALSE(fs::exists(full / "bench.OBJ"));
+  for (const std::string& name : Entries(full)) EXPECT_FALSE(name.ends_with(".$$$")) << name;
+}
+
+// The final status of an abandoned run names the stage it ended in, also
+// after DEVICE has loaded the definition files on the way.
+TEST_F(OutputsTest, AbandonedRunNamesItsStage) {
+  WriteFile(work / "fatal.asm", "\tDEVICE\tP16C54\n\tNOP\n\tIF 1\n\tEND\n");
+  Outcome run = Picmac({"fatal.asm"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("Terminated due to error (last stage: Pass 1)"), std::string::npos)
+      << run.err;
+}
+
+}  // namespace
