@@ -92,12 +92,12 @@ std::string TemporaryNameFor(const std::string& path) {
 }
 
 bool IsTemporaryOf(std::string_view entry, std::string_view name, long& pid) {
-  if (entry.size() <= name.size() + 1 || !entry.starts_with(name) || entry[name.size()] != '.' ||
-      !entry.ends_with(kTemporarySuffix))
+  // name.<pid>.<letters>.$$$
+  if (entry.size() <= name.size() + 1 + kTemporarySuffix.size() || !entry.starts_with(name) ||
+      entry[name.size()] != '.' || !entry.ends_with(kTemporarySuffix))
     return false;
   std::string_view middle = entry.substr(name.size() + 1);
   middle.remove_suffix(kTemporarySuffix.size());
-  // <pid>.<letters>
   size_t dot = middle.find('.');
   if (dot == 0 || dot == std::string_view::npos || dot > 10) return false;
   std::string_view letters = middle.substr(dot + 1);
