@@ -51,6 +51,10 @@ typedef void (*asmlib_message_callback)(const char* text, const char* caption, i
                                         void* user);
 /* Polled between statements; not 0 abandons the run. */
 typedef int (*asmlib_cancel_callback)(void* user);
+/* A file the run could not open, create, write or put in place, with the
+ * operating system's reason (its strerror text); comes just before the
+ * message box that reports the same failure. */
+typedef void (*asmlib_file_error_callback)(const char* file, const char* reason, void* user);
 
 typedef struct asmlib_options {
   size_t size; /* set by asmlib_options_init */
@@ -79,6 +83,9 @@ typedef struct asmlib_options {
 
   /* An assembly option added later (fields are only ever appended). */
   int range_warnings; /* [0] warn of an operand that does not fit its field */
+
+  /* Added later: told of files the system refused; may be NULL. */
+  asmlib_file_error_callback on_file_error;
 } asmlib_options;
 
 /* Fills the first `size` bytes of *options with the defaults and sets its

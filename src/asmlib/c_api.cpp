@@ -36,6 +36,11 @@ class TCallbackHost : public THost {
     options.on_diagnostic(&out, options.user);
   }
 
+  void OnFileError(const std::string& file, const std::string& reason) override {
+    if (options.on_file_error != nullptr)
+      options.on_file_error(file.c_str(), reason.c_str(), options.user);
+  }
+
   bool CancelRequested() override {
     return options.cancel_requested != nullptr && options.cancel_requested(options.user) != 0;
   }

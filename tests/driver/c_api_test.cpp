@@ -20,6 +20,7 @@ namespace {
 struct Seen {
   std::vector<std::string> diagnostics;
   std::vector<std::string> messages;
+  std::vector<std::string> fileErrors;
   int polls = 0;
   int cancelAfter = -1;
 };
@@ -35,6 +36,10 @@ void OnDiagnostic(const asmlib_diagnostic* d, void* user) {
 void OnMessage(const char* text, const char* caption, int icon, void* user) {
   static_cast<Seen*>(user)->messages.push_back(std::string(caption) + "|" + text + "|" +
                                                std::to_string(icon));
+}
+
+void OnFileError(const char* file, const char* reason, void* user) {
+  static_cast<Seen*>(user)->fileErrors.push_back(std::string(file) + ": " + reason);
 }
 
 int Cancel(void* user) {
@@ -58,6 +63,7 @@ class CApiTest : public ::testing::Test {
     options.on_diagnostic = OnDiagnostic;
     options.on_message = OnMessage;
     options.cancel_requested = Cancel;
+    options.on_file_error = OnFileError;
     options.user = &seen;
     return options;
   }
@@ -114,6 +120,16 @@ TEST_F(CApiTest, MessageBoxesReachTheCallback) {
   EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
   ASSERT_EQ(seen.messages.size(), 1u);
   EXPECT_EQ(seen.messages[0], "User Message|hello|" + std::to_string(ASMLIB_ICON_INFORMATION));
+}
+
+TEST_F(CApiTest, FilesTheSystemRefusesReachTheCallback) {
+  asmlib_options options = Options();
+  const std::string absent = dir.File("absent.asm");
+  EXPECT_EQ(asmlib_assemble(absent.c_str(), 5, &options), ASMLIB_RESULT_NOT_RUN);
+  EXPECT_EQ(seen.fileErrors, std::vector<std::string>{absent + ": No such file or directory"});
+  ASSERT_EQ(seen.messages.size(), 1u);
+  EXPECT_EQ(seen.messages[0],
+            "Error|Unable to open source file|" + std::to_string(ASMLIB_ICON_STOP));
 }
 
 TEST_F(CApiTest, CancelAbandonsTheRun) {
