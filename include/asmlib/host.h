@@ -31,13 +31,30 @@ enum class TStatusField {
 
 enum class TDiagSeverity { Warning, Error };
 
-// One line written to the error file.
+// An expansion a diagnostic's statement came through.
+struct TDiagnosticNote {
+  std::string file;
+  int line = 0;
+  std::string text;  // "in expansion of macro 'NAME'", "in expansion of REPT block", ...
+};
+
+// One diagnostic, as a line of the error file has it, but named by the file
+// and line that caused it: for a statement of a macro expansion or a repeat
+// block the line of its body, in both passes.
 struct TDiagnostic {
   std::string file;
   int line = 0;
   TDiagSeverity severity = TDiagSeverity::Error;
   std::string text;
   int pass = 1;
+  // The statement as it was assembled (after substitution), without its line
+  // end; empty when there was none.
+  std::string sourceLine;
+  // Where in `sourceLine` the culprit starts, counted from 0 as the messages'
+  // "at column N" count; -1 when the message names no place.
+  int column = -1;
+  // The calls the statement was expanded from, innermost first.
+  std::vector<TDiagnosticNote> notes;
 };
 
 class ASMLIB_API THost {

@@ -144,6 +144,12 @@ void TAssemblyRun::DoPass1() {
   if (ctx.errors.QueuedItems() != 0) ctx.errors.ReportQueueErrors();
 }
 
+void TAssemblyRun::NoteOrigin(TPassRecord& record) {
+  ctx.origin.where = std::move(record.origin.where);
+  ctx.origin.expansion = std::move(record.origin.expansion);
+  ctx.origin.SetText(record.text);
+}
+
 void TAssemblyRun::DoPass2() {
   TAssemble& assembler = *ctx.mAss;
   assembler.Pass = 2;
@@ -160,9 +166,11 @@ void TAssemblyRun::DoPass2() {
         ctx.mObject->SetOrg(record.number);
         break;
       case TPassRecord::TKind::Statement:
+        NoteOrigin(record);
         ctx.mFrontEnd->CompleteStatement(record.text, record.patch);
         break;
       case TPassRecord::TKind::Pass2Statement:
+        NoteOrigin(record);
         ctx.mFrontEnd->RunPass2Statement(record.text, record.patch);
         break;
       case TPassRecord::TKind::Variable:

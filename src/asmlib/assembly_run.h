@@ -8,6 +8,8 @@
 
 namespace asmlib {
 
+struct TPassRecord;
+
 class TAssemblyRun {
  public:
   explicit TAssemblyRun(THost* host);
@@ -27,6 +29,8 @@ class TAssemblyRun {
   void CheckWrites();
   // Abandons the run when the host asks for it.
   void CheckCancel();
+  // Pass 2: the statement of `record` is the one being assembled.
+  void NoteOrigin(TPassRecord& record);
 
   TRunContext ctx;
 };

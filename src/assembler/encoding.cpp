@@ -155,8 +155,8 @@ tagPass TAssemble::GetOperand(TStatement& srcTok, int16_t isFirstOpnd, int16_t& 
 
 void TAssemble::NoteWords(int16_t address, int count) {
   if (ctx.mCod && ctx.mCod->Generating())
-    ctx.mCod->NoteSource(static_cast<uint16_t>(address), count, ctx.mFiles->CurrentSourceName(),
-                         ctx.mFiles->CurrentLineNumber());
+    ctx.mCod->NoteSource(static_cast<uint16_t>(address), count, ctx.origin.where.file,
+                         ctx.origin.where.line);
 }
 
 void TAssemble::SaveCode(TStatement& srcTok, uint16_t instructionValue) {

@@ -45,7 +45,9 @@ int16_t TAssemble::ProcessErrors(TStatement& srcTok, int16_t reportUnresolved) {
     case stOk:
       return 0;
     case stUnresolved:
-      if (reportUnresolved == 1) ctx.errors.QueueStockError(EXPRESSION_UNRESOLVABLE, CRITICAL);
+      // The name the evaluation stopped at is the one that is not defined.
+      if (reportUnresolved == 1)
+        ctx.errors.QueueStockError(EXPRESSION_UNRESOLVABLE, CRITICAL, srcTok.TokenStart());
       return 1;
     case stUnexpectedEofSource:
       ctx.errors.QueueStockError(UNEXPECTED_END_OF_LINE, CRITICAL);

@@ -308,7 +308,7 @@ void TPicmacDirectives::DoOut(TStatement& srcTok) {
 
 // .OUT2 ["text"], shown in pass 2
 void TPicmacDirectives::DoOut2(TStatement& srcTok) {
-  ctx.mFiles->PassFile().WritePass2Statement(srcTok.Source());
+  ctx.mFiles->PassFile().WritePass2Statement(srcTok.Source(), ctx.origin);
 }
 
 // .ERR ["text"]

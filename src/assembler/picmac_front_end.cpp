@@ -1,6 +1,7 @@
 #include "assembler/picmac_front_end.h"
 
 #include "assembler/assemble.h"
+#include "common/format.h"
 #include "common/run_context.h"
 #include "macros/macro_processor.h"
 #include "macros/repeat_blocks.h"
@@ -8,6 +9,28 @@
 #include "parse/opcode_token.h"
 
 namespace asmlib {
+
+namespace {
+
+// Where the statement's operation word (after a label) starts in its line;
+// -1 when it cannot be found.
+int16_t OperationColumn(const TStatement& source) {
+  const std::string& line = source.Source();
+  // A word in column 1 is a label; the operation is the word after it.
+  const bool labelled = !line.empty() && IsNameChar(line[0]);
+  std::string word = ToUpper(labelled ? source.CurrentOpcode() : source.FirstSymbol());
+  if (word.empty()) return -1;
+  std::string upper = ToUpper(line);
+  size_t from = labelled ? source.FirstSymbol().size() : 0;
+  for (size_t at = upper.find(word, from); at != std::string::npos; at = upper.find(word, at + 1)) {
+    bool startsWord = at == 0 || !IsNameChar(line[at - 1]);
+    bool endsWord = at + word.size() >= line.size() || !IsNameChar(line[at + word.size()]);
+    if (startsWord && endsWord) return static_cast<int16_t>(at);
+  }
+  return -1;
+}
+
+}  // namespace
 
 bool TPicmacFrontEnd::AtEndOfInput() const { return ctx.mProc->AtEndOfInput(); }
 
@@ -52,20 +75,23 @@ void TPicmacFrontEnd::ScanLineForPass1(TStatement& source) {
     case kDirective:
       if (directives.DoPass1DirectiveOptionalLabel(source) != PASSED &&
           directives.DoPass1DirectiveLabelNotAllowed(source) != PASSED) {
-        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error");
+        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error",
+                              OperationColumn(source));
         page.PrintPlainSource(text);
       }
       break;
     case kLabeledDirective:
       assembler.ProcessLabel(source.CurrentLabel());
       if (directives.DoPass1DirectiveOptionalLabel(source) != PASSED) {
-        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error");
+        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error",
+                              OperationColumn(source));
         page.PrintPlainSource(text);
       }
       break;
     case kSymboledDirective:
       if (directives.DoPass1DirectiveRequiringSymbol(source) != PASSED) {
-        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error-PS");
+        ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error-PS",
+                              OperationColumn(source));
         page.PrintPlainSource(text);
       }
       break;
@@ -81,7 +107,8 @@ void TPicmacFrontEnd::ScanLineForPass1(TStatement& source) {
       page.PrintPlainSource(text);
       break;
     default:
-      ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error");
+      ctx.errors.QueueError(CRITICAL, NO_OPCODE_OR_DIRECTIVE, "Syntax error",
+                            OperationColumn(source));
       page.PrintPlainSource(text);
       break;
   }
@@ -112,7 +139,7 @@ void TPicmacFrontEnd::CollectReptMacroSource(TStatement& srcTok) {
   bool blockEnd =
       (srcTok.KindOfSource() == kDirective && srcTok.OpcodeKey() == dENDM) || block.ClosedAtExit();
   if (!blockEnd) {
-    bool stored = block.Add(srcTok.Source());
+    bool stored = block.Add(srcTok.Source(), ctx.origin.where);
     ctx.mPage->PrintMacroText(stored ? '+' : '-', srcTok.Source());
     return;
   }
@@ -122,7 +149,9 @@ void TPicmacFrontEnd::CollectReptMacroSource(TStatement& srcTok) {
   const int16_t repetitions = block.Refused() ? 0 : block.Repetitions();
   for (int16_t r = 0; r < repetitions; ++r) {
     for (int16_t n = 0; n < block.ItemCount(); ++n) {
-      if (!block.PerformSubstitution(r, n)) {
+      bool substituted = block.PerformSubstitution(r, n);
+      block.NoteReplayOrigin(n);
+      if (!substituted) {
         ctx.mPage->PrintMacroText('-', block.LocalToken().Source());
         continue;
       }

@@ -9,6 +9,7 @@
 
 #include "asmlib/host.h"
 #include "asmlib/options.h"
+#include "common/source_position.h"
 #include "diag/errors.h"
 
 namespace asmlib {
@@ -60,6 +61,9 @@ struct TRunContext {
   int16_t instructionSize = 0;
   int16_t macroCallDepth = 0;
   int16_t numberOfMacroCalls = 0;
+  // Where the statement being assembled came from, as the input reader (or
+  // pass 2, from the pass file) last set it.
+  TStatementOrigin origin;
 
   std::unique_ptr<TAssemble> mAss;
   std::unique_ptr<TMacData> mData;

@@ -15,6 +15,20 @@ namespace asmlib {
 
 namespace {
 
+// The N of the last "at column N" of a message; -1 when it has none.
+int ColumnNamedIn(const std::string& message) {
+  static constexpr char kAtColumn[] = "at column ";
+  size_t at = message.rfind(kAtColumn);
+  if (at == std::string::npos) return -1;
+  size_t digits = at + sizeof kAtColumn - 1;
+  int column = 0;
+  size_t end = digits;
+  for (; end < message.size() && end < digits + 4 && message[end] >= '0' && message[end] <= '9';
+       ++end)
+    column = column * 10 + (message[end] - '0');
+  return end == digits ? -1 : column;
+}
+
 const char* const kPass1Words[3] = {"WARNING", "ERROR", "ERROR"};
 const char* const kPass2Words[3] = {"WARNING, Pass 2", "ERROR, Pass 2", "ERROR, Pass 2"};
 
@@ -72,15 +86,17 @@ int16_t TErrors::ErrorTotal() const {
   return static_cast<int16_t>(total > INT16_MAX ? INT16_MAX : total);
 }
 
-void TErrors::QueueError(tagErrType type, tagErrCode code, const std::string& message) {
+void TErrors::QueueError(tagErrType type, tagErrCode code, const std::string& message,
+                         int16_t column) {
   pendingMessage = message.substr(0, kMessageLength);
+  pendingColumn = column;
   RegisterErrorMessage(type, code);
 }
 
-void TErrors::QueueStockError(tagErrCode theError, tagErrType type) {
+void TErrors::QueueStockError(tagErrCode theError, tagErrType type, int16_t column) {
   const char* text = StockText(theError);
   if (text == nullptr) ReportInternalError(ieImpossibleLogic, "MERRS", 84);
-  QueueError(type, theError, text);
+  QueueError(type, theError, text, column);
 }
 
 void TErrors::RegisterErrorMessage(tagErrType type, tagErrCode code) {
@@ -99,6 +115,7 @@ void TErrors::RegisterErrorMessage(tagErrType type, tagErrCode code) {
     errorQueue[slot].type = type;
     errorQueue[slot].code = code;
     errorQueue[slot].msg = pendingMessage;
+    errorQueue[slot].column = pendingColumn;
   }
   BumpCounter(errorCounts[type]);
   errorIsQueued = (type != WARNING) ? 1 : 0;
@@ -109,6 +126,32 @@ void TErrors::RegisterErrorMessage(tagErrType type, tagErrCode code) {
     else
       ctx.gAsmDlg_pC->TotalErrors_pC->SetNumber(ErrorTotal());
   }
+}
+
+TDiagnostic TErrors::Diagnostic(const ERRITEM& item, int pass, const std::string& file,
+                                int line) const {
+  TDiagnostic diagnostic;
+  diagnostic.severity = item.type == WARNING ? TDiagSeverity::Warning : TDiagSeverity::Error;
+  diagnostic.text = item.msg;
+  diagnostic.pass = pass;
+  // The statement being assembled names its own place; before the first
+  // one, the error file's place serves.
+  const TStatementOrigin& origin = ctx.origin;
+  if (origin.where.line == 0) {
+    diagnostic.file = file;
+    diagnostic.line = line;
+    return diagnostic;
+  }
+  diagnostic.file = origin.where.file;
+  diagnostic.line = origin.where.line;
+  diagnostic.sourceLine = origin.text;
+  diagnostic.column = item.column >= 0 ? item.column : ColumnNamedIn(item.msg);
+  if (diagnostic.column >= static_cast<int>(origin.text.size())) diagnostic.column = -1;
+  if (origin.expansion)
+    for (const TExpansionLevel& level : *origin.expansion)
+      diagnostic.notes.push_back(
+          {level.call.file, level.call.line, "in expansion of " + level.What()});
+  return diagnostic;
 }
 
 void TErrors::ReportItems(int pass, const std::string& file, int line) {
@@ -127,15 +170,7 @@ void TErrors::ReportItems(int pass, const std::string& file, int line) {
       else
         ctx.mFiles->WriteErrorMsg(errLine, errLine);
     }
-    if (ctx.host) {
-      TDiagnostic diagnostic;
-      diagnostic.file = file;
-      diagnostic.line = line;
-      diagnostic.severity = item.type == WARNING ? TDiagSeverity::Warning : TDiagSeverity::Error;
-      diagnostic.text = item.msg;
-      diagnostic.pass = pass;
-      ctx.host->OnDiagnostic(diagnostic);
-    }
+    if (ctx.host) ctx.host->OnDiagnostic(Diagnostic(item, pass, file, line));
     if (item.type == FATAL) {
       if (ctx.host) {
         ctx.host->RestoreCursor();

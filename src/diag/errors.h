@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "asmlib/host.h"
+
 namespace asmlib {
 
 struct TRunContext;
@@ -75,6 +77,8 @@ struct ERRITEM {
   tagErrType type = WARNING;
   tagErrCode code = ARG_NAME_TOO_LONG;
   std::string msg;
+  // Where in the statement's line the culprit starts; -1 when unknown.
+  int16_t column = -1;
 };
 
 // Thrown to abandon a run; the driver catches it and cleans up.
@@ -90,9 +94,11 @@ class TErrors {
   int16_t ErrorIsQueued() const { return errorIsQueued; }
   int16_t ErrorsFound() const;
 
-  // Puts a message into the next queue slot and registers it.
-  void QueueError(tagErrType type, tagErrCode code, const std::string& message);
-  void QueueStockError(tagErrCode theError, tagErrType type);
+  // Puts a message into the next queue slot and registers it; `column` is
+  // where in the statement's line the culprit starts, when the caller knows.
+  void QueueError(tagErrType type, tagErrCode code, const std::string& message,
+                  int16_t column = -1);
+  void QueueStockError(tagErrCode theError, tagErrType type, int16_t column = -1);
 
   void ReportQueueErrors();
   // Reports the queue as pass 2 does, for the statement of `file` listed
@@ -109,6 +115,9 @@ class TErrors {
  private:
   void RegisterErrorMessage(tagErrType type, tagErrCode code);
   void ReportItems(int pass, const std::string& file, int line);
+  // What the host is told of `item`, reported in the error file at `file`
+  // and `line`.
+  TDiagnostic Diagnostic(const ERRITEM& item, int pass, const std::string& file, int line) const;
   int16_t ErrorTotal() const;
   // The number of errors that abandons the run.
   int16_t ErrorLimit() const;
@@ -116,6 +125,7 @@ class TErrors {
   TRunContext& ctx;
   std::array<ERRITEM, 8> errorQueue{};
   std::string pendingMessage;
+  int16_t pendingColumn = -1;
   int16_t qindex = 0;
   std::array<int16_t, 3> errorCounts{};
   int16_t errorIsQueued = 0;

@@ -113,7 +113,7 @@ int16_t TMacroProcessor::ProcessMdefSrc(int16_t& endmCount, int16_t& discardSour
         break;
     }
   }
-  if (discardSource == 0 && ctx.mMDT->AppendToMacroDefinition(line) != PASSED) {
+  if (discardSource == 0 && ctx.mMDT->AppendToMacroDefinition(line, ctx.origin.where) != PASSED) {
     ctx.errors.QueueError(CRITICAL, NO_MACRO_STORAGE,
                           Format("Macro storage overflow for macro <%s>.", macroName.c_str()));
     discardSource = 1;
@@ -147,6 +147,10 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
   names.SetCurrentIndex(macro);
   ctx.mMDT->SetCurrentIndex(names.CurrentDefnPtr());
   BumpCounter(ctx.numberOfMacroCalls);
+  // The body's lines come through this call, made where the call statement
+  // came from.
+  levelExpansion[ctx.macroCallDepth] =
+      Expand(ctx.origin, TExpansionLevel::kMacro, names.MacroName(macro));
   ctx.mParmProc->SetupActualMacroParms(macroCallSource);
   ctx.mParmProc->SetupLocalLabelArgs();
   endReturnsToBlock[ctx.macroCallDepth] = callFromBlockReplay;
@@ -201,6 +205,16 @@ std::string TMacroProcessor::BlockPlaceholderIn(const std::string& line) {
   return std::string();
 }
 
+void TMacroProcessor::NoteBodyOrigin(int16_t index) {
+  const std::shared_ptr<const TExpansionStack>& expansion = levelExpansion[ctx.macroCallDepth];
+  const TSourcePosition& where = ctx.mMDT->PositionAt(index);
+  // The table's closing ENDM was written nowhere: it stands at the call.
+  if (where.line == 0 && expansion && !expansion->empty())
+    NoteOrigin(expansion->front().call.file, expansion->front().call.line, expansion);
+  else
+    NoteOrigin(where.file, where.line, expansion);
+}
+
 void TMacroProcessor::ReadInputFromMDT() {
   for (;;) {
     if (headerDeliveredAt >= 0) {
@@ -212,6 +226,7 @@ void TMacroProcessor::ReadInputFromMDT() {
       headerDeliveredAt = -1;
     }
     std::string line;
+    const int16_t index = ctx.mMDT->CurrentIndex();
     ctx.mMDT->ReadSource(line);
     if (disableMacroExpansion == 1) {
       // A line the condition skips is looked at only for the conditionals
@@ -220,15 +235,18 @@ void TMacroProcessor::ReadInputFromMDT() {
       tokSource.SetQuiet(true);
       tokSource.ParseToOpcode();
       tokSource.SetQuiet(false);
+      NoteBodyOrigin(index);
     } else {
       bool collecting = ctx.mReptMacro && !ctx.mReptMacro->Replaying();
       std::string keep = collecting ? ctx.mReptMacro->Placeholder() : BlockPlaceholderIn(line);
       if (!ctx.mParmProc->SubstituteActualParameters(line, keep)) {
         // Refused: the stored line goes to the caller with its diagnostic.
         tokSource.SetSource(line);
+        NoteBodyOrigin(index);
         return;
       }
       Classify(line);
+      NoteBodyOrigin(index);
     }
     if (DispatchBodyLine() == TBodyLine::kDeliver || endOfInput) return;
     CountLine();

@@ -22,6 +22,15 @@ void TMacroProcessor::CountLine() {
   }
 }
 
+void TMacroProcessor::NoteOrigin(const std::string& file, int line,
+                                 const std::shared_ptr<const TExpansionStack>& expansion) {
+  TStatementOrigin& origin = ctx.origin;
+  origin.where.file = file;
+  origin.where.line = line;
+  origin.expansion = expansion;
+  origin.SetText(tokSource.Source());
+}
+
 void TMacroProcessor::Classify(const std::string& line) {
   tokSource.SetSource(line);
   if (readingEnumEntries && TMacData::IsEnumEntryLine(line)) return;
@@ -45,6 +54,7 @@ void TMacroProcessor::ReadInputFromFile() {
       ctx.errors.QueueError(CRITICAL, EXTRANEOUS_TEXT,
                             Format("Source line longer than %d characters", kLineLength));
     Classify(fileLine);
+    NoteOrigin(ctx.mFiles->CurrentSourceName(), ctx.mFiles->CurrentLineNumber(), nullptr);
     return;
   }
   endOfInput = true;

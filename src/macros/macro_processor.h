@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "common/defs.h"
+#include "common/source_position.h"
 #include "parse/opcode_token.h"
 #include "parse/statement_sink.h"
 
@@ -57,6 +59,12 @@ class TMacroProcessor {
  private:
   // Counts a line obtained and shows the counts.
   void CountLine();
+  // Makes the statement in tokSource the one being assembled, written at
+  // line `line` of `file` and expanded through `expansion`.
+  void NoteOrigin(const std::string& file, int line,
+                  const std::shared_ptr<const TExpansionStack>& expansion);
+  // The same for the body line at `index` of the expansion under way.
+  void NoteBodyOrigin(int16_t index);
   void ReadInputFromFile();
   void Classify(const std::string& line);
   // Where a line read from a body goes once it is classified.
@@ -89,6 +97,8 @@ class TMacroProcessor {
   std::array<int16_t, kMaxCallDepth> mnt_index_stack{};
   std::array<int16_t, kMaxCallDepth> mdt_index_stack{};
   std::array<int16_t, kMaxCallDepth + 1> if_nst_lvl_stack{};
+  // Per expansion level: the expansions its body lines come through.
+  std::array<std::shared_ptr<const TExpansionStack>, kMaxCallDepth + 1> levelExpansion{};
   // Per expansion level: whether its end goes back to a block replay, and
   // how many ENDM lines of the body belong to repeat blocks that are not
   // being collected (refused headers, blocks in skipped branches).

@@ -35,14 +35,22 @@ tagPass TMacMNT::InsertNewName(const std::string& macro) {
 tagPass TMacMDT::SealEndOfTable() {
   if (tableSize >= kMaxMacroLines) return FAILED;
   macroSource[tableSize] = std::make_unique<std::string>("ENDM");
+  macroPosition[tableSize] = TSourcePosition();
   return PASSED;
 }
 
-tagPass TMacMDT::AppendToMacroDefinition(const std::string& source) {
+tagPass TMacMDT::AppendToMacroDefinition(const std::string& source,
+                                         const TSourcePosition& position) {
   if (tableSize >= kMaxMacroLines) return FAILED;
   macroSource[tableSize] = std::make_unique<std::string>(source);
+  macroPosition[tableSize] = position;
   ++tableSize;
   return PASSED;
+}
+
+const TSourcePosition& TMacMDT::PositionAt(int16_t index) const {
+  static const TSourcePosition kNone;
+  return index >= 0 && index < kMaxMacroLines ? macroPosition[index] : kNone;
 }
 
 void TMacMDT::ReadSource(std::string& buffer) {

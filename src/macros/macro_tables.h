@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/defs.h"
+#include "common/source_position.h"
 
 namespace asmlib {
 
@@ -50,7 +51,8 @@ class TMacMDT {
  public:
   TMacMDT() = default;
 
-  tagPass AppendToMacroDefinition(const std::string& source);
+  // Stores a line of a definition with where it was written.
+  tagPass AppendToMacroDefinition(const std::string& source, const TSourcePosition& position);
   tagPass SealEndOfTable();
   // Delivers the line at the read position and advances it.  An empty slot
   // and the end of the table read as "ENDM", which ends an expansion.
@@ -58,11 +60,14 @@ class TMacMDT {
   int16_t Size() const { return tableSize; }
   int16_t CurrentIndex() const { return currentIndex; }
   void SetCurrentIndex(int16_t index) { currentIndex = index; }
+  // Where the stored line `index` was written; line 0 for none.
+  const TSourcePosition& PositionAt(int16_t index) const;
 
  private:
   int16_t currentIndex = 0;
   int16_t tableSize = 0;
   std::array<std::unique_ptr<std::string>, kMaxMacroLines> macroSource;
+  std::array<TSourcePosition, kMaxMacroLines> macroPosition;
 };
 
 }  // namespace asmlib

@@ -50,9 +50,22 @@ std::unique_ptr<TReptBase> TReptBase::Create(TRunContext& ctx, int16_t key,
 }
 
 TReptBase::TReptBase(TRunContext& ctx, int16_t macroKind)
-    : ctx(ctx), localTok(&ctx), mKind(macroKind) {}
+    : ctx(ctx), localTok(&ctx), mKind(macroKind) {
+  // Made while its header is the statement being assembled.
+  TExpansionLevel::TKind kind = macroKind == dIRP    ? TExpansionLevel::kIrp
+                                : macroKind == dIRPC ? TExpansionLevel::kIrpc
+                                                     : TExpansionLevel::kRept;
+  replayExpansion = Expand(ctx.origin, kind, std::string());
+}
 
-bool TReptBase::Add(const std::string& s) {
+void TReptBase::NoteReplayOrigin(int16_t onIndex) {
+  TStatementOrigin& origin = ctx.origin;
+  if (onIndex >= 0 && onIndex < size) origin.where = sourcePosition[static_cast<size_t>(onIndex)];
+  origin.expansion = replayExpansion;
+  origin.SetText(localTok.Source());
+}
+
+bool TReptBase::Add(const std::string& s, const TSourcePosition& where) {
   if (size >= kMaxReptLines) {
     ctx.errors.QueueError(
         CRITICAL, NO_MACRO_STORAGE,
@@ -60,6 +73,7 @@ bool TReptBase::Add(const std::string& s) {
     return false;
   }
   theSource.push_back(s);
+  sourcePosition.push_back(where);
   ++size;
   return true;
 }

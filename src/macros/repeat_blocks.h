@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/defs.h"
+#include "common/source_position.h"
 #include "parse/opcode_token.h"
 
 namespace asmlib {
@@ -33,9 +34,13 @@ class TReptBase {
   // The &name the block replaces; empty for REPT.
   const std::string& Placeholder() const { return argName; }
 
-  // Stores a copy of one line; a line beyond the block's capacity is refused
-  // with a diagnostic and the result is false.
-  bool Add(const std::string& s);
+  // Stores a copy of one line, written at `where`; a line beyond the block's
+  // capacity is refused with a diagnostic and the result is false.
+  bool Add(const std::string& s, const TSourcePosition& where);
+  // Makes the statement in LocalToken(), made from stored line `onIndex`, the
+  // one being assembled: written where that line was, expanded through this
+  // block (and whatever expanded its header).
+  void NoteReplayOrigin(int16_t onIndex);
   int16_t ItemCount() const { return size; }
   int16_t KindOfMacro() const { return mKind; }
   tagExprEvalSts Status() const { return status; }
@@ -71,6 +76,9 @@ class TReptBase {
   TOpcodeToken localTok;
   int16_t size = 0;
   std::vector<std::string> theSource;
+  std::vector<TSourcePosition> sourcePosition;
+  // The expansions the replayed lines come through.
+  std::shared_ptr<const TExpansionStack> replayExpansion;
   int16_t mKind;
   std::string argName;
   bool itemsDropped = false;

@@ -200,7 +200,8 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std
   if (EliminateNested()) {
     if (!unresolved) return Hide();
     int number = ctx.mFiles->AdvanceListingLine();
-    ctx.mFiles->PassFile().WritePatch(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1));
+    ctx.mFiles->PassFile().WritePatch(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1),
+                                      ctx.origin);
     Finish();
     return;
   }
@@ -216,7 +217,8 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std
     long position = list ? std::ftell(list) : -1;
     number = ctx.mFiles->AdvanceListingLine();
     ctx.mFiles->PassFile().WritePatch(
-        TPatchData(ctx.mFiles->CurrentSourceName(), number, static_cast<int32_t>(position)));
+        TPatchData(ctx.mFiles->CurrentSourceName(), number, static_cast<int32_t>(position)),
+        ctx.origin);
     row.clear();
     AppendHex(row, shown, 4);
     row.append(" f ");

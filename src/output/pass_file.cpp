@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/defs.h"
 #include "common/format.h"
 
 namespace asmlib {
@@ -102,14 +103,70 @@ void TPassFile::WriteFailedWord(uint16_t word) { WriteNumber('?', word); }
 
 void TPassFile::WriteStatement(const std::string& text) { WriteText('$', text); }
 
-void TPassFile::WritePass2Statement(const std::string& text) { WriteText('!', text); }
+void TPassFile::WritePass2Statement(const std::string& text, const TStatementOrigin& origin) {
+  WriteText('!', text);
+  WriteStatementOrigin(origin);
+}
 
-void TPassFile::WritePatch(const TPatchData& patch) {
+void TPassFile::WritePatch(const TPatchData& patch, const TStatementOrigin& origin) {
   if (file == nullptr) return;
   std::fputs(Format("%s %d %ld\n", EscapeName(patch.Filename()).c_str(), patch.LineNum(),
                     static_cast<long>(patch.Index()))
                  .c_str(),
              file);
+  WriteStatementOrigin(origin);
+}
+
+void TPassFile::WriteStatementOrigin(const TStatementOrigin& origin) {
+  if (file == nullptr) return;
+  size_t levels = origin.expansion ? origin.expansion->size() : 0;
+  std::fputs(
+      Format("< %d %zu %s\n", origin.where.line, levels, EscapeName(origin.where.file).c_str())
+          .c_str(),
+      file);
+  for (size_t i = 0; i < levels; ++i) {
+    const TExpansionLevel& level = (*origin.expansion)[i];
+    std::fputs(
+        Format("^ %d %c %s %s\n", level.call.line, static_cast<char>(level.kind),
+               level.name.empty() ? "-" : level.name.c_str(), EscapeName(level.call.file).c_str())
+            .c_str(),
+        file);
+  }
+}
+
+bool TPassFile::ReadStatementOrigin(TStatementOrigin& origin) {
+  origin = TStatementOrigin();
+  std::string text;
+  if (!input.ReadLine(text) || text.size() < 2 || text[0] != '<') return false;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  char* end = nullptr;
+  const char* at = text.c_str() + 2;
+  long line = std::strtol(at, &end, 10);
+  if (end == at || *end != ' ') return false;
+  at = end + 1;
+  long levels = std::strtol(at, &end, 10);
+  if (end == at || *end != ' ' || levels < 0 || levels > kMaxCallDepth + 1) return false;
+  origin.where = {UnescapeName(end + 1), static_cast<int>(line)};
+  if (levels == 0) return true;
+  auto stack = std::make_shared<TExpansionStack>();
+  for (long i = 0; i < levels; ++i) {
+    if (!input.ReadLine(text) || text.size() < 2 || text[0] != '^') return false;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    at = text.c_str() + 2;
+    long callLine = std::strtol(at, &end, 10);
+    if (end == at || end[0] != ' ' || end[1] == '\0' || end[2] != ' ') return false;
+    TExpansionLevel level;
+    level.kind = static_cast<TExpansionLevel::TKind>(end[1]);
+    size_t nameStart = static_cast<size_t>(end + 3 - text.c_str());
+    size_t nameEnd = text.find(' ', nameStart);
+    if (nameEnd == std::string::npos) return false;
+    level.name = text.substr(nameStart, nameEnd - nameStart);
+    if (level.name == "-") level.name.clear();
+    level.call = {UnescapeName(text.substr(nameEnd + 1)), static_cast<int>(callLine)};
+    stack->push_back(std::move(level));
+  }
+  origin.expansion = std::move(stack);
+  return true;
 }
 
 void TPassFile::WriteVariable(const std::string& name, int16_t value) {
@@ -145,7 +202,8 @@ bool TPassFile::Read(TPassRecord& record) {
       record.kind = TPassRecord::TKind::Statement;
       record.text = rest;
       std::string patchLine;
-      if (!input.ReadLine(patchLine) || !ReadPatch(patchLine, lastPatch))
+      if (!input.ReadLine(patchLine) || !ReadPatch(patchLine, lastPatch) ||
+          !ReadStatementOrigin(record.origin))
         record.kind = TPassRecord::TKind::Malformed;
       record.patch = lastPatch;
       return true;
@@ -154,6 +212,7 @@ bool TPassFile::Read(TPassRecord& record) {
       record.kind = TPassRecord::TKind::Pass2Statement;
       record.text = rest;
       record.patch = lastPatch;
+      if (!ReadStatementOrigin(record.origin)) record.kind = TPassRecord::TKind::Malformed;
       return true;
     case '=': {
       const std::string& text = rest;

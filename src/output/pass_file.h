@@ -7,8 +7,13 @@
 //   $ TEXT       a statement pass 2 completes, with its line end, followed by
 //   FILE LINE POS  where it came from and where its placeholder lies in the
 //                listing (POS -1: it has none); a line end in FILE is
-//                written \n and a backslash \\ so the record stays one line
-//   ! TEXT       a statement whose work belongs to pass 2
+//                written \n and a backslash \\ so the record stays one line;
+//                then the statement's origin:
+//   < LINE N FILE  the file and line it was written at, and N lines
+//   ^ LINE K NAME FILE  of the calls it was expanded from, innermost first
+//                (K: M macro, R REPT, I IRP, C IRPC block; NAME - for a block)
+//   ! TEXT       a statement whose work belongs to pass 2, followed by its
+//                origin
 //   = NAME VALUE a variable takes VALUE (hex) at this point of the replay
 #pragma once
 
@@ -16,6 +21,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/source_position.h"
 #include "output/block_input.h"
 
 namespace asmlib {
@@ -50,6 +56,9 @@ struct TPassRecord {
   // the statement to complete read last (at first, the main source's name,
   // line 0 and no placeholder).
   TPatchData patch;
+  // Where a statement (to complete, or of pass 2) was written, and the
+  // expansions it came through; its text is left empty.
+  TStatementOrigin origin;
 };
 
 class TPassFile {
@@ -64,8 +73,8 @@ class TPassFile {
   void WriteFailedWord(uint16_t word);
   // A statement to complete; its patch line must follow it.
   void WriteStatement(const std::string& text);
-  void WritePatch(const TPatchData& patch);
-  void WritePass2Statement(const std::string& text);
+  void WritePatch(const TPatchData& patch, const TStatementOrigin& origin);
+  void WritePass2Statement(const std::string& text, const TStatementOrigin& origin);
   void WriteVariable(const std::string& name, int16_t value);
 
   // Pass 2: reads the records from the first on.  `mainSource` names the
@@ -77,6 +86,9 @@ class TPassFile {
  private:
   void WriteNumber(char kind, uint32_t value);
   void WriteText(char kind, const std::string& text);
+  void WriteStatementOrigin(const TStatementOrigin& origin);
+  // Reads the origin lines; false when they are malformed.
+  bool ReadStatementOrigin(TStatementOrigin& origin);
 
   std::FILE* file = nullptr;
   TBlockInput input;

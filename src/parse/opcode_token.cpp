@@ -118,7 +118,8 @@ void TOpcodeToken::Classify(bool inPass2) {
     return;
   }
   if (ctx && !quiet)
-    ctx->errors.QueueError(CRITICAL, SyntaxError, "Invalid Opcode, Directive, or Expression");
+    ctx->errors.QueueError(CRITICAL, SyntaxError, "Invalid Opcode, Directive, or Expression",
+                           TokenStart());
   sourceKind = kLabel;
 }
 

@@ -176,15 +176,15 @@ TEST(CodLayout, HoldsTheWordsTheirSourceLinesAndTheSymbols) {
   EXPECT_EQ(cod.runs, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 8}, {0x1FF, 0x1FF}}));
   EXPECT_EQ(objectWords.at(6), 0x0908);  // CALL HELPER
 
-  // Every word has its line: the macro's words the call's line, the
+  // Every word has its line: the macro's words the lines of its body, the
   // subroutine its line in the included file.
   EXPECT_EQ(cod.files, (std::vector<std::string>{"prog.asm", "help.inc"}));
   const int main = 0, inc = 1;
   std::vector<TLine> expected = {
       {main, 0xFF, 1, 0},  // the table's first record
-      {main, 0x80, 9, 0},  {main, 0x80, 10, 1},     {main, 0x80, 11, 2}, {main, 0x80, 12, 3},
-      {main, 0x80, 13, 4}, {main, 0x80, 13, 5},     {main, 0x80, 14, 6}, {main, 0x80, 15, 7},
-      {inc, 0x80, 2, 8},   {main, 0x80, 18, 0x1FF},
+      {main, 0x80, 9, 0}, {main, 0x80, 10, 1},     {main, 0x80, 11, 2}, {main, 0x80, 12, 3},
+      {main, 0x80, 5, 4}, {main, 0x80, 6, 5},      {main, 0x80, 14, 6}, {main, 0x80, 15, 7},
+      {inc, 0x80, 2, 8},  {main, 0x80, 18, 0x1FF},
   };
   EXPECT_EQ(cod.lines.size(), expected.size());
   for (size_t i = 0; i < expected.size() && i < cod.lines.size(); ++i)

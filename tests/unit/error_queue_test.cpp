@@ -361,7 +361,8 @@ TEST_F(ErrorReports, SummaryOfTheRun) {
     ASSERT_NE(symbols.AddIdentToTable("S" + std::to_string(i), 0, symLabel), 0);
   TMacMNT& mnt = files.MacroTables();
   for (int i = 0; i < 74; ++i) ASSERT_EQ(mnt.InsertNewName("M" + std::to_string(i)), PASSED);
-  for (int i = 0; i < 10; ++i) ASSERT_EQ(files.ctx.mMDT->AppendToMacroDefinition(" NOP"), PASSED);
+  for (int i = 0; i < 10; ++i)
+    ASSERT_EQ(files.ctx.mMDT->AppendToMacroDefinition(" NOP", {}), PASSED);
   files.ctx.numberOfMacroCalls = 7;
   files.ctx.mPage->PrintPlainSource("a\n");
   files.ctx.mPage->PrintPlainSource("b\n");

@@ -274,7 +274,7 @@ TEST_F(Listing, UnresolvedInstructionLeavesAPlaceholderAndAPatchRecord) {
   std::string listing = files.Listing();
   long position = static_cast<long>(listing.size() - body.size() + 6);
   EXPECT_EQ(files.TempFile(),
-            "$ \tGOTO\tNEXT\n" + files.source + " 1 " + std::to_string(position) + "\n");
+            "$ \tGOTO\tNEXT\n" + files.source + " 1 " + std::to_string(position) + "\n< 0 0 \n");
   EXPECT_EQ(listing.substr(static_cast<size_t>(position), 4), "0A00");
 }
 
@@ -286,7 +286,7 @@ TEST_F(Listing, HiddenUnresolvedLineStillTakesANumber) {
   EXPECT_EQ(Body(), "");
   EXPECT_EQ(files.ctx.mFiles->TotalLinesWritten(), 1);
   std::string include = files.dir.File("part.inc");
-  EXPECT_EQ(files.TempFile(), "$ \tGOTO\tNEXT\n" + include + " 1 -1\n");
+  EXPECT_EQ(files.TempFile(), "$ \tGOTO\tNEXT\n" + include + " 1 -1\n< 0 0 \n");
   // The next listed line follows that number.
   files.ctx.mFiles->CloseCurrentSourceFile();
   page->PrintPlainSource("x\n");

@@ -10,10 +10,15 @@
 
 namespace {
 
+using asmlib::TExpansionLevel;
+using asmlib::TExpansionStack;
 using asmlib::TPassFile;
 using asmlib::TPassRecord;
 using asmlib::TPatchData;
+using asmlib::TStatementOrigin;
 using TKind = asmlib::TPassRecord::TKind;
+
+TStatementOrigin At(const std::string& file, int line) { return {{file, line}, nullptr, ""}; }
 
 class PassFile : public ::testing::Test {
  protected:
@@ -51,14 +56,15 @@ TEST_F(PassFile, RecordsReadBackAsWritten) {
   pass.WriteOrigin(0x1FF);
   pass.WriteWord(0xA05);
   pass.WriteFailedWord(0);
-  pass.WritePass2Statement("\t.OUT2\t\"early\"");
+  pass.WritePass2Statement("\t.OUT2\t\"early\"", At("main.asm", 2));
   pass.WriteStatement("LOOP\tGOTO\tNEXT\n");
-  pass.WritePatch(TPatchData("dir/my prog.asm", 12, 345));
+  pass.WritePatch(TPatchData("dir/my prog.asm", 12, 345), At("dir/my prog.asm", 9));
   pass.WriteVariable("COUNT", -1);
-  pass.WritePass2Statement("\t.OUT2\t\"late\"\n");
+  pass.WritePass2Statement("\t.OUT2\t\"late\"\n", At("main.asm", 14));
   EXPECT_EQ(Text(),
-            "@ 1FF\n# A05\n? 0\n! \t.OUT2\t\"early\"\n$ LOOP\tGOTO\tNEXT\n"
-            "dir/my prog.asm 12 345\n= COUNT FFFF\n! \t.OUT2\t\"late\"\n");
+            "@ 1FF\n# A05\n? 0\n! \t.OUT2\t\"early\"\n< 2 0 main.asm\n$ LOOP\tGOTO\tNEXT\n"
+            "dir/my prog.asm 12 345\n< 9 0 dir/my prog.asm\n= COUNT FFFF\n"
+            "! \t.OUT2\t\"late\"\n< 14 0 main.asm\n");
 
   std::vector<TPassRecord> records = ReadAll();
   ASSERT_EQ(records.size(), 7u);
@@ -74,23 +80,60 @@ TEST_F(PassFile, RecordsReadBackAsWritten) {
   EXPECT_EQ(records[3].patch.Filename(), "main.asm");
   EXPECT_EQ(records[3].patch.LineNum(), 0);
   EXPECT_EQ(records[3].patch.Index(), -1);
+  EXPECT_EQ(records[3].origin.where.line, 2);
   EXPECT_EQ(records[4].kind, TKind::Statement);
   EXPECT_EQ(records[4].text, "LOOP\tGOTO\tNEXT\n");
   EXPECT_EQ(records[4].patch.Filename(), "dir/my prog.asm");
   EXPECT_EQ(records[4].patch.LineNum(), 12);
   EXPECT_EQ(records[4].patch.Index(), 345);
+  EXPECT_EQ(records[4].origin.where.file, "dir/my prog.asm");
+  EXPECT_EQ(records[4].origin.where.line, 9);
+  EXPECT_EQ(records[4].origin.expansion, nullptr);
   EXPECT_EQ(records[5].kind, TKind::Variable);
   EXPECT_EQ(records[5].text, "COUNT");
   EXPECT_EQ(records[5].number, 0xFFFF);
   EXPECT_EQ(records[6].kind, TKind::Pass2Statement);
   EXPECT_EQ(records[6].patch.Filename(), "dir/my prog.asm");
+  EXPECT_EQ(records[6].origin.where.line, 14);
+}
+
+TEST_F(PassFile, AStatementKeepsTheExpansionsItCameThrough) {
+  auto stack = std::make_shared<TExpansionStack>(TExpansionStack{
+      {{"lib/my macros.inc", 40}, TExpansionLevel::kRept, ""},
+      {{"main.asm", 7}, TExpansionLevel::kMacro, "BUMP"},
+  });
+  pass.WriteStatement("\tGOTO\tLATER");
+  pass.WritePatch(TPatchData("main.asm", 20, 99), {{"lib/my macros.inc", 42}, stack, "ignored"});
+  pass.WritePass2Statement("\t.OUT2\t5", {{"a\\b.inc", 3}, stack, ""});
+  std::vector<TPassRecord> records = ReadAll();
+  ASSERT_EQ(records.size(), 2u);
+  for (const TPassRecord& record : records) {
+    ASSERT_NE(record.origin.expansion, nullptr);
+    ASSERT_EQ(record.origin.expansion->size(), 2u);
+    const TExpansionLevel& rept = (*record.origin.expansion)[0];
+    const TExpansionLevel& macro = (*record.origin.expansion)[1];
+    EXPECT_EQ(rept.kind, TExpansionLevel::kRept);
+    EXPECT_EQ(rept.name, "");
+    EXPECT_EQ(rept.call.file, "lib/my macros.inc");
+    EXPECT_EQ(rept.call.line, 40);
+    EXPECT_EQ(macro.kind, TExpansionLevel::kMacro);
+    EXPECT_EQ(macro.name, "BUMP");
+    EXPECT_EQ(macro.call.file, "main.asm");
+    EXPECT_EQ(macro.call.line, 7);
+    EXPECT_EQ(record.origin.text, "");
+  }
+  EXPECT_EQ(records[0].kind, TKind::Statement);
+  EXPECT_EQ(records[0].origin.where.file, "lib/my macros.inc");
+  EXPECT_EQ(records[0].origin.where.line, 42);
+  EXPECT_EQ(records[1].kind, TKind::Pass2Statement);
+  EXPECT_EQ(records[1].origin.where.file, "a\\b.inc");
 }
 
 TEST_F(PassFile, AFileNameKeepsItsLineEndsAndBackslashes) {
   const std::vector<std::string> names = {"a\nb.asm", "a\\nb.asm", "c:\\src\\x.asm", "end\\", "\n"};
   for (const std::string& name : names) {
     pass.WriteStatement("\tNOP");
-    pass.WritePatch(TPatchData(name, 1, -1));
+    pass.WritePatch(TPatchData(name, 1, -1), At(name, 2));
   }
   std::vector<TPassRecord> records = ReadAll();
   ASSERT_EQ(records.size(), names.size());
@@ -98,13 +141,14 @@ TEST_F(PassFile, AFileNameKeepsItsLineEndsAndBackslashes) {
     EXPECT_EQ(records[i].kind, TKind::Statement) << names[i];
     EXPECT_EQ(records[i].text, "\tNOP\n") << names[i];
     EXPECT_EQ(records[i].patch.Filename(), names[i]);
+    EXPECT_EQ(records[i].origin.where.file, names[i]);
   }
 }
 
 TEST_F(PassFile, ALongStatementIsOneRecord) {
   std::string text(70000, 'x');
   pass.WriteStatement(text);
-  pass.WritePatch(TPatchData("p.asm", 3, 7));
+  pass.WritePatch(TPatchData("p.asm", 3, 7), At("p.asm", 3));
   pass.WriteWord(1);
   std::vector<TPassRecord> records = ReadAll();
   ASSERT_EQ(records.size(), 2u);
@@ -122,6 +166,12 @@ TEST_F(PassFile, MalformedRecordsAreToldApart) {
       {"$ NOP\n", TKind::Malformed},             // no patch line
       {"$ NOP\nname-only\n", TKind::Malformed},  // a patch line without numbers
       {"$ NOP\nx 1 y\n", TKind::Malformed},
+      {"$ NOP\nx 1 2\n", TKind::Malformed},                  // no origin line
+      {"$ NOP\nx 1 2\n< 5 1 x\n", TKind::Malformed},         // a level short
+      {"$ NOP\nx 1 2\n< 5 1 x\n^ 4 M\n", TKind::Malformed},  // a level without a name
+      {"$ NOP\nx 1 2\n< 5 0 x\n", TKind::Statement},
+      {"$ NOP\nx 1 2\n< 5 1 x\n^ 4 M MAC y\n", TKind::Statement},
+      {"! NOP\n", TKind::Malformed},  // no origin line
       {"= NAMEONLY\n", TKind::Malformed},
       {"% 5\n", TKind::Malformed},
       {"# 12x\n", TKind::Word},  // read as strtoul reads it
