@@ -62,7 +62,8 @@ struct TRunContext {
   int16_t macroCallDepth = 0;
   int16_t numberOfMacroCalls = 0;
   // Where the statement being assembled came from, as the input reader (or
-  // pass 2, from the pass file) last set it.
+  // pass 2, from the pass file) last set it; its text is set when it has
+  // diagnostics to report.
   TStatementOrigin origin;
 
   std::unique_ptr<TAssemble> mAss;

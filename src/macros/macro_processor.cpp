@@ -28,7 +28,6 @@ void TMacroProcessor::NoteOrigin(const std::string& file, int line,
   origin.where.file = file;
   origin.where.line = line;
   origin.expansion = expansion;
-  origin.SetText(tokSource.Source());
 }
 
 void TMacroProcessor::Classify(const std::string& line) {

@@ -62,7 +62,6 @@ void TReptBase::NoteReplayOrigin(int16_t onIndex) {
   TStatementOrigin& origin = ctx.origin;
   if (onIndex >= 0 && onIndex < size) origin.where = sourcePosition[static_cast<size_t>(onIndex)];
   origin.expansion = replayExpansion;
-  origin.SetText(localTok.Source());
 }
 
 bool TReptBase::Add(const std::string& s, const TSourcePosition& where) {

@@ -118,57 +118,64 @@ char TListPage::MacroExpansionLevel() const {
   return static_cast<char>('1' + ctx.macroCallDepth);
 }
 
-void TListPage::Finish() {
-  ctx.errors.ReportQueueErrors();
+void TListPage::Finish(const std::string& theLine) {
+  Report(theLine);
   CheckForEject();
 }
 
-void TListPage::Hide() {
+void TListPage::Hide(const std::string& theLine) {
   // The line is not printed, but it is done: its items are reported now,
   // with its own file and line, and do not wait for a later line.
+  Report(theLine);
+}
+
+void TListPage::Report(const std::string& theLine) {
+  // The diagnostics show the statement as listed; it is kept only when
+  // there are any.
+  if (ctx.errors.QueuedItems() != 0) ctx.origin.SetText(theLine);
   ctx.errors.ReportQueueErrors();
 }
 
 void TListPage::PrintPlainSource(const std::string& theLine) {
-  if (EliminateNested()) return Hide();
+  if (EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   AddBlankColumns();
   EndRow(number, MacroExpansionLevel(), ' ', theLine);
-  Finish();
+  Finish(theLine);
 }
 
 void TListPage::PrintComment(const std::string& theLine) {
-  if (ctx.mOptions->SuppressAllComments() != 0 || EliminateNested()) return Hide();
+  if (ctx.mOptions->SuppressAllComments() != 0 || EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   AddBlankColumns();
   EndRow(number, MacroExpansionLevel(), ' ', theLine);
-  Finish();
+  Finish(theLine);
 }
 
 void TListPage::PrintLabel(const std::string& theLine) {
-  if (EliminateNested()) return Hide();
+  if (EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   AddAddressColumns();
   EndRow(number, MacroExpansionLevel(), ' ', theLine);
-  Finish();
+  Finish(theLine);
 }
 
 void TListPage::PrintMacroText(char symbol, const std::string& theLine) {
-  if (EliminateNested() || ctx.mOptions->SuppressMacros() != 0) return Hide();
+  if (EliminateNested() || ctx.mOptions->SuppressMacros() != 0) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   AddBlankColumns();
   EndRow(number, symbol, ' ', theLine);
-  Finish();
+  Finish(theLine);
 }
 
 void TListPage::PrintMacroText(const std::string& theLine) {
   if (EliminateNested() && (ctx.mOptions->SuppressMacros() != 0 ||
                             ctx.mOptions->MaxMacroCallListLevel() < ctx.macroCallDepth))
-    return Hide();
+    return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
   if (ctx.mAss->LabelFound() == 1)
@@ -176,13 +183,13 @@ void TListPage::PrintMacroText(const std::string& theLine) {
   else
     AddBlankColumns();
   EndRow(number, MacroExpansionLevel(), ' ', theLine);
-  Finish();
+  Finish(theLine);
 }
 
 void TListPage::PrintMacroIfStmt(const std::string& theLine) {
   if (EliminateNested() && (ctx.mOptions->SuppressMacros() != 0 ||
                             ctx.mOptions->MaxMacroCallListLevel() < ctx.macroCallDepth))
-    return Hide();
+    return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   int level = ctx.mProc ? ctx.mProc->NestedIfLevel() : 0;
   char ifLevel = static_cast<char>('0' + (level < 0 ? 0 : level > 9 ? 9 : level));
@@ -192,17 +199,17 @@ void TListPage::PrintMacroIfStmt(const std::string& theLine) {
   else
     AddBlankColumns();
   EndRow(number, MacroExpansionLevel(), ifLevel, theLine);
-  Finish();
+  Finish(theLine);
 }
 
 void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std::string& theLine) {
   bool unresolved = ctx.mAss->Status() == stUnresolved;
   if (EliminateNested()) {
-    if (!unresolved) return Hide();
+    if (!unresolved) return Hide(theLine);
     int number = ctx.mFiles->AdvanceListingLine();
     ctx.mFiles->PassFile().WritePatch(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1),
                                       ctx.origin);
-    Finish();
+    Finish(theLine);
     return;
   }
   std::FILE* list = ctx.mFiles->ListFile();
@@ -230,7 +237,7 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std
   }
   if (prefix.size() == 4) row.append("  ");
   EndRow(number, MacroExpansionLevel(), ' ', theLine);
-  Finish();
+  Finish(theLine);
 }
 
 void TListPage::PrintSymDef(const std::string& theLine, int16_t dataValue) {

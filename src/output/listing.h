@@ -49,8 +49,10 @@ class TListPage {
   // The common tail of the value printers: hides, numbers, and for an
   // unresolved value records where pass 2 must write it.
   void PrintValueLine(std::string_view prefix, int16_t value, const std::string& theLine);
-  void Finish();
-  void Hide();
+  // The statement `theLine` is done: its queued diagnostics are reported.
+  void Finish(const std::string& theLine);
+  void Hide(const std::string& theLine);
+  void Report(const std::string& theLine);
 
   TRunContext& ctx;
   int16_t linesPerPage;
