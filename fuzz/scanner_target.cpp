@@ -11,6 +11,7 @@
 
 #include "assembler/assemble.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "fuzz_support.h"
 #include "parse/opcode_token.h"
 #include "parse/text_parser.h"

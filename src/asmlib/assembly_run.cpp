@@ -12,6 +12,7 @@
 #include "assembler/front_end.h"
 #include "common/format.h"
 #include "data/mac_data.h"
+#include "diag/errors.h"
 #include "macros/macro_arguments.h"
 #include "macros/macro_processor.h"
 #include "macros/macro_tables.h"

@@ -4,6 +4,7 @@
 #include "assembler/assemble.h"
 #include "assembler/front_end.h"
 #include "data/mac_data.h"
+#include "diag/errors.h"
 #include "macros/macro_arguments.h"
 #include "macros/macro_processor.h"
 #include "macros/macro_tables.h"
@@ -19,7 +20,8 @@
 
 namespace asmlib {
 
-TRunContext::TRunContext(THost* host) : host(host), errors(*this) {}
+TRunContext::TRunContext(THost* host)
+    : host(host), errorState(std::make_unique<TErrors>(*this)), errors(*errorState) {}
 
 TRunContext::~TRunContext() { DeleteRunObjects(); }
 
@@ -41,6 +43,15 @@ void TRunContext::DeleteRunObjects() {
   mParallax.reset();
   mReptMacro.reset();
   mCod.reset();
+}
+
+TRunCounts TRunContext::Counts() const {
+  TRunCounts counts;
+  counts.symbolRows = mSymbols ? mSymbols->UserIdEnd() : 0;
+  counts.macros = mMNT ? mMNT->Size() : 0;
+  counts.macroLines = mMDT ? mMDT->Size() : 0;
+  counts.macroCalls = numberOfMacroCalls;
+  return counts;
 }
 
 void TRunContext::ShowStatus(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "assembler/range_check.h"
@@ -37,6 +38,10 @@ class TAssemble {
   // (-1 when it could not be defined).
   int16_t LabelFound() const { return labelFound; }
   int16_t LabelIndex() const { return labelIndex; }
+  // The location counter when the statement has a label.
+  std::optional<int16_t> LabelAddress() const {
+    return labelFound ? std::optional<int16_t>(pgmCtr) : std::nullopt;
+  }
   int16_t ErrorInLine() const { return errorInLine; }
 
   void ProcessLabel(const std::string& label);

@@ -2,6 +2,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "output/cod_writer.h"
 #include "output/files.h"
 #include "output/listing.h"
@@ -94,7 +95,7 @@ tagPass TAssemble::ProcessPass1Opcode(TStatement& srcTok) {
   else
     ReportExtraneousText(srcTok);
   SaveCode(srcTok, instrValue);
-  ctx.mPage->PrintInstruction(srcTok.Source(), instrValue);
+  ctx.mPage->PrintInstruction(srcTok.Source(), pgmCtr, instrValue, assembleStatus);
   ++pgmCtr;
   return PASSED;
 }

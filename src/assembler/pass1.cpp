@@ -2,6 +2,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib {

@@ -7,6 +7,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "output/files.h"
 #include "output/object_writer.h"
 #include "symbols/symbol_table.h"

@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "common/run_context.h"
 #include "data/mac_data.h"
+#include "diag/errors.h"
 #include "macros/macro_processor.h"
 #include "macros/repeat_blocks.h"
 #include "output/files.h"
@@ -140,7 +141,7 @@ void TPicmacDirectives::DoOrg(TStatement& srcTok) {
       ctx.errors.ReportInternalError(ieInconsistentState, "MASS", 322);
   }
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintLabel(srcTok.Source());
+  ctx.mPage->PrintLabel(srcTok.Source(), assembler.PC());
   ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(assembler.PC()));
 }
 
@@ -168,7 +169,7 @@ void TPicmacDirectives::DoData(TStatement& srcTok) {
         chars.empty()
             ? 0
             : static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(chars[0])));
-    ctx.mPage->PrintInstruction(text, shown);
+    ctx.mPage->PrintInstruction(text, assembler.PC(), shown, assembler.Status());
     assembler.SetPC(after);
     return;
   }
@@ -178,7 +179,7 @@ void TPicmacDirectives::DoData(TStatement& srcTok) {
   assembler.ProcessErrors(srcTok, 0);
   assembler.ReportExtraneousText(srcTok);
   assembler.SaveCode(srcTok, word);
-  ctx.mPage->PrintInstruction(text, word);
+  ctx.mPage->PrintInstruction(text, assembler.PC(), word, assembler.Status());
   assembler.SetPC(static_cast<int16_t>(assembler.PC() + 1));
 }
 
@@ -189,7 +190,7 @@ void TPicmacDirectives::DoRes(TStatement& srcTok) {
   assembler.SetStatus(srcTok.Status());
   assembler.ProcessErrors(srcTok, 1);
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintLabel(srcTok.Source());
+  ctx.mPage->PrintLabel(srcTok.Source(), assembler.PC());
   assembler.SetPC(static_cast<int16_t>(assembler.PC() + value));
   ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(assembler.PC()));
 }
@@ -201,7 +202,7 @@ void TPicmacDirectives::DoZero(TStatement& srcTok) {
   assembler.SetStatus(srcTok.Status());
   assembler.ProcessErrors(srcTok, 1);
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintInstruction(srcTok.Source(), 0);
+  ctx.mPage->PrintInstruction(srcTok.Source(), assembler.PC(), 0, assembler.Status());
   // A count below 1 writes nothing and leaves the counter.
   for (int16_t i = 0; i < count; ++i) ctx.mFiles->PassFile().WriteWord(0);
   assembler.NoteWords(assembler.PC(), count);
@@ -261,7 +262,8 @@ void TPicmacDirectives::DoParallax(TStatement& srcTok) {
     }
   }
   ctx.mPage->PrintSymDef(
-      text, static_cast<int16_t>(ctx.mParallax->ProcType() * 256 + ctx.mParallax->Fuses()));
+      text, static_cast<int16_t>(ctx.mParallax->ProcType() * 256 + ctx.mParallax->Fuses()),
+      ctx.mAss->Status());
 }
 
 // VERBOSE
@@ -380,7 +382,8 @@ void TPicmacDirectives::DoField(TStatement& srcTok) { ctx.mData->BuildBitFields(
 void TPicmacDirectives::DoConditional(TStatement& srcTok) {
   if (ctx.mProc->MacroDefnInProgress() != 0) return;
   ctx.errors.QueueError(FATAL, IF_NOT_ALLOWED, "Cannot use IF directives in open source");
-  ctx.mPage->PrintMacroIfStmt(srcTok.Source());
+  ctx.mPage->PrintMacroIfStmt(srcTok.Source(), ctx.mProc->NestedIfLevel(),
+                              ctx.mAss->LabelAddress());
 }
 
 // symbol EQU expression
@@ -398,7 +401,7 @@ void TPicmacDirectives::DoEqu(TStatement& srcTok) {
     }
   }
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintSymDef(srcTok.Source(), value);
+  ctx.mPage->PrintSymDef(srcTok.Source(), value, assembler.Status());
 }
 
 // symbol SET expression
@@ -424,7 +427,7 @@ void TPicmacDirectives::DoSet(TStatement& srcTok) {
     if (row != -1) ctx.mFiles->PassFile().WriteVariable(symbols.EntryAt(row).id, value);
   }
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintSymDef(srcTok.Source(), value);
+  ctx.mPage->PrintSymDef(srcTok.Source(), value, assembler.Status());
 }
 
 // name MACRO [&parameter[, &parameter]...]

@@ -3,6 +3,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "macros/macro_processor.h"
 #include "macros/repeat_blocks.h"
 #include "output/listing.h"
@@ -57,7 +58,7 @@ void TPicmacFrontEnd::ScanLineForPass1(TStatement& source) {
       break;
     case kLabel:
       assembler.ProcessLabel(source.CurrentLabel());
-      page.PrintLabel(text);
+      page.PrintLabel(text, assembler.PC());
       break;
     case kMacroCall:
       MacroCallRule(source);
@@ -122,6 +123,8 @@ void TPicmacFrontEnd::ListRefusedStatement(TStatement& source) {
   ctx.mPage->PrintMacroText('-', source.Source());
 }
 
+std::optional<int16_t> TPicmacFrontEnd::LabelAddress() const { return ctx.mAss->LabelAddress(); }
+
 void TPicmacFrontEnd::MacroCallRule(TStatement& source) {
   if (ctx.errors.ErrorsFound() == 1 && ctx.mOptions->ForceMacroExpansion() != 1) {
     ctx.mPage->PrintMacroText('-', source.Source());
@@ -129,7 +132,7 @@ void TPicmacFrontEnd::MacroCallRule(TStatement& source) {
   }
   std::string text = source.Source();
   ctx.mProc->PrepareForMacroExpansion(text);
-  ctx.mPage->PrintMacroText(text);
+  ctx.mPage->PrintMacroText(text, ctx.mAss->LabelAddress());
 }
 
 void TPicmacFrontEnd::CollectReptMacroSource(TStatement& srcTok) {

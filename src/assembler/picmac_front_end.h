@@ -26,6 +26,7 @@ class TPicmacFrontEnd : public TFrontEnd {
   void ScanLineForPass1(TStatement& source) override;
   // A column-1 label before a word that is no operation is still defined.
   void ListRefusedStatement(TStatement& source) override;
+  std::optional<int16_t> LabelAddress() const override;
 
  private:
   // A line read while a repeat block is open: stored, or at the block's end

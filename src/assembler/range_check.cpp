@@ -5,6 +5,7 @@
 #include "asmlib/processors.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib {

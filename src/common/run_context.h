@@ -9,18 +9,20 @@
 
 #include "asmlib/host.h"
 #include "asmlib/options.h"
+#include "common/defs.h"
 #include "common/source_position.h"
-#include "diag/errors.h"
 
 namespace asmlib {
 
 class TAsmDlg_C;
+class TErrors;
 class TAssemble;
 class TFrontEnd;
 class TMacData;
 class TMacMDT;
 class TMacMNT;
 class TMacroParmProcessor;
+class TMacroNames;
 class TMacParser;
 class TMacroProcessor;
 class TMacFiles;
@@ -32,6 +34,14 @@ class TMacCOD;
 class TParallax;
 class TReptBase;
 
+// What the summary of a run counts in the run's tables.
+struct TRunCounts {
+  int symbolRows = 0;  // rows of the name table in use
+  int macros = 0;
+  int macroLines = 0;  // stored macro body lines
+  int macroCalls = 0;
+};
+
 struct TRunContext {
   explicit TRunContext(THost* host);
   ~TRunContext();
@@ -40,6 +50,8 @@ struct TRunContext {
 
   // Deletes the run-wide objects in their teardown order.
   void DeleteRunObjects();
+  // The counts of the tables that exist.
+  TRunCounts Counts() const;
 
   // The status display, when the run has one.
   void ShowStatus(const std::string& text);
@@ -56,9 +68,14 @@ struct TRunContext {
   // The host's file options, as the run found them at its start.
   TFileOptions fileOptions;
   std::unique_ptr<TAsmDlg_C> gAsmDlg_pC;
-  TErrors errors;
+  // The diagnostics of the run (diag/errors.h), made with the context.
+  std::unique_ptr<TErrors> errorState;
+  TErrors& errors;
 
   int16_t instructionSize = 0;
+  // The macro processor's expansion state, which the listing shows: whether
+  // statements come from a macro body, and the expansion level.
+  tagMacroDefnSrc sourceOfMacroDefn = FROM_FILE;
   int16_t macroCallDepth = 0;
   int16_t numberOfMacroCalls = 0;
   // Where the statement being assembled came from, as the input reader (or
@@ -70,6 +87,8 @@ struct TRunContext {
   std::unique_ptr<TMacData> mData;
   std::unique_ptr<TMacMDT> mMDT;
   std::unique_ptr<TMacMNT> mMNT;
+  // The macro names the classifier consults: mMNT's, while it exists.
+  const TMacroNames* macroNames = nullptr;
   std::unique_ptr<TMacroParmProcessor> mParmProc;
   std::unique_ptr<TMacParser> mParse;
   std::unique_ptr<TMacroProcessor> mProc;

@@ -5,6 +5,7 @@
 
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "macros/macro_processor.h"
 #include "output/listing.h"
 #include "parse/opcode_token.h"
@@ -320,9 +321,9 @@ void TMacData::BuildEnum(const std::string& source) {
   if (NextWord(source, pos, prefix)) prefix = prefix.substr(0, kNameLength);
   TMacroProcessor& proc = *ctx.mProc;
   for (;;) {
-    proc.SetReadingEnumEntries(true);
+    proc.DeliverUnclassified(&TMacData::IsEnumEntryLine);
     proc.ReadInput();
-    proc.SetReadingEnumEntries(false);
+    proc.DeliverUnclassified(nullptr);
     if (proc.AtEndOfInput()) break;
     TOpcodeToken& statement = proc.Source();
     if (statement.KindOfSource() == kDirective && statement.OpcodeKey() == dENDE) break;

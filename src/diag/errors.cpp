@@ -6,10 +6,6 @@
 #include "common/defs.h"
 #include "common/format.h"
 #include "common/run_context.h"
-#include "macros/macro_tables.h"
-#include "output/files.h"
-#include "output/listing.h"
-#include "symbols/symbol_table.h"
 
 namespace asmlib {
 
@@ -163,12 +159,12 @@ void TErrors::ReportItems(int pass, const std::string& file, int line) {
     if (item.type == WARNING && ctx.mOptions && ctx.mOptions->SuppressWarnings() == 1) continue;
     std::string errLine =
         Format("(%s) %d: %s: %s\n", file.c_str(), line, words[item.type], item.msg.c_str());
-    if (ctx.mFiles) {
+    if (reportFiles) {
       if (pass == 1)
-        ctx.mFiles->WriteErrorMsg(errLine,
-                                  Format("**** %s: %s\n", words[item.type], item.msg.c_str()));
+        reportFiles->WriteErrorMsg(errLine,
+                                   Format("**** %s: %s\n", words[item.type], item.msg.c_str()));
       else
-        ctx.mFiles->WriteErrorMsg(errLine, errLine);
+        reportFiles->WriteErrorMsg(errLine, errLine);
     }
     if (ctx.host) ctx.host->OnDiagnostic(Diagnostic(item, pass, file, line));
     if (item.type == FATAL) {
@@ -198,23 +194,22 @@ void TErrors::ReportQueueErrors() {
   }
   std::string file;
   int line = 0;
-  if (ctx.mFiles) {
-    file = ctx.mFiles->CurrentSourceName();
-    line = ctx.mFiles->CurrentLineNumber();
+  if (reportFiles) {
+    file = reportFiles->CurrentSourceName();
+    line = reportFiles->CurrentLineNumber();
   }
   ReportItems(1, file, line);
 }
 
 void TErrors::ReportPass2Errors(const std::string& file, int line) {
-  if (qindex != 0 && ctx.mFiles && ctx.mFiles->ListFile())
-    std::fseek(ctx.mFiles->ListFile(), 0, SEEK_END);
+  if (qindex != 0 && reportFiles) reportFiles->ListingToEnd();
   ReportItems(2, file, line);
 }
 
 void TErrors::ReportTotals(int16_t& returnCode) {
-  if (ctx.mFiles && ctx.mFiles->ListFile()) std::fseek(ctx.mFiles->ListFile(), 0, SEEK_END);
+  if (reportFiles) reportFiles->ListingToEnd();
   auto raw = [this](const std::string& text) {
-    if (ctx.mPage) ctx.mPage->PrintRawText(text);
+    if (reportFiles) reportFiles->WriteListingText(text);
   };
   raw("\n\nSummary:\n");
   raw(Format("%4d %s\n", errorCounts[WARNING], "Warnings"));
@@ -222,9 +217,9 @@ void TErrors::ReportTotals(int16_t& returnCode) {
   raw(Format("%4d %s\n", errorCounts[FATAL], "Fatal errors"));
   raw(Format("%4d %s\n", errorCounts[WARNING] + errorCounts[CRITICAL] + errorCounts[FATAL],
              "Total errors"));
-  if (ctx.mFiles) {
-    raw(Format("%4d %s\n", ctx.mFiles->TotalLinesWritten(), "Lines written"));
-    ctx.mFiles->AdvanceListingLine();
+  if (reportFiles) {
+    raw(Format("%4d %s\n", reportFiles->TotalLinesWritten(), "Lines written"));
+    reportFiles->AdvanceListingLine();
   }
   if (ErrorsFound())
     returnCode = 2;
@@ -232,15 +227,14 @@ void TErrors::ReportTotals(int16_t& returnCode) {
     returnCode = 3;
   else
     returnCode = 0;
-  int userEnd = ctx.mSymbols ? ctx.mSymbols->UserIdEnd() : 0;
-  raw(Format("%3d%% symbol table capacity used\n", static_cast<int>(userEnd * 100.0 / 300.0)));
-  int macros = ctx.mMNT ? ctx.mMNT->Size() : 0;
-  raw(Format("%4d Macros defined (%d%% capacity used)\n", macros,
-             static_cast<int>(macros * 100.0 / 75.0)));
-  int lines = ctx.mMDT ? ctx.mMDT->Size() : 0;
-  raw(Format("%4d Macro definition source lines (%d%% capacity used)\n", lines,
-             static_cast<int>(lines * 100.0 / 750.0)));
-  raw(Format("%4d Macro calls\n", ctx.numberOfMacroCalls));
+  auto percent = [](int used, int capacity) { return static_cast<int>(used * 100.0 / capacity); };
+  const TRunCounts counts = ctx.Counts();
+  raw(Format("%3d%% symbol table capacity used\n", percent(counts.symbolRows, kSymbolRows)));
+  raw(Format("%4d Macros defined (%d%% capacity used)\n", counts.macros,
+             percent(counts.macros, kMaxMacros)));
+  raw(Format("%4d Macro definition source lines (%d%% capacity used)\n", counts.macroLines,
+             percent(counts.macroLines, kMaxMacroLines)));
+  raw(Format("%4d Macro calls\n", counts.macroCalls));
 }
 
 void TErrors::ReportInternalError(TInternalError code, const char* filename, int16_t lineNum) {

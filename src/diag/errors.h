@@ -81,6 +81,27 @@ struct ERRITEM {
   int16_t column = -1;
 };
 
+// Where the reports of a run are written, and where the statement reported
+// was read: the file set provides it while it exists.
+class TReportFiles {
+ public:
+  // One diagnostic's line of the error file and, when not empty, its line
+  // of the listing.
+  virtual void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) = 0;
+  // A line of the listing without a number: the summary's.
+  virtual void WriteListingText(const std::string& text) = 0;
+  // Moves the listing to its end, where every report goes.
+  virtual void ListingToEnd() = 0;
+  virtual const std::string& CurrentSourceName() const = 0;
+  virtual int CurrentLineNumber() const = 0;
+  // The listing's numbered lines so far; advancing returns the new count.
+  virtual int TotalLinesWritten() const = 0;
+  virtual int AdvanceListingLine() = 0;
+
+ protected:
+  ~TReportFiles() = default;
+};
+
 // Thrown to abandon a run; the driver catches it and cleans up.
 struct TFatalShutdown {
   int16_t value;
@@ -89,6 +110,10 @@ struct TFatalShutdown {
 class TErrors {
  public:
   explicit TErrors(TRunContext& ctx) : ctx(ctx) {}
+
+  // Where reports are written from now on; null writes none.
+  void SetReportFiles(TReportFiles* files) { reportFiles = files; }
+  TReportFiles* ReportFiles() const { return reportFiles; }
 
   void InitErrs();
   int16_t ErrorIsQueued() const { return errorIsQueued; }
@@ -123,6 +148,7 @@ class TErrors {
   int16_t ErrorLimit() const;
 
   TRunContext& ctx;
+  TReportFiles* reportFiles = nullptr;
   std::array<ERRITEM, 8> errorQueue{};
   std::string pendingMessage;
   int16_t pendingColumn = -1;

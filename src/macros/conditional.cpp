@@ -3,6 +3,7 @@
 
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "macros/macro_processor.h"
 #include "macros/parm_processor.h"
 #include "output/listing.h"
@@ -32,7 +33,7 @@ TMacroProcessor::TBodyLine TMacroProcessor::DispatchConditional(int16_t key) {
     case dIF:
       if (ignoreIf[nestedIfLevel] == IGNORE_BOTH) return TBodyLine::kDeliver;
       if (nestedIfLevel < 0 || nestedIfLevel >= kMaxIfLevels) {
-        ctx.mPage->PrintMacroIfStmt(line);
+        ctx.mPage->PrintMacroIfStmt(line, nestedIfLevel, pass1.LabelAddress());
         ctx.errors.QueueError(FATAL, IF_NESTING_EXCEEDED, "Maximum if statement nesting exceeded");
         return TBodyLine::kDeliver;
       }
@@ -45,7 +46,7 @@ TMacroProcessor::TBodyLine TMacroProcessor::DispatchConditional(int16_t key) {
       return TBodyLine::kReadOn;
     default:  // ENDIF
       if (nestedIfLevel <= 0) {
-        ctx.mPage->PrintMacroIfStmt(line);
+        ctx.mPage->PrintMacroIfStmt(line, nestedIfLevel, pass1.LabelAddress());
         ctx.errors.QueueError(FATAL, IF_MISMATCH, "No matching IF statement");
         return TBodyLine::kDeliver;
       }
@@ -137,14 +138,14 @@ void TMacroProcessor::SkipToEndifAtThisLevel(int16_t if_lvl, int16_t stop_at_els
         ++nestedIfLevel;
         ignoreIf[nestedIfLevel] = IGNORE_BOTH;
       } else {
-        ctx.mPage->PrintMacroIfStmt(tokSource.Source());
+        ctx.mPage->PrintMacroIfStmt(tokSource.Source(), nestedIfLevel, pass1.LabelAddress());
         ctx.errors.QueueError(FATAL, IF_NESTING_EXCEEDED, "Maximum IF directive nesting exceeded");
       }
     } else if (key == dELSE) {
       if (stop_at_else == 1) {
         terminating_else_found = nestedIfLevel == if_lvl ? 1 : 0;
       } else if (nestedIfLevel == if_lvl) {
-        ctx.mPage->PrintMacroIfStmt(tokSource.Source());
+        ctx.mPage->PrintMacroIfStmt(tokSource.Source(), nestedIfLevel, pass1.LabelAddress());
         ctx.errors.QueueError(FATAL, IF_NOT_TERMINATED,
                               "IF directive not terminated (need ENDIF before last ELSE");
       }
@@ -160,7 +161,7 @@ void TMacroProcessor::SkipToEndifAtThisLevel(int16_t if_lvl, int16_t stop_at_els
 
 void TMacroProcessor::SkipElseClause() {
   if (nestedIfLevel <= 0) {
-    ctx.mPage->PrintMacroIfStmt(tokSource.Source());
+    ctx.mPage->PrintMacroIfStmt(tokSource.Source(), nestedIfLevel, pass1.LabelAddress());
     ctx.errors.QueueError(FATAL, IF_MISMATCH, "No matching IF statement");
     return;
   }

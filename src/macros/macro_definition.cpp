@@ -3,6 +3,7 @@
 
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "macros/macro_arguments.h"
 #include "macros/macro_processor.h"
 #include "macros/macro_tables.h"
@@ -126,7 +127,7 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
   TMacMNT& names = *ctx.mMNT;
   int16_t macro = tokSource.OpcodeKey();
   if (!tokSource.IsMacroCallStatement() || macro < 0 || macro >= names.Size()) return;
-  if (sourceOfMacroDefn == FROM_MDT && !nestedCallSaved) {
+  if (ctx.sourceOfMacroDefn == FROM_MDT && !nestedCallSaved) {
     // A call that reached pass 1 from inside an expansion other than through
     // the body reader (a line handed on by a data declaration): it nests all
     // the same.
@@ -143,7 +144,7 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
     if_nst_lvl_stack[level + 1] = nestedIfLevel;
   }
   nestedCallSaved = false;
-  sourceOfMacroDefn = FROM_MDT;
+  ctx.sourceOfMacroDefn = FROM_MDT;
   names.SetCurrentIndex(macro);
   ctx.mMDT->SetCurrentIndex(names.CurrentDefnPtr());
   BumpCounter(ctx.numberOfMacroCalls);
@@ -184,7 +185,7 @@ bool TMacroProcessor::EndExpansion() {
     ctx.mMDT->SetCurrentIndex(mdt_index_stack[level - 1]);
     ctx.mMNT->SetCurrentIndex(mnt_index_stack[level - 1]);
   } else {
-    sourceOfMacroDefn = FROM_FILE;
+    ctx.sourceOfMacroDefn = FROM_FILE;
   }
   return !toBlock;
 }
@@ -220,7 +221,7 @@ void TMacroProcessor::ReadInputFromMDT() {
     if (headerDeliveredAt >= 0) {
       // The block header delivered last did not open a block: the next ENDM
       // of this level is that block's, not the end of the expansion.
-      if (!ctx.mReptMacro && sourceOfMacroDefn == FROM_MDT &&
+      if (!ctx.mReptMacro && ctx.sourceOfMacroDefn == FROM_MDT &&
           headerDeliveredAt == ctx.macroCallDepth)
         BumpCounter(blockEndmOwed[headerDeliveredAt]);
       headerDeliveredAt = -1;
@@ -250,7 +251,7 @@ void TMacroProcessor::ReadInputFromMDT() {
     }
     if (DispatchBodyLine() == TBodyLine::kDeliver || endOfInput) return;
     CountLine();
-    if (sourceOfMacroDefn == FROM_FILE) {
+    if (ctx.sourceOfMacroDefn == FROM_FILE) {
       ReadInputFromFile();
       return;
     }
@@ -286,7 +287,7 @@ TMacroProcessor::TBodyLine TMacroProcessor::DispatchBodyLine() {
       ctx.errors.QueueError(
           CRITICAL, CALL_NESTING_EXCEEDED,
           Format("Maximum macro call depth exceeded: %s", tokSource.CurrentOpcode().c_str()));
-      ctx.mPage->PrintMacroText(tokSource.Source());
+      ctx.mPage->PrintMacroText(tokSource.Source(), pass1.LabelAddress());
       return TBodyLine::kReadOn;
     }
     StartNestedCall(false);
@@ -327,7 +328,7 @@ TMacroProcessor::TBodyLine TMacroProcessor::DispatchBodyLine() {
 
 void TMacroProcessor::ReplayStatement(TOpcodeToken& statement) {
   tokSource = statement;
-  const bool inExpansion = sourceOfMacroDefn == FROM_MDT;
+  const bool inExpansion = ctx.sourceOfMacroDefn == FROM_MDT;
   const bool isCall = statement.IsMacroCallStatement();
   // The level at which an expansion started by this statement runs.
   int16_t level = 0;
@@ -338,7 +339,7 @@ void TMacroProcessor::ReplayStatement(TOpcodeToken& statement) {
         ctx.errors.QueueError(
             CRITICAL, CALL_NESTING_EXCEEDED,
             Format("Maximum macro call depth exceeded: %s", tokSource.CurrentOpcode().c_str()));
-        ctx.mPage->PrintMacroText(tokSource.Source());
+        ctx.mPage->PrintMacroText(tokSource.Source(), pass1.LabelAddress());
         return;
       }
       if (!StartNestedCall(true)) return;
@@ -351,7 +352,7 @@ void TMacroProcessor::ReplayStatement(TOpcodeToken& statement) {
     callFromBlockReplay = false;
   }
   auto running = [&] {
-    return !endOfInput && sourceOfMacroDefn == FROM_MDT && ctx.macroCallDepth >= level;
+    return !endOfInput && ctx.sourceOfMacroDefn == FROM_MDT && ctx.macroCallDepth >= level;
   };
   while (running()) {
     ReadInput();

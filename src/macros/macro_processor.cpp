@@ -3,7 +3,7 @@
 #include "asmlib/dialogs.h"
 #include "common/format.h"
 #include "common/run_context.h"
-#include "data/mac_data.h"
+#include "diag/errors.h"
 #include "output/files.h"
 
 namespace asmlib {
@@ -32,13 +32,13 @@ void TMacroProcessor::NoteOrigin(const std::string& file, int line,
 
 void TMacroProcessor::Classify(const std::string& line) {
   tokSource.SetSource(line);
-  if (readingEnumEntries && TMacData::IsEnumEntryLine(line)) return;
+  if (unclassifiedLines != nullptr && unclassifiedLines(line)) return;
   tokSource.ParseToOpcode();
 }
 
 void TMacroProcessor::ReadInput() {
   CountLine();
-  if (sourceOfMacroDefn == FROM_MDT) {
+  if (ctx.sourceOfMacroDefn == FROM_MDT) {
     ReadInputFromMDT();
     return;
   }

@@ -28,7 +28,6 @@ class TMacroProcessor {
 
   void ReadInput();
   TOpcodeToken& Source() { return tokSource; }
-  tagMacroDefnSrc SourceOfMacroDefn() const { return sourceOfMacroDefn; }
   int16_t MacroDefnInProgress() const { return macroDefnInProgress; }
   int16_t NestedIfLevel() const { return nestedIfLevel; }
   int TotalLinesAssembled() const { return totalLinesAssembled; }
@@ -45,10 +44,11 @@ class TMacroProcessor {
   // runs an expansion that it starts to its end before returning.
   void ReplayStatement(TOpcodeToken& statement);
 
-  // While an enumeration body is read, lines of the form name = value are
-  // delivered unclassified, so that the classifier does not take the name
-  // for a label followed by an unknown word.
-  void SetReadingEnumEntries(bool on) { readingEnumEntries = on; }
+  // While set, a line for which `rule` holds is delivered unclassified: the
+  // entries of an enumeration body, name = value, which the classifier
+  // would take for a label before an unknown word.  Null clears it.
+  using TLineRule = bool (*)(const std::string& line);
+  void DeliverUnclassified(TLineRule rule) { unclassifiedLines = rule; }
 
   void ConditionallyExpandMacro();
   tagPass PerformEqualityTest(const std::string& lhs, const std::string& oprator,
@@ -83,7 +83,6 @@ class TMacroProcessor {
 
   TRunContext& ctx;
   TStatementSink& pass1;
-  tagMacroDefnSrc sourceOfMacroDefn = FROM_FILE;
   int16_t macroDefnLevel = 0;
   int16_t macroDefnInProgress = 0;
   int16_t nestedIfLevel = 0;
@@ -92,7 +91,7 @@ class TMacroProcessor {
   std::array<tagIfControl, 8> ignoreIf;
   int16_t disableMacroExpansion = 0;
   bool endOfInput = false;
-  bool readingEnumEntries = false;
+  TLineRule unclassifiedLines = nullptr;
   std::string fileLine;  // the line read last, kept to reuse its storage
   std::array<int16_t, kMaxCallDepth> mnt_index_stack{};
   std::array<int16_t, kMaxCallDepth> mdt_index_stack{};

@@ -2,9 +2,14 @@
 
 #include "common/format.h"
 #include "common/run_context.h"
-#include "macros/macro_processor.h"
 
 namespace asmlib {
+
+TMacMNT::TMacMNT(TRunContext& ctx) : ctx(ctx) { ctx.macroNames = this; }
+
+TMacMNT::~TMacMNT() {
+  if (ctx.macroNames == this) ctx.macroNames = nullptr;
+}
 
 int16_t TMacMNT::IndexOf(const std::string& theOpcode) const {
   for (int16_t i = 0; i < mntSize; ++i)
@@ -17,11 +22,6 @@ int16_t TMacMNT::IsMacro(const std::string& name, int16_t& mntIndex) const {
   if (index == -1) return 0;
   mntIndex = index;
   return 1;
-}
-
-int16_t TMacMNT::OpcodeIsMacro(int16_t& mntIndex) const {
-  if (!ctx.mProc) return 0;
-  return IsMacro(ctx.mProc->Source().CurrentOpcode(), mntIndex);
 }
 
 tagPass TMacMNT::InsertNewName(const std::string& macro) {

@@ -8,6 +8,7 @@
 
 #include "common/defs.h"
 #include "common/source_position.h"
+#include "parse/opcode_token.h"
 
 namespace asmlib {
 
@@ -19,14 +20,16 @@ struct MNDA {
   std::string addressLabelName;
 };
 
-class TMacMNT {
+class TMacMNT : public TMacroNames {
  public:
-  explicit TMacMNT(TRunContext& ctx) : ctx(ctx) {}
+  explicit TMacMNT(TRunContext& ctx);
+  ~TMacMNT();
+  TMacMNT(const TMacMNT&) = delete;
+  TMacMNT& operator=(const TMacMNT&) = delete;
 
   int16_t Size() const { return mntSize; }
   tagPass InsertNewName(const std::string& macro);
-  int16_t IsMacro(const std::string& name, int16_t& mntIndex) const;
-  int16_t OpcodeIsMacro(int16_t& mntIndex) const;
+  int16_t IsMacro(const std::string& name, int16_t& mntIndex) const override;
   int16_t IndexOf(const std::string& theOpcode) const;
   const std::string& MacroName(int16_t index) const { return entry[index].macroName; }
   int16_t CurrentDefnPtr() const { return entry[currentIndex].MDTStartIndex; }

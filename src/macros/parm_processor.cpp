@@ -5,6 +5,7 @@
 #include "common/defs.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "macros/macro_arguments.h"
 #include "macros/macro_tables.h"
 #include "parse/text_parser.h"

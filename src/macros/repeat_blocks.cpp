@@ -2,6 +2,7 @@
 
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "macros/parm_processor.h"
 #include "parse/text_parser.h"
 

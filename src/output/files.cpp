@@ -14,6 +14,7 @@
 #include "asmlib/outputs.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "output/listing.h"
 #include "output/output_names.h"
 
@@ -33,6 +34,7 @@ bool IsDirectory(const std::string& path) {
 TMacFiles::TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt,
                      const char* objExt, const char* tmpExt, const char* errExt, const char* codExt)
     : ctx(ctx) {
+  ctx.errors.SetReportFiles(this);
   if (OpenNestedSourceFile(filename) != PASSED) {
     Fail("Unable to open source file");
     return;
@@ -45,7 +47,10 @@ TMacFiles::TMacFiles(TRunContext& ctx, const std::string& filename, const char* 
   if (ctx.gAsmDlg_pC) ctx.gAsmDlg_pC->Mainfile_pC->SetText(filename);
 }
 
-TMacFiles::~TMacFiles() { CloseAllFiles(); }
+TMacFiles::~TMacFiles() {
+  CloseAllFiles();
+  if (ctx.errors.ReportFiles() == this) ctx.errors.SetReportFiles(nullptr);
+}
 
 bool TMacFiles::OpenOutputs(const std::string& filename, const char* lstExt, const char* objExt,
                             const char* tmpExt, const char* errExt, const char* codExt) {
@@ -350,6 +355,14 @@ bool TMacFiles::CheckWrites() {
 void TMacFiles::WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) {
   if (ErrFile()) std::fputs(errMsg.c_str(), ErrFile());
   if (!srcMsg.empty() && ctx.mPage) ctx.mPage->PrintRawText(srcMsg);
+}
+
+void TMacFiles::WriteListingText(const std::string& text) {
+  if (ctx.mPage) ctx.mPage->PrintRawText(text);
+}
+
+void TMacFiles::ListingToEnd() {
+  if (ListFile()) std::fseek(ListFile(), 0, SEEK_END);
 }
 
 const std::string& TMacFiles::CurrentSourceName() const {

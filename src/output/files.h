@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/defs.h"
+#include "diag/errors.h"
 #include "output/block_input.h"
 #include "output/output_file.h"
 #include "output/pass_file.h"
@@ -41,7 +42,7 @@ struct TSourceFileRules {
   bool retryInLowerCase = false;
 };
 
-class TMacFiles {
+class TMacFiles : public TReportFiles {
  public:
   TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt, const char* objExt,
             const char* tmpExt, const char* errExt, const char* codExt);
@@ -80,7 +81,10 @@ class TMacFiles {
   // The line read last was longer than the rules keep; the rest was dropped.
   bool LastLineCut() const { return lineCut; }
 
-  void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg);
+  // Where the run's reports go (TReportFiles), while the file set exists.
+  void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) override;
+  void WriteListingText(const std::string& text) override;
+  void ListingToEnd() override;
 
   std::FILE* ListFile() const { return listing.Stream(); }
   std::FILE* ObjectFile() const { return object.Stream(); }
@@ -90,8 +94,8 @@ class TMacFiles {
   std::FILE* ErrFile() const { return errorFile.Stream(); }
   std::FILE* CODFile() const { return codFile.Stream(); }
 
-  const std::string& CurrentSourceName() const;
-  int CurrentLineNumber() const;
+  const std::string& CurrentSourceName() const override;
+  int CurrentLineNumber() const override;
   char CurrentIncludeLetter() const;
   int16_t CurrentNestLevel() const { return nestLevel; }
   const std::string& MainSourceName() const { return inFile[0].filename; }
@@ -100,9 +104,9 @@ class TMacFiles {
   // placeholder; the stream stays at the end, where everything else goes.
   void PatchListing(long position, const char* text, size_t length);
 
-  int TotalLinesWritten() const { return listingLine; }
+  int TotalLinesWritten() const override { return listingLine; }
   // Advances the listing's line counter and returns the new number.
-  int AdvanceListingLine();
+  int AdvanceListingLine() override;
 
   // The outputs, by the names the user knows them by; while the run writes
   // them, their bytes go to WritingPath().

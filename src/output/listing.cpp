@@ -5,11 +5,10 @@
 #include <ctime>
 
 #include "asmlib/asmlib.h"
-#include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_clock.h"
 #include "common/run_context.h"
-#include "macros/macro_processor.h"
+#include "diag/errors.h"
 #include "output/files.h"
 
 namespace asmlib {
@@ -46,8 +45,8 @@ void TListPage::StartRow() { row.clear(); }
 
 void TListPage::AddBlankColumns() { row.append(13, ' '); }
 
-void TListPage::AddAddressColumns() {
-  AppendHex(row, static_cast<uint16_t>(ctx.mAss->PC()), 4);
+void TListPage::AddAddressColumns(int16_t address) {
+  AppendHex(row, static_cast<uint16_t>(address), 4);
   row.append(9, ' ');
 }
 
@@ -114,7 +113,7 @@ int TListPage::EliminateNested() const {
 }
 
 char TListPage::MacroExpansionLevel() const {
-  if (ctx.mProc == nullptr || ctx.mProc->SourceOfMacroDefn() == FROM_FILE) return ' ';
+  if (ctx.sourceOfMacroDefn == FROM_FILE) return ' ';
   return static_cast<char>('1' + ctx.macroCallDepth);
 }
 
@@ -154,11 +153,11 @@ void TListPage::PrintComment(const std::string& theLine) {
   Finish(theLine);
 }
 
-void TListPage::PrintLabel(const std::string& theLine) {
+void TListPage::PrintLabel(const std::string& theLine, int16_t address) {
   if (EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
-  AddAddressColumns();
+  AddAddressColumns(address);
   EndRow(number, MacroExpansionLevel(), ' ', theLine);
   Finish(theLine);
 }
@@ -172,38 +171,38 @@ void TListPage::PrintMacroText(char symbol, const std::string& theLine) {
   Finish(theLine);
 }
 
-void TListPage::PrintMacroText(const std::string& theLine) {
+void TListPage::PrintMacroText(const std::string& theLine, std::optional<int16_t> labelAddress) {
   if (EliminateNested() && (ctx.mOptions->SuppressMacros() != 0 ||
                             ctx.mOptions->MaxMacroCallListLevel() < ctx.macroCallDepth))
     return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
-  if (ctx.mAss->LabelFound() == 1)
-    AddAddressColumns();
+  if (labelAddress)
+    AddAddressColumns(*labelAddress);
   else
     AddBlankColumns();
   EndRow(number, MacroExpansionLevel(), ' ', theLine);
   Finish(theLine);
 }
 
-void TListPage::PrintMacroIfStmt(const std::string& theLine) {
+void TListPage::PrintMacroIfStmt(const std::string& theLine, int16_t ifLevel,
+                                 std::optional<int16_t> labelAddress) {
   if (EliminateNested() && (ctx.mOptions->SuppressMacros() != 0 ||
                             ctx.mOptions->MaxMacroCallListLevel() < ctx.macroCallDepth))
     return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
-  int level = ctx.mProc ? ctx.mProc->NestedIfLevel() : 0;
-  char ifLevel = static_cast<char>('0' + (level < 0 ? 0 : level > 9 ? 9 : level));
+  char ifColumn = static_cast<char>('0' + (ifLevel < 0 ? 0 : ifLevel > 9 ? 9 : ifLevel));
   StartRow();
-  if (ctx.mAss->LabelFound() != 0)
-    AddAddressColumns();
+  if (labelAddress)
+    AddAddressColumns(*labelAddress);
   else
     AddBlankColumns();
-  EndRow(number, MacroExpansionLevel(), ifLevel, theLine);
+  EndRow(number, MacroExpansionLevel(), ifColumn, theLine);
   Finish(theLine);
 }
 
-void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std::string& theLine) {
-  bool unresolved = ctx.mAss->Status() == stUnresolved;
+void TListPage::PrintValueLine(std::string_view prefix, int16_t value, bool unresolved,
+                               const std::string& theLine) {
   if (EliminateNested()) {
     if (!unresolved) return Hide(theLine);
     int number = ctx.mFiles->AdvanceListingLine();
@@ -240,18 +239,19 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, const std
   Finish(theLine);
 }
 
-void TListPage::PrintSymDef(const std::string& theLine, int16_t dataValue) {
-  PrintValueLine("  = ", dataValue, theLine);
+void TListPage::PrintSymDef(const std::string& theLine, int16_t dataValue, tagExprEvalSts status) {
+  PrintValueLine("  = ", dataValue, status == stUnresolved, theLine);
 }
 
-void TListPage::PrintInstruction(const std::string& theLine, uint16_t instrValue) {
+void TListPage::PrintInstruction(const std::string& theLine, int16_t address, uint16_t instrValue,
+                                 tagExprEvalSts status) {
   // "%04X  ": the instruction's address.
   char prefix[6];
-  char* end = PutHex(prefix, static_cast<uint16_t>(ctx.mAss->PC()), 4);
+  char* end = PutHex(prefix, static_cast<uint16_t>(address), 4);
   *end++ = ' ';
   *end++ = ' ';
   PrintValueLine(std::string_view(prefix, static_cast<size_t>(end - prefix)),
-                 static_cast<int16_t>(instrValue), theLine);
+                 static_cast<int16_t>(instrValue), status == stUnresolved, theLine);
 }
 
 }  // namespace asmlib

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/defs.h"
 
 namespace asmlib {
 
@@ -21,12 +24,20 @@ class TListPage {
 
   void PrintPlainSource(const std::string& theLine);
   void PrintComment(const std::string& theLine);
-  void PrintLabel(const std::string& theLine);
+  // A label's row: the location counter `address` in the address columns.
+  void PrintLabel(const std::string& theLine, int16_t address);
   void PrintMacroText(char symbol, const std::string& theLine);
-  void PrintMacroText(const std::string& theLine);
-  void PrintMacroIfStmt(const std::string& theLine);
-  void PrintSymDef(const std::string& theLine, int16_t dataValue);
-  void PrintInstruction(const std::string& theLine, uint16_t instrValue);
+  // Macro text; when the statement being assembled has a label, its row
+  // shows `labelAddress`, the location counter, in the address columns.
+  void PrintMacroText(const std::string& theLine, std::optional<int16_t> labelAddress);
+  // An IF, ELSE or ENDIF line, with the IF level `ifLevel` open.
+  void PrintMacroIfStmt(const std::string& theLine, int16_t ifLevel,
+                        std::optional<int16_t> labelAddress);
+  // A symbol's or an instruction's row; a value whose statement is
+  // stUnresolved is a placeholder that pass 2 fills in.
+  void PrintSymDef(const std::string& theLine, int16_t dataValue, tagExprEvalSts status);
+  void PrintInstruction(const std::string& theLine, int16_t address, uint16_t instrValue,
+                        tagExprEvalSts status);
 
   int16_t PageWidth() const { return pageWidth; }
   int16_t LinesOnPage() const { return linesOnPage; }
@@ -44,11 +55,12 @@ class TListPage {
   // address and value, then EndRow adds the rest and writes it.
   void StartRow();
   void AddBlankColumns();
-  void AddAddressColumns();
+  void AddAddressColumns(int16_t address);
   void EndRow(int number, char level, char ifColumn, const std::string& theLine);
   // The common tail of the value printers: hides, numbers, and for an
   // unresolved value records where pass 2 must write it.
-  void PrintValueLine(std::string_view prefix, int16_t value, const std::string& theLine);
+  void PrintValueLine(std::string_view prefix, int16_t value, bool unresolved,
+                      const std::string& theLine);
   // The statement `theLine` is done: its queued diagnostics are reported.
   void Finish(const std::string& theLine);
   void Hide(const std::string& theLine);

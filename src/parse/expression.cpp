@@ -3,6 +3,7 @@
 
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "parse/opcode_token.h"
 #include "symbols/symbol_table.h"
 

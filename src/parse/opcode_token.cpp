@@ -2,7 +2,7 @@
 
 #include "common/format.h"
 #include "common/run_context.h"
-#include "macros/macro_tables.h"
+#include "diag/errors.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib {
@@ -32,12 +32,12 @@ bool TOpcodeToken::LookUpMnemonic(TSourceKind kind) {
 }
 
 bool TOpcodeToken::LookUpMacro(TSourceKind kind, bool inPass2) {
-  if (ctx == nullptr || ctx->mMNT == nullptr) return false;
+  if (ctx == nullptr || ctx->macroNames == nullptr) return false;
   // Pass 2 replays only instructions and data: a name that became a macro
   // after its statement was read (a label before, say) leaves it what it was.
   if (inPass2) return false;
   int16_t macroIndex = -1;
-  if (!ctx->mMNT->IsMacro(token, macroIndex)) return false;
+  if (!ctx->macroNames->IsMacro(token, macroIndex)) return false;
   dirKey = macroIndex;
   currentOpcode = token.substr(0, kNameLength);
   sourceKind = kind;

@@ -9,6 +9,17 @@
 
 namespace asmlib {
 
+// The names the classifier takes a statement's word for as a macro call:
+// the macro name table provides them, through the run context.
+class TMacroNames {
+ public:
+  // 1, and the macro's index in `mntIndex`, when `name` is a macro's; else 0.
+  virtual int16_t IsMacro(const std::string& name, int16_t& mntIndex) const = 0;
+
+ protected:
+  ~TMacroNames() = default;
+};
+
 // The statement of the source language: its classifier and its expression
 // evaluator over its scanner.
 class TOpcodeToken : public TToken {

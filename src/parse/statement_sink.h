@@ -3,6 +3,9 @@
 // beneath it reach pass 1 only through these calls.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace asmlib {
 
 class TStatement;
@@ -14,6 +17,9 @@ class TStatementSink {
   virtual void ScanLineForPass1(TStatement& statement) = 0;
   // Lists, marked '-', a statement whose reading raised an error.
   virtual void ListRefusedStatement(TStatement& statement) = 0;
+  // The location counter when the statement pass 1 handled last has a
+  // label: the listing shows it beside macro text.  Empty otherwise.
+  virtual std::optional<int16_t> LabelAddress() const = 0;
 
  protected:
   ~TStatementSink() = default;

@@ -5,6 +5,7 @@
 #include "asmlib/processors.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 
 namespace asmlib {
 

@@ -9,6 +9,7 @@
 
 #include "common/run_context.h"
 #include "data/mac_data.h"
+#include "diag/errors.h"
 #include "macros/macro_arguments.h"
 #include "macros/macro_processor.h"
 #include "macros/macro_tables.h"
@@ -22,6 +23,7 @@ namespace macro_test {
 struct TNoPass1 : asmlib::TStatementSink {
   void ScanLineForPass1(asmlib::TStatement&) override {}
   void ListRefusedStatement(asmlib::TStatement&) override {}
+  std::optional<int16_t> LabelAddress() const override { return std::nullopt; }
 };
 
 struct MacroTables {

@@ -105,26 +105,26 @@ const TPrinterRow kPrinters[] = {
      "             0001.      \tNOP\n"},
     {"Comment", [](TListPage& p) { p.PrintComment("; note\n"); },
      "             0001.      ; note\n"},
-    {"Label", [](TListPage& p) { p.PrintLabel("LOOP\n"); }, "001A         0001.      LOOP\n"},
+    {"Label", [](TListPage& p) { p.PrintLabel("LOOP\n", 0x1A); }, "001A         0001.      LOOP\n"},
     {"MacroTextWithSymbol", [](TListPage& p) { p.PrintMacroText('+', "\tNOP\n"); },
      "             0001.  +   \tNOP\n"},
-    {"MacroText", [](TListPage& p) { p.PrintMacroText("\tM\n"); }, "             0001.      \tM\n"},
-    {"MacroIfStmt", [](TListPage& p) { p.PrintMacroIfStmt("\tIF 1\n"); },
+    {"MacroText", [](TListPage& p) { p.PrintMacroText("\tM\n", std::nullopt); },
+     "             0001.      \tM\n"},
+    {"MacroIfStmt", [](TListPage& p) { p.PrintMacroIfStmt("\tIF 1\n", 0, std::nullopt); },
      "             0001.    0 \tIF 1\n"},
-    {"SymDef", [](TListPage& p) { p.PrintSymDef("X\tEQU\t5\n", 5); },
+    {"SymDef", [](TListPage& p) { p.PrintSymDef("X\tEQU\t5\n", 5, stOk); },
      "  = 0005     0001.      X\tEQU\t5\n"},
-    {"SymDefNegative", [](TListPage& p) { p.PrintSymDef("X\tEQU\t-1\n", -1); },
+    {"SymDefNegative", [](TListPage& p) { p.PrintSymDef("X\tEQU\t-1\n", -1, stOk); },
      "  = FFFF     0001.      X\tEQU\t-1\n"},
-    {"Instruction", [](TListPage& p) { p.PrintInstruction("\tMOVLW\t5\n", 0x0C05); },
+    {"Instruction", [](TListPage& p) { p.PrintInstruction("\tMOVLW\t5\n", 0x1A, 0x0C05, stOk); },
      "001A  0C05   0001.      \tMOVLW\t5\n"},
-    {"InstructionHighWord", [](TListPage& p) { p.PrintInstruction("\tX\n", 0xFFFF); },
+    {"InstructionHighWord", [](TListPage& p) { p.PrintInstruction("\tX\n", 0x1A, 0xFFFF, stOk); },
      "001A  FFFF   0001.      \tX\n"},
 };
 
 class Printer : public Listing, public ::testing::WithParamInterface<TPrinterRow> {};
 
 TEST_P(Printer, ColumnsOfAResolvedLine) {
-  files.ctx.mAss->SetPC(0x1A);
   GetParam().print(*page);
   EXPECT_EQ(Body(), GetParam().line);
   std::string line = GetParam().line;
@@ -133,7 +133,6 @@ TEST_P(Printer, ColumnsOfAResolvedLine) {
 }
 
 TEST_P(Printer, IncludedFileShowsItsLetter) {
-  files.ctx.mAss->SetPC(0x1A);
   EnterInclude();
   GetParam().print(*page);
   std::string expected = GetParam().line;
@@ -156,8 +155,8 @@ TEST_F(Listing, MacroLineOfALabelledStatementShowsTheLocation) {
   files.LoadProcessor(5);
   files.ctx.mAss->SetPC(0x22);
   files.ctx.mAss->ProcessLabel("HERE");
-  page->PrintMacroText("HERE\tM\n");
-  page->PrintMacroIfStmt("HERE\tIF 1\n");
+  page->PrintMacroText("HERE\tM\n", files.ctx.mAss->LabelAddress());
+  page->PrintMacroIfStmt("HERE\tIF 1\n", 0, files.ctx.mAss->LabelAddress());
   EXPECT_EQ(Body(),
             "0022         0001.      HERE\tM\n"
             "0022         0002.    0 HERE\tIF 1\n");
@@ -196,8 +195,8 @@ TEST_F(Listing, SuppressedCommentsAreNotListed) {
 TEST_F(Listing, SuppressedMacrosHideTheMarkedMacroLines) {
   files.ctx.mOptions->SetSuppressMacros(1);
   page->PrintMacroText('+', "\tNOP\n");
-  page->PrintMacroText("\tM\n");
-  page->PrintMacroIfStmt("\tIF 1\n");
+  page->PrintMacroText("\tM\n", std::nullopt);
+  page->PrintMacroIfStmt("\tIF 1\n", 0, std::nullopt);
   // In the main file only the marked lines are hidden.
   EXPECT_EQ(Body(), "             0001.      \tM\n             0002.    0 \tIF 1\n");
 }
@@ -213,12 +212,12 @@ void PrintTo(const THideRow& row, std::ostream* os) { *os << ::testing::PrintToS
 const THideRow kHideRows[] = {
     {"PlainSource", [](TListPage& p) { p.PrintPlainSource("x\n"); }, false},
     {"Comment", [](TListPage& p) { p.PrintComment("; x\n"); }, false},
-    {"Label", [](TListPage& p) { p.PrintLabel("L\n"); }, false},
-    {"SymDef", [](TListPage& p) { p.PrintSymDef("X EQU 1\n", 1); }, false},
-    {"Instruction", [](TListPage& p) { p.PrintInstruction("\tNOP\n", 0); }, false},
+    {"Label", [](TListPage& p) { p.PrintLabel("L\n", 0); }, false},
+    {"SymDef", [](TListPage& p) { p.PrintSymDef("X EQU 1\n", 1, stOk); }, false},
+    {"Instruction", [](TListPage& p) { p.PrintInstruction("\tNOP\n", 0, 0, stOk); }, false},
     {"MacroTextWithSymbol", [](TListPage& p) { p.PrintMacroText('+', "x\n"); }, false},
-    {"MacroText", [](TListPage& p) { p.PrintMacroText("\tM\n"); }, true},
-    {"MacroIfStmt", [](TListPage& p) { p.PrintMacroIfStmt("\tIF 1\n"); }, true},
+    {"MacroText", [](TListPage& p) { p.PrintMacroText("\tM\n", std::nullopt); }, true},
+    {"MacroIfStmt", [](TListPage& p) { p.PrintMacroIfStmt("\tIF 1\n", 0, std::nullopt); }, true},
 };
 
 class HiddenInclude : public Listing, public ::testing::WithParamInterface<THideRow> {

@@ -12,6 +12,7 @@
 #include "assembler/assemble.h"
 #include "assembler/picmac_front_end.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "macros/macro_tables.h"
 #include "output/files.h"
 #include "output/listing.h"
