@@ -83,9 +83,7 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
   // it statements.
   ctx.mFrontEnd = NewFrontEnd(ctx, ctx.mOptions->SourceSyntax());
   if (!ctx.mFrontEnd) {
-    ctx.host->RestoreCursor();
-    ctx.host->MessageBox("Unknown source syntax.", "Fatal Error", TIcon::Stop);
-    ctx.host->SetBusyCursor();
+    ctx.ShowMessageBox("Unknown source syntax.", "Fatal Error", TIcon::Stop);
     return 0;
   }
   ctx.mData = std::make_unique<TMacData>(ctx, *ctx.mFrontEnd);
@@ -106,9 +104,7 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
   if (ctx.mMacArgs->IsOk() == 0) {
     ctx.mFiles->DiscardObjectFile();
     ctx.mFiles->CloseAllFiles();
-    ctx.host->RestoreCursor();
-    ctx.host->MessageBox("Internal macro processor fault.", "Fatal Error", TIcon::Stop);
-    ctx.host->SetBusyCursor();
+    ctx.ShowMessageBox("Internal macro processor fault.", "Fatal Error", TIcon::Stop);
     return 0;
   }
   ctx.mPage = std::make_unique<TListPage>(ctx, 60, 103);

@@ -54,6 +54,13 @@ TRunCounts TRunContext::Counts() const {
   return counts;
 }
 
+void TRunContext::ShowMessageBox(const std::string& text, const std::string& caption, TIcon icon) {
+  if (host == nullptr) return;
+  host->RestoreCursor();
+  host->MessageBox(text, caption, icon);
+  host->SetBusyCursor();
+}
+
 void TRunContext::ShowStatus(const std::string& text) {
   if (gAsmDlg_pC) gAsmDlg_pC->Status_pC->SetText(text);
 }

@@ -51,6 +51,14 @@ inline char* PutDecimal(char* out, int32_t value, int width) {
 void AppendHex(std::string& out, uint32_t value, int width);
 void AppendDecimal(std::string& out, int32_t value, int width);
 
+// The ASCII letter in the other case; any other character as it is.
+inline char UpperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+inline char LowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Upper-cases ASCII letters.
 std::string ToUpper(std::string text);
 

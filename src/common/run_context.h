@@ -53,6 +53,10 @@ struct TRunContext {
   // The counts of the tables that exist.
   TRunCounts Counts() const;
 
+  // A modal message box of the host; the busy cursor gives way to it while
+  // it is shown.
+  void ShowMessageBox(const std::string& text, const std::string& caption, TIcon icon);
+
   // The status display, when the run has one.
   void ShowStatus(const std::string& text);
   // Shows the stage the run enters ("Pass 1", "Pass 2"); the texts shown

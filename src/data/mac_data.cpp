@@ -17,19 +17,6 @@ namespace {
 
 constexpr int kMaxFieldPairs = 32;
 
-bool IsSeparator(char c, const char* separators) { return std::strchr(separators, c) != nullptr; }
-
-// The next word of `text` at or after `pos`; `pos` ends just after it.
-bool NextWord(const std::string& text, size_t& pos, std::string& word,
-              const char* separators = " \t\n") {
-  while (pos < text.size() && IsSeparator(text[pos], separators)) ++pos;
-  if (pos >= text.size()) return false;
-  size_t start = pos;
-  while (pos < text.size() && !IsSeparator(text[pos], separators)) ++pos;
-  word = text.substr(start, pos - start);
-  return true;
-}
-
 size_t SkipBlanks(const std::string& text, size_t pos) {
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
   return pos;
@@ -170,7 +157,7 @@ void TMacData::ProcessRecordHeader(std::string& prefix, const std::string& sourc
   }
   size_t pos = 0;
   std::string name;
-  if (NextWord(line, pos, name)) prefix = name.substr(0, kNameLength);
+  if (TMacParser::NextWord(line, pos, name)) prefix = name.substr(0, kNameLength);
 
   size_t at = line.find(" AT ");
   size_t named = line.find(" NAMED ");
@@ -178,7 +165,7 @@ void TMacData::ProcessRecordHeader(std::string& prefix, const std::string& sourc
   if (at != std::string::npos && named != std::string::npos && at < named) {
     size_t labelPos = named + 7;
     std::string label;
-    NextWord(line, labelPos, label, " \t\n;");
+    TMacParser::NextWord(line, labelPos, label, " \t\n;");
     size_t first = SkipBlanks(line, at + 4);
     size_t last = named;
     while (last > first && line[last - 1] == ' ') --last;
@@ -202,7 +189,8 @@ void TMacData::ProcessRecordEntry(const std::string& prefix, int16_t& offset,
   SplitEntry(source, statement, comment);
   size_t pos = 0;
   std::string name, keyword;
-  bool valid = NextWord(statement, pos, name) && NextWord(statement, pos, keyword);
+  bool valid =
+      TMacParser::NextWord(statement, pos, name) && TMacParser::NextWord(statement, pos, keyword);
   if (!valid) {
     ctx.errors.QueueError(CRITICAL, BAD_RECORD_ELEM, "Statement not valid in a record definition");
     HandOnCurrent();
@@ -281,7 +269,7 @@ void TMacData::BuildBitFields(const std::string& source) {
   const char* kSeparators = " \t\n,:";
   size_t pos = 0;
   std::string word, name;
-  NextWord(line, pos, word, kSeparators);
+  TMacParser::NextWord(line, pos, word, kSeparators);
   if (TMacParser::IsTheKeyword(word, "FIELD")) {
     if (recNestDepth > 0)
       name = recordPrefix[recNestDepth - 1];
@@ -290,14 +278,14 @@ void TMacData::BuildBitFields(const std::string& source) {
                             Format("%s statements require a label when not in a record", "FIELD"));
   } else {
     name = word.substr(0, kNameLength);
-    NextWord(line, pos, word, kSeparators);
+    TMacParser::NextWord(line, pos, word, kSeparators);
   }
   std::vector<std::string> fields;
   std::vector<int> widths;
   std::string field, width;
   while (fields.size() < static_cast<size_t>(kMaxFieldPairs) &&
-         NextWord(line, pos, field, kSeparators)) {
-    if (!NextWord(line, pos, width, kSeparators) || !AllDigits(width)) {
+         TMacParser::NextWord(line, pos, field, kSeparators)) {
+    if (!TMacParser::NextWord(line, pos, width, kSeparators) || !AllDigits(width)) {
       ctx.errors.QueueError(CRITICAL, BAD_FIELD_ITEM, Format("Bad %s item", "FIELD"));
       break;
     }
@@ -318,7 +306,7 @@ void TMacData::BuildBitFields(const std::string& source) {
 void TMacData::BuildEnum(const std::string& source) {
   std::string prefix;
   size_t pos = 0;
-  if (NextWord(source, pos, prefix)) prefix = prefix.substr(0, kNameLength);
+  if (TMacParser::NextWord(source, pos, prefix)) prefix = prefix.substr(0, kNameLength);
   TMacroProcessor& proc = *ctx.mProc;
   for (;;) {
     proc.DeliverUnclassified(&TMacData::IsEnumEntryLine);

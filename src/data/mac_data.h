@@ -37,8 +37,6 @@ class TMacData {
   // A line of the form name = value (an enumeration entry).
   static bool IsEnumEntryLine(const std::string& line);
 
-  int16_t RecordNesting() const { return recNestDepth; }
-
  private:
   void ProcessRecordHeader(std::string& prefix, const std::string& source);
   void ProcessRecordEntry(const std::string& prefix, int16_t& offset, const std::string& source);

@@ -168,11 +168,7 @@ void TErrors::ReportItems(int pass, const std::string& file, int line) {
     }
     if (ctx.host) ctx.host->OnDiagnostic(Diagnostic(item, pass, file, line));
     if (item.type == FATAL) {
-      if (ctx.host) {
-        ctx.host->RestoreCursor();
-        ctx.host->MessageBox(item.msg, words[item.type], TIcon::Stop);
-        ctx.host->SetBusyCursor();
-      }
+      ctx.ShowMessageBox(item.msg, words[item.type], TIcon::Stop);
       fatal = true;
     }
   }
@@ -240,11 +236,7 @@ void TErrors::ReportTotals(int16_t& returnCode) {
 void TErrors::ReportInternalError(TInternalError code, const char* filename, int16_t lineNum) {
   std::string text =
       Format("Internal Error %d, File %s, Line %d", code, filename, lineNum).substr(0, 64);
-  if (ctx.host) {
-    ctx.host->RestoreCursor();
-    ctx.host->MessageBox(text, "ERROR", TIcon::Stop);
-    ctx.host->SetBusyCursor();
-  }
+  ctx.ShowMessageBox(text, "ERROR", TIcon::Stop);
   throw TFatalShutdown{1};
 }
 

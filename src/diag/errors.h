@@ -8,6 +8,7 @@
 #include <string>
 
 #include "asmlib/host.h"
+#include "common/defs.h"
 
 namespace asmlib {
 
@@ -149,7 +150,7 @@ class TErrors {
 
   TRunContext& ctx;
   TReportFiles* reportFiles = nullptr;
-  std::array<ERRITEM, 8> errorQueue{};
+  std::array<ERRITEM, kErrorQueueSize> errorQueue{};
   std::string pendingMessage;
   int16_t pendingColumn = -1;
   int16_t qindex = 0;

@@ -12,14 +12,12 @@ namespace asmlib {
 
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // Compares two texts without regard to case over the length of the shorter.
 int CompareShorter(const std::string& lhs, const std::string& rhs) {
   size_t n = std::min(lhs.size(), rhs.size());
   for (size_t i = 0; i < n; ++i) {
-    unsigned char a = static_cast<unsigned char>(Lower(lhs[i]));
-    unsigned char b = static_cast<unsigned char>(Lower(rhs[i]));
+    unsigned char a = static_cast<unsigned char>(LowerCase(lhs[i]));
+    unsigned char b = static_cast<unsigned char>(LowerCase(rhs[i]));
     if (a != b) return a < b ? -1 : 1;
   }
   return 0;

@@ -123,6 +123,14 @@ int16_t TMacroProcessor::ProcessMdefSrc(int16_t& endmCount, int16_t& discardSour
   return result;
 }
 
+bool TMacroProcessor::RefuseCallTooDeep() {
+  if (ctx.macroCallDepth < kMaxCallDepth - 1) return false;
+  ctx.errors.QueueError(
+      CRITICAL, CALL_NESTING_EXCEEDED,
+      Format("Maximum macro call depth exceeded: %s", tokSource.CurrentOpcode().c_str()));
+  return true;
+}
+
 void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSource) {
   TMacMNT& names = *ctx.mMNT;
   int16_t macro = tokSource.OpcodeKey();
@@ -131,12 +139,7 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
     // A call that reached pass 1 from inside an expansion other than through
     // the body reader (a line handed on by a data declaration): it nests all
     // the same.
-    if (ctx.macroCallDepth >= kMaxCallDepth - 1) {
-      ctx.errors.QueueError(
-          CRITICAL, CALL_NESTING_EXCEEDED,
-          Format("Maximum macro call depth exceeded: %s", tokSource.CurrentOpcode().c_str()));
-      return;
-    }
+    if (RefuseCallTooDeep()) return;
     int16_t level = ctx.macroCallDepth;
     mnt_index_stack[level] = names.CurrentIndex();
     mdt_index_stack[level] = ctx.mMDT->CurrentIndex();
@@ -283,10 +286,7 @@ TMacroProcessor::TBodyLine TMacroProcessor::DispatchBodyLine() {
       ctx.mPage->PrintMacroText('-', tokSource.Source());
       return TBodyLine::kReadOn;
     }
-    if (level >= kMaxCallDepth - 1) {
-      ctx.errors.QueueError(
-          CRITICAL, CALL_NESTING_EXCEEDED,
-          Format("Maximum macro call depth exceeded: %s", tokSource.CurrentOpcode().c_str()));
+    if (RefuseCallTooDeep()) {
       ctx.mPage->PrintMacroText(tokSource.Source(), pass1.LabelAddress());
       return TBodyLine::kReadOn;
     }
@@ -335,10 +335,7 @@ void TMacroProcessor::ReplayStatement(TOpcodeToken& statement) {
   if (inExpansion) {
     level = static_cast<int16_t>(ctx.macroCallDepth + 1);
     if (isCall) {
-      if (ctx.macroCallDepth >= kMaxCallDepth - 1) {
-        ctx.errors.QueueError(
-            CRITICAL, CALL_NESTING_EXCEEDED,
-            Format("Maximum macro call depth exceeded: %s", tokSource.CurrentOpcode().c_str()));
+      if (RefuseCallTooDeep()) {
         ctx.mPage->PrintMacroText(tokSource.Source(), pass1.LabelAddress());
         return;
       }

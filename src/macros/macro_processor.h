@@ -30,7 +30,6 @@ class TMacroProcessor {
   TOpcodeToken& Source() { return tokSource; }
   int16_t MacroDefnInProgress() const { return macroDefnInProgress; }
   int16_t NestedIfLevel() const { return nestedIfLevel; }
-  int TotalLinesAssembled() const { return totalLinesAssembled; }
   void SetOpcodeToken(const TOpcodeToken& token) { tokSource = token; }
   // The input has been exhausted: every reading loop stops on it.
   bool AtEndOfInput() const { return endOfInput; }
@@ -75,6 +74,9 @@ class TMacroProcessor {
   // caller goes on and hands the call to pass 1.  False when pass 1 did not
   // expand it.
   bool StartNestedCall(bool fromBlockReplay);
+  // A call of the macro in tokSource would go deeper than the deepest
+  // expansion level: the error is queued and the result is true.
+  bool RefuseCallTooDeep();
   // Ends the expansion at the current level.  False when the statement that
   // ended it must go back to the repeat block replay that started it.
   bool EndExpansion();

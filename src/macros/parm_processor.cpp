@@ -12,32 +12,8 @@
 
 namespace asmlib {
 
-namespace {
-
-bool IsWordEnd(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-// Splits off the next word (ended by a blank, tab or line end) at `pos`.
-bool NextWord(const std::string& text, size_t& pos, std::string& word) {
-  while (pos < text.size() && IsWordEnd(text[pos])) ++pos;
-  if (pos >= text.size()) return false;
-  size_t start = pos;
-  while (pos < text.size() && !IsWordEnd(text[pos])) ++pos;
-  word = text.substr(start, pos - start);
-  if (pos < text.size()) ++pos;  // the separator goes with the word, as strtok takes it
-  return true;
-}
-
-}  // namespace
-
 bool TPieceSplitter::Next(const char* separators, std::string& piece) {
-  auto isSeparator = [separators](char c) { return std::strchr(separators, c) != nullptr; };
-  while (pos < text.size() && isSeparator(text[pos])) ++pos;
-  if (pos >= text.size()) return false;
-  size_t start = pos;
-  while (pos < text.size() && !isSeparator(text[pos])) ++pos;
-  piece = text.substr(start, pos - start);
-  if (pos < text.size()) ++pos;
-  return true;
+  return TMacParser::NextWord(text, pos, piece, separators);
 }
 
 std::string TMacroParmProcessor::ExtractStringParm(const std::string& token, TPieceSplitter& rest,
@@ -78,14 +54,14 @@ void TMacroParmProcessor::SetupActualMacroParms(const std::string& from_source) 
 
   size_t pos = 0;
   std::string word;
-  if (!NextWord(work, pos, word)) return;
+  if (!TMacParser::NextWord(work, pos, word)) return;
   bool haveName = true;
   // The call's label: a first word ending in ':', or one that is not the
   // macro's name (a label written without its colon).  It is kept as
   // written: a colon belongs to the name the label defines.
   if (word.back() == ':' || !EqualNoCase(word.substr(0, kNameLength), names.MacroName(macro))) {
     names.SetExpandedMacroLabel(word.substr(0, kNameLength));
-    haveName = NextWord(work, pos, word);
+    haveName = TMacParser::NextWord(work, pos, word);
   }
   TPieceSplitter pieces(haveName && pos < work.size() ? work.substr(pos) : std::string());
 

@@ -16,8 +16,6 @@ class TPieceSplitter {
  public:
   explicit TPieceSplitter(std::string text) : text(std::move(text)) {}
   bool Next(const char* separators, std::string& piece);
-  // What the next call would start from.
-  std::string Rest() const { return pos < text.size() ? text.substr(pos) : std::string(); }
 
  private:
   std::string text;

@@ -48,7 +48,6 @@ class TReptBase {
 
   // An IRP list longer than the block holds: reported by pass 1 with the
   // header once the block is kept.
-  bool ItemsDropped() const { return itemsDropped; }
   void ReportDroppedItems();
 
   // A block whose header was in error: collected, never replayed.

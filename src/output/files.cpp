@@ -120,13 +120,7 @@ bool TMacFiles::OpenOutputs(const std::string& filename, const char* lstExt, con
   return true;
 }
 
-void TMacFiles::Fail(const char* message) {
-  if (ctx.host) {
-    ctx.host->RestoreCursor();
-    ctx.host->MessageBox(message, "Error", TIcon::Stop);
-    ctx.host->SetBusyCursor();
-  }
-}
+void TMacFiles::Fail(const char* message) { ctx.ShowMessageBox(message, "Error", TIcon::Stop); }
 
 void TMacFiles::ReportFileError(const std::string& file, const std::string& reason) {
   if (ctx.host) ctx.host->OnFileError(file, reason);

@@ -17,8 +17,6 @@ enum TNumberFormat { OCTAL = 0, DEC = 1, HEX = 2, BINARY = 3, CHAR = 4, BAD_FMT 
 
 int16_t Wrap(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 void TOpcodeToken::DivisionByZero() {
@@ -206,7 +204,7 @@ int16_t TOpcodeToken::CvtToken2Number() {
   char first = work.size() > 0 ? work[0] : '\0';
   char second = work.size() > 1 ? work[1] : '\0';
   if (second == '\'' && first != '\'') {
-    switch (Lower(first)) {
+    switch (LowerCase(first)) {
       case 'a':
         format = CHAR;
         break;
@@ -241,14 +239,14 @@ int16_t TOpcodeToken::CvtToken2Number() {
       digits.pop_back();
     else
       format = BAD_FMT;
-  } else if (first == '0' && Lower(second) == 'x') {
+  } else if (first == '0' && LowerCase(second) == 'x') {
     format = HEX;
     digits = work.substr(2);
   } else if (first == '\\') {
     format = OCTAL;
     digits = work.substr(1);
   } else if (!work.empty()) {
-    switch (Lower(work.back())) {
+    switch (LowerCase(work.back())) {
       case 'o':
       case 'q':
         format = OCTAL;
@@ -277,7 +275,7 @@ int16_t TOpcodeToken::CvtToken2Number() {
       if (IsDigit(c))
         d = static_cast<unsigned>(c - '0');
       else if (IsHexDigit(c))
-        d = static_cast<unsigned>(Lower(c) - 'a' + 10);
+        d = static_cast<unsigned>(LowerCase(c) - 'a' + 10);
       else {
         ok = false;
         return;

@@ -4,12 +4,9 @@
 
 #include "common/defs.h"
 #include "common/format.h"
+#include "parse/token.h"
 
 namespace asmlib {
-
-namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == ':'; }
-}  // namespace
 
 size_t TMacParser::SkipWhite(const std::string& s, size_t from) {
   while (from < s.size() && IsBlank(s[from])) ++from;
@@ -39,6 +36,18 @@ size_t TMacParser::ExtractArg(const std::string& source, size_t from, std::strin
   if (length > static_cast<size_t>(kArgNameLength + 1)) length = kArgNameLength + 1;
   arg = source.substr(amp, length);
   return amp + length;
+}
+
+bool TMacParser::NextWord(const std::string& text, size_t& pos, std::string& word,
+                          const char* separators) {
+  auto isSeparator = [separators](char c) { return std::strchr(separators, c) != nullptr; };
+  while (pos < text.size() && isSeparator(text[pos])) ++pos;
+  if (pos >= text.size()) return false;
+  size_t start = pos;
+  while (pos < text.size() && !isSeparator(text[pos])) ++pos;
+  word = text.substr(start, pos - start);
+  if (pos < text.size()) ++pos;
+  return true;
 }
 
 bool TMacParser::IsTheKeyword(const std::string& text, const std::string& keyword) {

@@ -20,6 +20,11 @@ class TMacParser {
   // Copies it (the '&' and at most 20 name characters) into `arg` and returns
   // the position just after it, or npos when there is none.
   static size_t ExtractArg(const std::string& source, size_t from, std::string& arg);
+  // The next word at or after `pos`, ended by one of `separators`, the way
+  // the C library's strtok takes it: separators before it are skipped, and
+  // `pos` ends after the separator that ends it.  False when none is left.
+  static bool NextWord(const std::string& text, size_t& pos, std::string& word,
+                       const char* separators = " \t\n");
   static bool IsTheKeyword(const std::string& text, const std::string& keyword);
   static bool IsAComment(const std::string& s);
   // The characters that end a & reference.

@@ -2,14 +2,13 @@
 
 #include <cstring>
 
+#include "common/format.h"
 #include "common/run_context.h"
 #include "parse/opcode_token.h"
 
 namespace asmlib {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == ':'; }
 
 // The characters that make a token of their own: "+^|&<>*%/~-(),;\n".
 bool IsSingle(char c) {
@@ -56,8 +55,6 @@ bool IsNumberChar(char c) {
       return false;
   }
 }
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
@@ -151,7 +148,7 @@ tagTokenKind TToken::Scan() {
     token.push_back('#');
     ++pos;
     c = At(pos);
-    char lc = Lower(c);
+    char lc = LowerCase(c);
     bool quoted = c == '\'' || (std::strchr("abdhoq", lc) && lc != '\0' && At(pos + 1) == '\'');
     bool number = IsDigit(c) || (c == '\\' && IsDigit(At(pos + 1)));
     if (!quoted && !number) {
@@ -160,7 +157,7 @@ tagTokenKind TToken::Scan() {
     }
   }
 
-  char lc = Lower(c);
+  char lc = LowerCase(c);
   if (c == '\'') {
     token.push_back(c);
     return ScanQuoted(pos + 1);

@@ -80,5 +80,7 @@ inline bool IsLetter(char c) { return charclass::Is(c, charclass::kLetter); }
 inline bool IsDigit(char c) { return charclass::Is(c, charclass::kDigit); }
 inline bool IsHexDigit(char c) { return charclass::Is(c, charclass::kHex); }
 inline bool IsNameChar(char c) { return charclass::Is(c, charclass::kName); }
+// What separates the words of a statement: a space, a tab or a colon.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == ':'; }
 
 }  // namespace asmlib
