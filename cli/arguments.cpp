@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include <getopt.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -64,87 +66,160 @@ std::string Wrapped(const std::string& first, size_t indent, const std::string& 
   return out + "\n";
 }
 
-enum class Takes { Nothing, Argument };
-
-// One recognised option: its long name (without "--"; empty for none), its
-// short letter (0 for none) and whether it needs an argument.
-struct OptionInfo {
-  std::string_view longName;
-  char shortName;
-  Takes takes;
+// The values getopt_long returns for options that have no short letter.
+enum : int {
+  kMaxErrors = 256,
+  kSuppressInclude,
+  kSuppressComments,
+  kVerbose,
+  kSuppressWarnings,
+  kForceMacroExpansion,
+  kSuppressMacros,
+  kCod,
+  kColor,
+  kListProcessors,
+  kVersion,
 };
 
-constexpr std::array<OptionInfo, 14> kOptions{{
-    {"processor", 'p', Takes::Argument},
-    {"max-errors", 0, Takes::Argument},
-    {"suppress-include", 0, Takes::Nothing},
-    {"suppress-comments", 0, Takes::Nothing},
-    {"verbose", 0, Takes::Nothing},
-    {"suppress-warnings", 0, Takes::Nothing},
-    {"force-macro-expansion", 0, Takes::Nothing},
-    {"suppress-macros", 0, Takes::Nothing},
-    {"cod", 0, Takes::Nothing},
-    {"", 'I', Takes::Argument},
-    {"", 'W', Takes::Argument},
-    {"quiet", 'q', Takes::Nothing},
-    {"help", 0, Takes::Nothing},
-    {"version", 0, Takes::Nothing},
-}};
+const option kLongOptions[] = {
+    {"processor", required_argument, nullptr, 'p'},
+    {"max-errors", required_argument, nullptr, kMaxErrors},
+    {"suppress-include", no_argument, nullptr, kSuppressInclude},
+    {"suppress-comments", no_argument, nullptr, kSuppressComments},
+    {"verbose", no_argument, nullptr, kVerbose},
+    {"suppress-warnings", no_argument, nullptr, kSuppressWarnings},
+    {"force-macro-expansion", no_argument, nullptr, kForceMacroExpansion},
+    {"suppress-macros", no_argument, nullptr, kSuppressMacros},
+    {"cod", no_argument, nullptr, kCod},
+    {"color", optional_argument, nullptr, kColor},
+    {"quiet", no_argument, nullptr, 'q'},
+    {"list-processors", no_argument, nullptr, kListProcessors},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
+};
 
-const OptionInfo* FindLong(std::string_view name) {
-  for (const OptionInfo& o : kOptions)
-    if (!o.longName.empty() && o.longName == name) return &o;
-  return nullptr;
+// '-': every word that is no option comes back in order (as 1), whatever
+// POSIXLY_CORRECT says; ':': a missing argument comes back as ':'.
+constexpr char kShortOptions[] = "-:p:I:W:f:qh";
+
+// The long option `word` ("--name" or "--name=value") names, with its
+// name; null when none or several begin with it.
+const option* LongOptionOf(std::string_view word, std::string& name, std::string& candidates) {
+  std::string_view body = word.substr(2);
+  name = std::string(body.substr(0, body.find('=')));
+  const option* found = nullptr;
+  int matches = 0;
+  for (const option* o = kLongOptions; o->name != nullptr; ++o) {
+    std::string_view full = o->name;
+    if (full == name) return o;
+    if (!name.empty() && full.starts_with(name)) {
+      found = o;
+      ++matches;
+      candidates += std::string(candidates.empty() ? "" : ", ") + "--" + o->name;
+    }
+  }
+  return matches == 1 ? found : nullptr;
 }
 
-const OptionInfo* FindShort(char c) {
-  for (const OptionInfo& o : kOptions)
-    if (o.shortName != 0 && o.shortName == c) return &o;
-  return nullptr;
+// The message for an option getopt_long refused: `code` is what it returned
+// ('?' or ':'), `word` the word it was reading.
+std::string Refusal(int code, std::string_view word) {
+  if (word.starts_with("--")) {
+    std::string name, candidates;
+    const option* o = LongOptionOf(word, name, candidates);
+    std::string shown = "--" + (o ? std::string(o->name) : name);
+    if (o == nullptr && !candidates.empty())
+      return "option '" + shown + "' is ambiguous (" + candidates + ")";
+    if (o == nullptr) return "unknown option '" + shown + "'";
+    if (code == ':') return "option '" + shown + "' needs an argument";
+    return "option '" + shown + "' takes no argument";
+  }
+  std::string shown = "-" + std::string(1, static_cast<char>(optopt));
+  if (code == ':') return "option '" + shown + "' needs an argument";
+  return "unknown option '" + shown + "'";
 }
 
-// Stores one option into args; returns an error message or nothing.
-std::optional<std::string> Apply(const OptionInfo& o, std::string_view shown,
-                                 const std::string& value, Arguments& args) {
-  const std::string_view n = o.longName;
-  if (o.shortName == 'I') {
-    if (value.empty()) return std::string(shown) + " needs a directory";
-    args.includeDirectories.push_back(value);
-  } else if (o.shortName == 'W') {
-    if (value == "range")
-      args.rangeWarnings = true;
-    else if (value == "no-range")
-      args.rangeWarnings = false;
-    else
-      return "unknown warning option '-W" + value + "' (-Wrange or -Wno-range)";
-  } else if (n == "processor") {
-    std::optional<int16_t> code = ProcessorCodeFor(value);
-    if (!code)
-      return "unknown processor '" + value + "' for " + std::string(shown) + " (" +
-             ProcessorNames(", ") + " or a code)";
-    args.processorCode = *code;
-  } else if (n == "max-errors") {
-    args.maxErrors = value;
-  } else if (n == "suppress-include") {
-    args.suppressInclude = true;
-  } else if (n == "suppress-comments") {
-    args.suppressComments = true;
-  } else if (n == "verbose") {
-    args.verbose = true;
-  } else if (n == "suppress-warnings") {
-    args.suppressWarnings = true;
-  } else if (n == "force-macro-expansion") {
-    args.forceMacroExpansion = true;
-  } else if (n == "suppress-macros") {
-    args.suppressMacros = true;
-  } else if (n == "cod") {
-    args.generateCod = true;
-  } else if (n == "quiet") {
-    args.quiet = true;
-  } else if (n == "help") {
-    args.action = Action::ShowHelp;
-  } else if (n == "version") {
-    args.action = Action::ShowVersion;
+// Stores option `code` with its argument `value`; returns an error message
+// or nothing.
+std::optional<std::string> Apply(int code, const std::string& value, Arguments& args) {
+  switch (code) {
+    case 'I':
+      if (value.empty()) return std::string("-I needs a directory");
+      args.includeDirectories.push_back(value);
+      break;
+    case 'W':
+      if (value == "range")
+        args.rangeWarnings = true;
+      else if (value == "no-range")
+        args.rangeWarnings = false;
+      else
+        return "unknown warning option '-W" + value + "' (-Wrange or -Wno-range)";
+      break;
+    case 'f':
+      if (value == "caret-diagnostics")
+        args.caretDiagnostics = true;
+      else if (value == "no-caret-diagnostics")
+        args.caretDiagnostics = false;
+      else
+        return "unknown option '-f" + value + "'";
+      break;
+    case 'p': {
+      std::optional<int16_t> processor = ProcessorCodeFor(value);
+      if (!processor)
+        return "unknown processor '" + value + "' (" + ProcessorNames(", ") +
+               " or a code; picmac --list-processors lists them)";
+      args.processorCode = *processor;
+      break;
+    }
+    case kColor:
+      if (value.empty() || value == "always")
+        args.color = ColorWhen::Always;
+      else if (value == "auto")
+        args.color = ColorWhen::Auto;
+      else if (value == "never")
+        args.color = ColorWhen::Never;
+      else
+        return "unknown --color '" + value + "' (auto, always or never)";
+      break;
+    case kMaxErrors:
+      args.maxErrors = value;
+      break;
+    case kSuppressInclude:
+      args.suppressInclude = true;
+      break;
+    case kSuppressComments:
+      args.suppressComments = true;
+      break;
+    case kVerbose:
+      args.verbose = true;
+      break;
+    case kSuppressWarnings:
+      args.suppressWarnings = true;
+      break;
+    case kForceMacroExpansion:
+      args.forceMacroExpansion = true;
+      break;
+    case kSuppressMacros:
+      args.suppressMacros = true;
+      break;
+    case kCod:
+      args.generateCod = true;
+      break;
+    case 'q':
+      args.quiet = true;
+      break;
+    case 'h':
+      args.action = Action::ShowHelp;
+      break;
+    case kVersion:
+      args.action = Action::ShowVersion;
+      break;
+    case kListProcessors:
+      args.action = Action::ListProcessors;
+      break;
+    default:
+      break;
   }
   return std::nullopt;
 }
@@ -206,59 +281,56 @@ int ExitStatusFor(int result) {
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
+  // getopt_long permutes the pointers it is given, never the words.
+  std::vector<std::string> words;
+  words.reserve(args.size() + 1);
+  words.emplace_back("picmac");
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
   Arguments parsed;
   std::vector<std::string> sources;
-  bool optionsEnded = false;
-
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    if (optionsEnded || word.size() < 2 || word[0] != '-') {
-      sources.push_back(word);
+  optind = 0;  // a fresh scan, whatever an earlier one left
+  opterr = 0;
+  for (;;) {
+    const int code = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+    if (code == -1) break;
+    if (code == 1) {
+      sources.emplace_back(optarg);
       continue;
     }
-    if (word == "--") {
-      optionsEnded = true;
-      continue;
+    if (code == '?' || code == ':') {
+      // A long option always moves on to the next word; a short one may not.
+      std::string_view word = argv[std::max(optind - 1, 1)];
+      if (!word.starts_with("--")) word = "-";
+      return UsageError{Refusal(code, word)};
     }
-
-    const OptionInfo* option = nullptr;
-    std::string shown;                 // the option as the user spelt it
-    std::optional<std::string> value;  // an attached argument, if any
-    if (word.starts_with("--")) {
-      std::string_view body = std::string_view(word).substr(2);
-      std::size_t eq = body.find('=');
-      std::string_view name = body.substr(0, eq);
-      shown = "--" + std::string(name);
-      option = FindLong(name);
-      if (!option) return UsageError{"unknown option '" + shown + "'"};
-      if (eq != std::string_view::npos) {
-        if (option->takes == Takes::Nothing)
-          return UsageError{"option '" + shown + "' takes no argument"};
-        value = std::string(body.substr(eq + 1));
-      }
-    } else {
-      shown = word.substr(0, 2);
-      option = FindShort(word[1]);
-      if (!option) return UsageError{"unknown option '" + word + "'"};
-      if (word.size() > 2) {
-        if (option->takes == Takes::Nothing) return UsageError{"unknown option '" + word + "'"};
-        value = word.substr(2);
-      }
-    }
-
-    if (option->takes == Takes::Argument && !value) {
-      if (i + 1 >= args.size()) return UsageError{"option '" + shown + "' needs an argument"};
-      value = args[++i];
-    }
-    if (auto error = Apply(*option, shown, value.value_or(""), parsed)) return UsageError{*error};
+    if (auto error = Apply(code, optarg ? optarg : "", parsed)) return UsageError{*error};
     if (parsed.action != Action::Assemble) return parsed;
   }
+  // After "--", every word is a source.
+  for (int i = optind; i < argc; ++i) sources.emplace_back(argv[i]);
 
   if (sources.empty()) return UsageError{"missing SOURCE"};
   if (sources.size() > 1)
     return UsageError{"more than one SOURCE ('" + sources[0] + "', '" + sources[1] + "')"};
   parsed.source = sources.front();
   return parsed;
+}
+
+std::string ProcessorList() {
+  std::string list = "Processor  Code   DEVICE name\n";
+  for (const asmlib::TProcessorInfo& processor : asmlib::Processors()) {
+    std::string name = processor.name;
+    std::string code = std::to_string(asmlib::HostCodeOf(processor));
+    std::string device = *processor.device ? processor.device : "-";
+    list += name + std::string(name.size() < 11 ? 11 - name.size() : 1, ' ') + code +
+            std::string(code.size() < 7 ? 7 - code.size() : 1, ' ') + device + "\n";
+  }
+  return list;
 }
 
 std::string UsageText() {
@@ -291,8 +363,15 @@ Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
       --suppress-warnings    drop warnings: neither counted nor reported
       --force-macro-expansion
                              go on expanding macro calls after an error
-  -q, --quiet                no status display
-      --help                 print this help and exit
+  -fno-caret-diagnostics     show a diagnostic without its statement and the
+                               caret under the culprit
+      --color[=WHEN]         colour the diagnostics: auto (on a terminal,
+                               unless NO_COLOR is set; the default), always
+                               or never
+  -q, --quiet                no status display (and off a terminal a run
+                               that went well says nothing anyway)
+      --list-processors      list the processors and their codes, and exit
+  -h, --help                 print this help and exit
       --version              print the version and exit
 
 Exit status: 0 object file written, 1 errors found, 2 the run could not start

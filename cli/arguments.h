@@ -19,7 +19,11 @@ inline constexpr int kExitErrors = 1;  // the source has errors
 inline constexpr int kExitNotRun = 2;  // could not start, or abandoned
 inline constexpr int kExitUsage = 64;  // bad command line
 
-enum class Action { Assemble, ShowHelp, ShowVersion };
+enum class Action { Assemble, ShowHelp, ShowVersion, ListProcessors };
+
+// When diagnostics are coloured: --color=auto (on a terminal, unless
+// NO_COLOR is set), always or never.
+enum class ColorWhen { Auto, Always, Never };
 
 struct Arguments {
   Action action = Action::Assemble;
@@ -38,6 +42,9 @@ struct Arguments {
   bool rangeWarnings = false;
   std::vector<std::string> includeDirectories{};
   bool quiet = false;
+  // -fno-caret-diagnostics: no source line and caret under a diagnostic.
+  bool caretDiagnostics = true;
+  ColorWhen color = ColorWhen::Auto;
 
   // True when one of the settings of the options dialog was given.
   bool UsesOptionsDialog() const {
@@ -55,9 +62,12 @@ struct UsageError {
 
 using ParseResult = std::variant<Arguments, UsageError>;
 
-// Parses the words after the program name.  --help and --version end the
-// parse where they stand; a word after an option that takes an argument is
-// always that argument.
+// Parses the words after the program name as GNU programs do (getopt_long):
+// bundled short options, unambiguous prefixes of long options,
+// --option=value, "--" ending the options, options and the source in any
+// order.  --help, -h, --version and --list-processors end the parse where
+// they stand; a word after an option that takes an argument is always that
+// argument.
 ParseResult ParseArguments(const std::vector<std::string>& args);
 
 // The host code for a processor name (16C54 ... 17C42, any case, with or
@@ -78,5 +88,9 @@ int ExitStatusFor(int result);
 
 // The --help text.
 std::string UsageText();
+
+// The --list-processors text: each processor with its code and the name
+// DEVICE gives it.
+std::string ProcessorList();
 
 }  // namespace picmac

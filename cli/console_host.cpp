@@ -30,6 +30,13 @@ std::string OneLine(const std::string& text) {
   return line.substr(first, last - first + 1);
 }
 
+std::string CaretLine(const std::string& sourceLine, int column) {
+  std::string line;
+  for (int i = 0; i < column; ++i)
+    line += static_cast<size_t>(i) < sourceLine.size() && sourceLine[i] == '\t' ? '\t' : ' ';
+  return line + "^";
+}
+
 std::string FitToColumns(const std::string& line, int columns) {
   if (columns <= 0) return line;
   int seen = 0;
@@ -89,9 +96,28 @@ void ConsoleHost::MessageBox(const std::string& text, const std::string& caption
 }
 
 void ConsoleHost::OnDiagnostic(const asmlib::TDiagnostic& d) {
-  const char* severity = d.severity == asmlib::TDiagSeverity::Warning ? "warning" : "error";
-  std::string file = d.file.empty() ? std::string("picmac") : d.file;
-  PrintAside(err, file + ":" + std::to_string(d.line) + ": " + severity + ": " + d.text);
+  const bool color = diagnosticStyle.color;
+  auto paint = [color](const char* sgr, const std::string& text) {
+    return color ? std::string("\x1b[") + sgr + "m\x1b[K" + text + "\x1b[m\x1b[K" : text;
+  };
+  auto locus = [&](const std::string& file, int line) {
+    return paint("01",
+                 (file.empty() ? std::string("picmac") : file) + ":" + std::to_string(line) + ":");
+  };
+  const bool warning = d.severity == asmlib::TDiagSeverity::Warning;
+  std::string block = locus(d.file, d.line) + " " +
+                      paint(warning ? "01;35" : "01;31", warning ? "warning:" : "error:") + " " +
+                      d.text;
+  if (diagnosticStyle.caret && !d.sourceLine.empty()) {
+    block += "\n" + d.sourceLine;
+    if (d.column >= 0) {
+      std::string under = CaretLine(d.sourceLine, d.column);
+      block += "\n" + under.substr(0, under.size() - 1) + paint("01;32", "^");
+    }
+  }
+  for (const asmlib::TDiagnosticNote& note : d.notes)
+    block += "\n" + locus(note.file, note.line) + " " + paint("01;36", "note:") + " " + note.text;
+  PrintAside(err, block);
 }
 
 void ConsoleHost::OnFileError(const std::string& file, const std::string& reason) {
@@ -111,7 +137,7 @@ void ConsoleHost::SetStatusField(TStatusField field, const std::string& text) {
   if (!live.empty()) Draw(live);
 }
 
-void ConsoleHost::Finish(bool abandoned) {
+void ConsoleHost::Finish(bool abandoned, bool succeeded) {
   if (finished) return;
   finished = true;
   std::string line = FinalLine(abandoned);
@@ -123,13 +149,15 @@ void ConsoleHost::Finish(bool abandoned) {
       err << '\n';
       lineShown = false;
     }
-  } else if (mode == StatusMode::Final && !line.empty()) {
+  } else if (mode == StatusMode::Final && !line.empty() && (!succeeded || reported)) {
+    // Off a terminal, a run that went well and said nothing stays silent.
     err << line << '\n';
   }
   err.flush();
 }
 
 void ConsoleHost::PrintAside(std::ostream& stream, const std::string& line) {
+  if (&stream == &err) reported = true;
   const bool redraw = lineShown;
   if (redraw) ClearLine();
   stream << line << '\n';

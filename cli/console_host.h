@@ -14,6 +14,16 @@
 
 namespace picmac {
 
+// How a diagnostic is shown on the error stream.
+struct DiagnosticStyle {
+  // The statement's line, and a caret under the culprit's column when the
+  // diagnostic knows it (-fno-caret-diagnostics turns both off).
+  bool caret = true;
+  // GCC's colours: bold place, red errors, magenta warnings, cyan notes,
+  // green caret.
+  bool color = false;
+};
+
 // How the status window is shown.
 enum class StatusMode {
   None,   // not at all (--quiet)
@@ -35,17 +45,22 @@ class ConsoleHost : public asmlib::THost {
 
   void MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon icon) override;
   void SetStatusField(asmlib::TStatusField field, const std::string& text) override;
+  // FILE:LINE: error: TEXT, then the statement's line with a caret, then a
+  // note per expansion the statement came through.
   void OnDiagnostic(const asmlib::TDiagnostic& diagnostic) override;
+  void SetDiagnosticStyle(const DiagnosticStyle& style) { diagnosticStyle = style; }
   // "picmac: FILE: REASON" on the error stream.
   void OnFileError(const std::string& file, const std::string& reason) override;
 
   // Ends the status display: the live line is redrawn with the final status
-  // and closed with a newline; in Final mode the status line is printed now.
-  // Prints nothing when the run reported no status at all.  For an abandoned
+  // and closed with a newline; in Final mode the status line is printed now,
+  // unless the run `succeeded` and nothing went to the error stream (the
+  // rule of silence).  Prints nothing when the run reported no status at
+  // all.  For an abandoned
   // run the final line also names the stage before the last one, which is
   // where the library leaves the reason (a definition file it could not find,
   // say) that its final "Terminated due to error" overwrites.
-  void Finish(bool abandoned);
+  void Finish(bool abandoned, bool succeeded = false);
 
   // The live line: stage, file being read and running totals.
   std::string LiveLine() const;
@@ -66,16 +81,23 @@ class ConsoleHost : public asmlib::THost {
   Clock clock;
   Columns columns;
 
+  DiagnosticStyle diagnosticStyle;
   std::map<asmlib::TStatusField, std::string> fields;
   std::string previousStatus;  // the stage text before the current one
   std::optional<std::chrono::steady_clock::time_point> lastDraw;
   bool lineShown = false;  // the live line is on screen
+  bool reported = false;   // something went to the error stream
   bool finished = false;
 };
 
 // Status texts as one line: control characters become blanks and the ends
 // are trimmed.
 std::string OneLine(const std::string& text);
+
+// The line under a source line that puts a caret at `column` (counted from
+// 0): the tabs of the source kept, every other character a blank, so that
+// the caret stands under the culprit whatever the tab width.
+std::string CaretLine(const std::string& sourceLine, int column);
 
 // Cuts a line to at most `columns` characters (UTF-8 aware); 0 keeps it.
 std::string FitToColumns(const std::string& line, int columns);

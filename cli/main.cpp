@@ -3,16 +3,19 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "arguments.h"
 #include "asmlib/asmlib.h"
+#include "asmlib/processors.h"
 #include "console_host.h"
 #include "interrupt_guard.h"
 
@@ -42,6 +45,17 @@ void ApplyDialogSettings(const picmac::Arguments& args, asmlib::THost& host) {
               << host.Settings().MaxErrorsAllowed() << "\n";
 }
 
+// Colours on a terminal that can show them, unless NO_COLOR is set; the
+// option's "always" and "never" hold regardless.
+bool UseColor(picmac::ColorWhen when) {
+  if (when != picmac::ColorWhen::Auto) return when == picmac::ColorWhen::Always;
+  const char* noColor = std::getenv("NO_COLOR");
+  if (noColor != nullptr && *noColor != '\0') return false;
+  const char* term = std::getenv("TERM");
+  if (term != nullptr && std::string_view(term) == "dumb") return false;
+  return isatty(STDERR_FILENO) == 1;
+}
+
 int Run(const picmac::Arguments& args) {
   const bool terminal = isatty(STDERR_FILENO) == 1;
   const picmac::StatusMode mode = args.quiet ? picmac::StatusMode::None
@@ -49,6 +63,7 @@ int Run(const picmac::Arguments& args) {
                                              : picmac::StatusMode::Final;
   picmac::ConsoleHost host(std::cout, std::cerr, mode, std::chrono::steady_clock::now,
                            TerminalColumns);
+  host.SetDiagnosticStyle({.caret = args.caretDiagnostics, .color = UseColor(args.color)});
 
   auto& directories = host.IncludeDirectories();
   directories.insert(directories.end(), args.includeDirectories.begin(),
@@ -66,7 +81,11 @@ int Run(const picmac::Arguments& args) {
     result = asmlib::AssembleSrcWin(&host, args.source.c_str(), args.processorCode);
   }
   const int status = picmac::ExitStatusFor(result);
-  host.Finish(status == picmac::kExitNotRun);
+  if (status == picmac::kExitNotRun && args.processorCode != 0 &&
+      asmlib::FindProcessorByHostCode(args.processorCode) == nullptr)
+    std::cerr << "picmac: note: 'picmac --list-processors' lists the processors and their "
+                 "codes\n";
+  host.Finish(status == picmac::kExitNotRun, status == picmac::kExitOk);
   std::cout.flush();
   return status;
 }
@@ -101,6 +120,9 @@ int Main(int argc, char** argv) {
       return picmac::kExitOk;
     case picmac::Action::ShowVersion:
       std::cout << asmlib::ProgramVersion() << "\n";
+      return picmac::kExitOk;
+    case picmac::Action::ListProcessors:
+      std::cout << picmac::ProcessorList();
       return picmac::kExitOk;
     case picmac::Action::Assemble:
       break;

@@ -34,15 +34,28 @@ enum { ASMLIB_SEVERITY_WARNING = 0, ASMLIB_SEVERITY_ERROR = 1 };
 /* Icons of a message box. */
 enum { ASMLIB_ICON_STOP = 0, ASMLIB_ICON_EXCLAMATION = 1, ASMLIB_ICON_INFORMATION = 2 };
 
-/* One diagnostic, as the error file has it.  The texts live until the
- * callback returns. */
+/* An expansion a diagnostic's statement came through. */
+typedef struct asmlib_note {
+  const char* file;
+  int line;
+  const char* text; /* "in expansion of macro 'NAME'", "in expansion of REPT block", ... */
+} asmlib_note;
+
+/* One diagnostic, named by the file and line that caused it (for a
+ * statement of a macro expansion or a repeat block, the line of its body).
+ * The texts live until the callback returns; check `size` before reading a
+ * field added after the first ones. */
 typedef struct asmlib_diagnostic {
   size_t size; /* sizeof the struct as the library fills it */
   const char* file;
   int line;
   int severity; /* ASMLIB_SEVERITY_... */
   const char* text;
-  int pass; /* 1 or 2 */
+  int pass;                /* 1 or 2 */
+  const char* source_line; /* the statement as assembled; "" when none */
+  int column;              /* where in source_line the culprit starts, from 0; -1: unknown */
+  size_t note_count;
+  const asmlib_note* notes; /* the calls, innermost first */
 } asmlib_diagnostic;
 
 typedef void (*asmlib_diagnostic_callback)(const asmlib_diagnostic* diagnostic, void* user);

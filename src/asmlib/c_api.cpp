@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "asmlib/asmlib.h"
 #include "asmlib/asmlib_c.h"
@@ -33,6 +34,13 @@ class TCallbackHost : public THost {
         d.severity == TDiagSeverity::Warning ? ASMLIB_SEVERITY_WARNING : ASMLIB_SEVERITY_ERROR;
     out.text = d.text.c_str();
     out.pass = d.pass;
+    out.source_line = d.sourceLine.c_str();
+    out.column = d.column;
+    std::vector<asmlib_note> notes;
+    for (const TDiagnosticNote& note : d.notes)
+      notes.push_back({note.file.c_str(), note.line, note.text.c_str()});
+    out.note_count = notes.size();
+    out.notes = notes.empty() ? nullptr : notes.data();
     options.on_diagnostic(&out, options.user);
   }
 

@@ -115,6 +115,14 @@ TSymbolTable::TSymbolTable(TRunContext& ctx, int16_t processorType) : ctx(ctx) {
   if (processor == nullptr) {
     processorKind = procUNDEFINED;
     isOk = 0;
+    // The run cannot start; the host is told why.
+    std::string why = Format("Unknown processor code %d", processorType);
+    ShowStatus(why);
+    if (ctx.host) {
+      ctx.host->RestoreCursor();
+      ctx.host->MessageBox(why, "Error", TIcon::Stop);
+      ctx.host->SetBusyCursor();
+    }
     return;
   }
   processorKind = static_cast<TProcKind>(KindOf(*processor));

@@ -100,7 +100,8 @@ struct BadInput {
   std::string name;
   std::function<void(TScene&)> prepare;
   int exitStatus;
-  // Texts that stderr must hold; {lib} stands for the copied library's directory.
+  // Texts that stderr must hold; {lib} stands for the copied library's
+  // directory.  A run that succeeds with none says nothing at all.
   std::vector<std::string> stderrHas;
   // A text the error file beside the source must hold (none: not checked).
   std::string errFileHas = "";
@@ -130,7 +131,7 @@ const BadInput kRows[] = {
      Source("nulfwd.asm",
             std::string("\tGOTO\tLATER\0junk\n\tGOTO\tLATER\nLATER\tNOP\n\tEND\n", 44)),
      0,
-     {"Success!"},
+     {},
      "",
      "0000  0A02 f 0001.      \tGOTO\tLATER\n0001  0A02 f 0002.      \tGOTO\tLATER\n"},
     {"BytesAbove0x7F",
@@ -141,10 +142,7 @@ const BadInput kRows[] = {
      {"high.asm:2: error: Bad operand", "high.asm:3: error: Syntax error"}},
     // A long line is one line: past the 99th character a comment's text is
     // dropped, any other text makes the line an error.
-    {"LineOfOneMegabyte",
-     Source("big.asm", "; " + std::string(1 << 20, 'x') + "\n\tEND\n"),
-     0,
-     {"Success!"}},
+    {"LineOfOneMegabyte", Source("big.asm", "; " + std::string(1 << 20, 'x') + "\n\tEND\n"), 0, {}},
     {"StatementOfOneMegabyte",
      Source("bigstmt.asm", "\tDATA\t" + std::string(1 << 20, '1') + "\n\tMOVLW\n\tEND\n"),
      1,
@@ -153,7 +151,7 @@ const BadInput kRows[] = {
     {"LineOfOneMegabyteWithoutLineEnd",
      Source("tail.asm", "\tNOP\n\tEND ; " + std::string(1 << 20, 'y')),
      0,
-     {"Success!"}},
+     {}},
     {"TenThousandNestedParentheses",
      Source("paren.asm",
             "\tMOVLW\t" + std::string(10000, '(') + "1" + std::string(10000, ')') + "\n\tEND\n"),
@@ -392,6 +390,9 @@ TEST_P(BadInputTest, EndsWithItsStatusAndMessage) {
   }
   for (const char* report : {"Sanitizer", "runtime error:"})
     EXPECT_EQ(run.err.find(report), std::string::npos) << run.err;
+  if (row.exitStatus == 0 && row.stderrHas.empty()) {
+    EXPECT_EQ(run.err, "");
+  }
 
   // The source's base name: its outputs lie beside it.
   const fs::path source = scene.work / scene.args.back();

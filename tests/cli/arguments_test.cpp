@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "asmlib/processors.h"
+
 namespace picmac {
 
 void PrintTo(const Arguments& a, std::ostream* os) {
@@ -18,6 +20,7 @@ void PrintTo(const Arguments& a, std::ostream* os) {
       << " inc=" << a.suppressInclude << " com=" << a.suppressComments << " verb=" << a.verbose
       << " warn=" << a.suppressWarnings << " force=" << a.forceMacroExpansion
       << " mac=" << a.suppressMacros << " cod=" << a.generateCod << " range=" << a.rangeWarnings
+      << " caret=" << a.caretDiagnostics << " color=" << static_cast<int>(a.color)
       << " quiet=" << a.quiet << " dirs=[";
   for (const std::string& d : a.includeDirectories) *os << "'" << d << "' ";
   *os << "]}";
@@ -81,6 +84,23 @@ const ParseCase kParseCases[] = {
      {"-I", "inc", "-Ilib/pic", "a.asm", "-I", "/usr/share/x"},
      {.source = "a.asm", .includeDirectories = {"inc", "lib/pic", "/usr/share/x"}}},
     {"quiet_short", {"-q", "a.asm"}, {.source = "a.asm", .quiet = true}},
+    {"bundled_short_options",
+     {"-qp16C54", "a.asm"},
+     {.source = "a.asm", .processorCode = 5, .quiet = true}},
+    {"bundled_repeated", {"-qq", "a.asm"}, {.source = "a.asm", .quiet = true}},
+    {"long_prefix", {"--verb", "a.asm"}, {.source = "a.asm", .verbose = true}},
+    {"long_prefix_with_value", {"--proc=16C71", "a.asm"}, {.source = "a.asm", .processorCode = 30}},
+    {"caret_off",
+     {"-fno-caret-diagnostics", "a.asm"},
+     {.source = "a.asm", .caretDiagnostics = false}},
+    {"caret_on_again",
+     {"-fno-caret-diagnostics", "-fcaret-diagnostics", "a.asm"},
+     {.source = "a.asm", .caretDiagnostics = true}},
+    {"color_alone_is_always",
+     {"--color", "a.asm"},
+     {.source = "a.asm", .color = ColorWhen::Always}},
+    {"color_never", {"--color=never", "a.asm"}, {.source = "a.asm", .color = ColorWhen::Never}},
+    {"color_auto", {"--color=always", "--color=auto", "a.asm"}, {.source = "a.asm"}},
     {"quiet_long", {"--quiet", "a.asm"}, {.source = "a.asm", .quiet = true}},
     {"everything",
      {"-q", "-p", "PIC17C42", "--max-errors", "99", "--suppress-include", "--suppress-comments",
@@ -100,6 +120,8 @@ const ParseCase kParseCases[] = {
     {"double_dash_ends_options", {"--", "-odd-name.asm"}, {.source = "-odd-name.asm"}},
     {"lone_dash_is_a_source", {"-"}, {.source = "-"}},
     {"help", {"--help"}, {.action = Action::ShowHelp}},
+    {"help_short", {"a.asm", "-h"}, {.action = Action::ShowHelp}},
+    {"list_processors", {"--list-processors"}, {.action = Action::ListProcessors}},
     {"help_ends_parse", {"--help", "--bogus", "a", "b"}, {.action = Action::ShowHelp}},
     {"version", {"--version"}, {.action = Action::ShowVersion}},
     {"version_after_option", {"-q", "--version"}, {.action = Action::ShowVersion, .quiet = true}},
@@ -134,9 +156,16 @@ const ErrorCase kErrorCases[] = {
     {"unknown_long", {"--bogus", "a.asm"}, "unknown option '--bogus'"},
     {"unknown_long_with_value", {"--bogus=1", "a.asm"}, "unknown option '--bogus'"},
     {"unknown_short", {"-x", "a.asm"}, "unknown option '-x'"},
-    {"single_dash_long", {"-verbose", "a.asm"}, "unknown option '-verbose'"},
-    {"no_bundling", {"-qq", "a.asm"}, "unknown option '-qq'"},
-    {"prefix_is_not_enough", {"--verb", "a.asm"}, "unknown option '--verb'"},
+    // Short options bundle: -verbose is -v, -e, ...
+    {"single_dash_long", {"-verbose", "a.asm"}, "unknown option '-v'"},
+    {"unknown_in_a_bundle", {"-qx", "a.asm"}, "unknown option '-x'"},
+    {"ambiguous_prefix",
+     {"--suppress", "a.asm"},
+     "option '--suppress' is ambiguous (--suppress-include, --suppress-comments, "
+     "--suppress-warnings, --suppress-macros)"},
+    {"prefix_flag_with_value", {"--verb=1", "a.asm"}, "option '--verbose' takes no argument"},
+    {"unknown_f_option", {"-fbogus", "a.asm"}, "unknown option '-fbogus'"},
+    {"color_unknown", {"--color=sometimes", "a.asm"}, "unknown --color 'sometimes'"},
     {"flag_with_value", {"--verbose=1", "a.asm"}, "'--verbose' takes no argument"},
     {"processor_missing_argument", {"a.asm", "-p"}, "'-p' needs an argument"},
     {"processor_long_missing_argument",
@@ -170,6 +199,18 @@ struct ProcessorCase {
   const char* name;
   std::optional<int16_t> code;
 };
+
+TEST(ProcessorList, NamesEveryProcessorWithItsCode) {
+  const std::string list = ProcessorList();
+  EXPECT_TRUE(list.starts_with("Processor  Code   DEVICE name\n")) << list;
+  EXPECT_NE(list.find("\n16C54      5      P16C54\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("\n16C71      30     P16C71\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("\n17C42      60     -\n"), std::string::npos) << list;
+  for (const asmlib::TProcessorInfo& processor : asmlib::Processors()) {
+    EXPECT_NE(list.find(std::string("\n") + processor.name + " "), std::string::npos)
+        << processor.name;
+  }
+}
 
 TEST(ProcessorCodeFor, NamesNumbersAndRejects) {
   const ProcessorCase cases[] = {
@@ -295,7 +336,8 @@ TEST(UsageText, MentionsEveryOption) {
   for (const char* option :
        {"-p, --processor", "-I DIR", "--max-errors", "--suppress-include", "--suppress-comments",
         "--suppress-macros", "--force-macro-expansion", "--verbose", "--suppress-warnings",
-        "-q, --quiet", "--help", "--version", "--cod", "-Wrange"})
+        "-q, --quiet", "-h, --help", "--version", "--cod", "-Wrange", "-fno-caret-diagnostics",
+        "--color", "--list-processors"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 

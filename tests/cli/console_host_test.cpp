@@ -76,6 +76,73 @@ TEST(ConsoleHostMessages, DiagnosticsInEditorForm) {
   EXPECT_EQ(f.out.str(), "");
 }
 
+// A diagnostic of a macro's body line, with its call.
+asmlib::TDiagnostic InMacro() {
+  asmlib::TDiagnostic d;
+  d.file = "macros.inc";
+  d.line = 3;
+  d.text = "Expression Error - Bad Label/Symbol";
+  d.sourceLine = "\tGOTO    NOWHERE";
+  d.column = 9;
+  d.notes = {{"prog.asm", 4, "in expansion of macro 'TWICE'"}};
+  return d;
+}
+
+TEST(ConsoleHostMessages, DiagnosticsShowTheirLineACaretAndTheirExpansions) {
+  struct Case {
+    const char* name;
+    DiagnosticStyle style;
+    int column;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"caret under the culprit, tabs kept",
+       {},
+       9,
+       "macros.inc:3: error: Expression Error - Bad Label/Symbol\n"
+       "\tGOTO    NOWHERE\n"
+       "\t        ^\n"
+       "prog.asm:4: note: in expansion of macro 'TWICE'\n"},
+      {"no column: the line alone",
+       {},
+       -1,
+       "macros.inc:3: error: Expression Error - Bad Label/Symbol\n"
+       "\tGOTO    NOWHERE\n"
+       "prog.asm:4: note: in expansion of macro 'TWICE'\n"},
+      {"-fno-caret-diagnostics",
+       {.caret = false},
+       9,
+       "macros.inc:3: error: Expression Error - Bad Label/Symbol\n"
+       "prog.asm:4: note: in expansion of macro 'TWICE'\n"},
+      {"colours",
+       {.caret = true, .color = true},
+       1,
+       "\x1b[01m\x1b[Kmacros.inc:3:\x1b[m\x1b[K \x1b[01;31m\x1b[Kerror:\x1b[m\x1b[K "
+       "Expression Error - Bad Label/Symbol\n"
+       "\tGOTO    NOWHERE\n"
+       "\t\x1b[01;32m\x1b[K^\x1b[m\x1b[K\n"
+       "\x1b[01m\x1b[Kprog.asm:4:\x1b[m\x1b[K \x1b[01;36m\x1b[Knote:\x1b[m\x1b[K "
+       "in expansion of macro 'TWICE'\n"},
+  };
+  for (const Case& c : cases) {
+    Fixture f(StatusMode::None);
+    f.host.SetDiagnosticStyle(c.style);
+    asmlib::TDiagnostic d = InMacro();
+    d.column = c.column;
+    f.host.OnDiagnostic(d);
+    EXPECT_EQ(f.err.str(), c.expected) << c.name;
+  }
+}
+
+TEST(ConsoleHostMessages, AWarningIsMagenta) {
+  Fixture f(StatusMode::None);
+  f.host.SetDiagnosticStyle({.caret = true, .color = true});
+  f.Diagnostic("a.asm", 1, TDiagSeverity::Warning, "Bad operand");
+  EXPECT_EQ(
+      f.err.str(),
+      "\x1b[01m\x1b[Ka.asm:1:\x1b[m\x1b[K \x1b[01;35m\x1b[Kwarning:\x1b[m\x1b[K Bad operand\n");
+}
+
 TEST(ConsoleHostStatus, QuietShowsNoStatus) {
   Fixture f(StatusMode::None);
   f.Status("Pass 1", "a.asm", 10, 1, 2);

@@ -39,6 +39,10 @@ constexpr const char* kTwoErrors =
     "\tEND\n";
 constexpr const char* kDiag1 = "bad.asm:2: error: Unexpected end of line (operand(s) required)";
 constexpr const char* kDiag2 = "bad.asm:3: error: Unexpected end of line (operand(s) required)";
+// Each diagnostic is followed by its statement (no caret: the message names
+// no column).
+constexpr const char* kSource1 = "\tMOVWF";
+constexpr const char* kSource2 = "\tGOTO";
 
 constexpr const char* kClean =
     "; a remark\n"
@@ -106,10 +110,8 @@ TEST_F(PicmacTest, CleanRunWritesObjectBesideTheSource) {
   EXPECT_EQ(ReadFile(work / "good.OBJ"), ":020000000000FE\n:00000001FF\n");
   EXPECT_EQ(Entries(work),
             (std::vector<std::string>{"good.COD", "good.ERR", "good.LST", "good.OBJ", "good.asm"}));
-  // Not a terminal: one final status line and no terminal control.
-  std::vector<std::string> lines = Lines(run.err);
-  ASSERT_EQ(lines.size(), 1u) << run.err;
-  EXPECT_TRUE(std::regex_match(lines[0], kFinalLine)) << lines[0];
+  // Not a terminal, and nothing to report: nothing is said.
+  EXPECT_EQ(run.err, "");
 }
 
 TEST_F(PicmacTest, EveryErrorFileLineIsEchoedOnStderr) {
@@ -129,9 +131,12 @@ TEST_F(PicmacTest, EveryErrorFileLineIsEchoedOnStderr) {
   }
   EXPECT_EQ(expected, (std::vector<std::string>{kDiag1, kDiag2}));
 
+  // Each with its statement; after them, the final status line.
   std::vector<std::string> lines = Lines(run.err);
-  ASSERT_EQ(lines.size(), expected.size() + 1) << run.err;
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
+  ASSERT_EQ(lines.size(), 2 * expected.size() + 1) << run.err;
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[2 * i], expected[i]);
+  EXPECT_EQ(lines[1], kSource1);
+  EXPECT_EQ(lines[3], kSource2);
   EXPECT_TRUE(std::regex_match(lines.back(), kFinalLine)) << lines.back();
   EXPECT_EQ(run.err.find_first_of("\r\x1b"), std::string::npos);
 }
@@ -140,7 +145,11 @@ TEST_F(PicmacTest, QuietKeepsDiagnosticsDropsStatus) {
   WriteFile(work / "bad.asm", kTwoErrors);
   Outcome run = Picmac({"-q", "-p", "16C54", "bad.asm"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, std::string(kDiag1) + "\n" + kDiag2 + "\n");
+  EXPECT_EQ(run.err,
+            std::string(kDiag1) + "\n" + kSource1 + "\n" + kDiag2 + "\n" + kSource2 + "\n");
+  // Without the statements.
+  Outcome plain = Picmac({"-q", "-fno-caret-diagnostics", "-p", "16C54", "bad.asm"});
+  EXPECT_EQ(plain.err, std::string(kDiag1) + "\n" + kDiag2 + "\n");
 }
 
 TEST_F(PicmacTest, TerminalStatusLineNeverGarblesDiagnostics) {
@@ -151,18 +160,23 @@ TEST_F(PicmacTest, TerminalStatusLineNeverGarblesDiagnostics) {
   EXPECT_EQ(run.err.back(), '\n');
   EXPECT_NE(run.err.find("\x1b[K"), std::string::npos) << "no live status line";
 
+  // On a terminal diagnostics are coloured.
+  EXPECT_NE(run.err.find("\x1b[01;31m\x1b[Kerror:"), std::string::npos) << run.err;
+
   // What the terminal finally shows on each line: the text after the last
-  // carriage return, without the erase sequences.
+  // carriage return, without the erase and colour sequences.
+  const std::regex control("\x1b\\[[0-9;]*[mK]");
   std::vector<std::string> shown;
   for (std::string line : Lines(run.err)) {
     if (std::size_t cr = line.rfind('\r'); cr != std::string::npos) line.erase(0, cr + 1);
-    for (std::size_t at; (at = line.find("\x1b[K")) != std::string::npos;) line.erase(at, 3);
-    shown.push_back(line);
+    shown.push_back(std::regex_replace(line, control, ""));
   }
-  ASSERT_EQ(shown.size(), 3u) << testing::PrintToString(run.err);
+  ASSERT_EQ(shown.size(), 5u) << testing::PrintToString(run.err);
   EXPECT_EQ(shown[0], kDiag1);
-  EXPECT_EQ(shown[1], kDiag2);
-  EXPECT_TRUE(std::regex_match(shown[2], kFinalLine)) << shown[2];
+  EXPECT_EQ(shown[1], kSource1);
+  EXPECT_EQ(shown[2], kDiag2);
+  EXPECT_EQ(shown[3], kSource2);
+  EXPECT_TRUE(std::regex_match(shown[4], kFinalLine)) << shown[4];
 }
 
 struct SettingCase {
@@ -259,10 +273,14 @@ TEST_F(PicmacTest, ProcessorNamesSelectTheDefinitions) {
   // Without -p the source must name its processor first: NOP is unknown.
   Outcome none = Picmac({"-q", "good.asm"});
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.err, "good.asm:2: error: Syntax error\n");
-  // A code the library does not know stops the run before it starts.
+  EXPECT_EQ(none.err, "good.asm:2: error: Syntax error\n\tNOP\n\t^\n");
+  // A code the library does not know stops the run before it starts, and
+  // says so.
   Outcome unknown = Picmac({"-q", "-p", "26", "good.asm"});
   EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err,
+            "Error: Unknown processor code 26\n"
+            "picmac: note: 'picmac --list-processors' lists the processors and their codes\n");
 }
 
 // A listing that outgrows the file size limit: the failed write is

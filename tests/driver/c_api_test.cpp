@@ -19,6 +19,8 @@ namespace {
 
 struct Seen {
   std::vector<std::string> diagnostics;
+  // The statement, the column and the notes of each, as "TEXT|COLUMN|FILE:LINE NOTE;...".
+  std::vector<std::string> places;
   std::vector<std::string> messages;
   std::vector<std::string> fileErrors;
   int polls = 0;
@@ -31,6 +33,13 @@ void OnDiagnostic(const asmlib_diagnostic* d, void* user) {
   seen->diagnostics.push_back(std::string(d->file) + ":" + std::to_string(d->line) + ":" +
                               (d->severity == ASMLIB_SEVERITY_WARNING ? "W" : "E") + ":" +
                               std::to_string(d->pass) + ": " + d->text);
+  std::string place = std::string(d->source_line) + "|" + std::to_string(d->column) + "|";
+  for (size_t i = 0; i < d->note_count; ++i) {
+    std::string file = d->notes[i].file;
+    place += file.substr(file.rfind('/') + 1) + ":" + std::to_string(d->notes[i].line) + " " +
+             d->notes[i].text + ";";
+  }
+  seen->places.push_back(place);
 }
 
 void OnMessage(const char* text, const char* caption, int icon, void* user) {
@@ -112,6 +121,17 @@ TEST_F(CApiTest, DiagnosticsReachTheCallbackWithTheUserPointer) {
   EXPECT_NE(seen.diagnostics[1].find(":E:2: Expression Error - Bad Label/Symbol"),
             std::string::npos)
       << seen.diagnostics[1];
+}
+
+TEST_F(CApiTest, DiagnosticsCarryTheirStatementColumnAndExpansions) {
+  std::string path = Source(
+      "        DEVICE P16C54\nJUMP    MACRO\n        GOTO    NOWHERE\n        ENDM\n"
+      "        JUMP\n        END\n");
+  asmlib_options options = Options();
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_ERRORS);
+  ASSERT_EQ(seen.diagnostics.size(), 1u);
+  EXPECT_EQ(seen.diagnostics[0], path + ":3:E:2: Expression Error - Bad Label/Symbol");
+  EXPECT_EQ(seen.places[0], "        GOTO    NOWHERE|16|prog.asm:5 in expansion of macro 'JUMP';");
 }
 
 TEST_F(CApiTest, MessageBoxesReachTheCallback) {
