@@ -3,31 +3,41 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build program test run clean format check-format
+.PHONY: all deps build program test run clean format check-format update-golden
 
+# make alone builds with what is installed; `make test` and `make run`
+# install the packages they need first.
 all: build
 
 # The Debian packages the build and the tests need (installed when missing).
 deps:
 	@sh tools/install-deps
 
-$(BUILD)/CMakeCache.txt: | deps
+$(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
-build: deps $(BUILD)/CMakeCache.txt
+build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The library and the program alone, without the tests.
-program: deps $(BUILD)/CMakeCache.txt
+program: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target picmac
 
-test: build
+test: deps
+	@$(MAKE) --no-print-directory build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # make run SRC=examples/blink54.asm: builds only what the run needs.
-run: program
+run: deps
 	@test -n "$(SRC)" || { echo "usage: make run SRC=path/to/source.asm"; exit 64; }
+	@$(MAKE) --no-print-directory program
 	$(BUILD)/bin/picmac $(SRC)
+
+# Rewrites the expected files of the golden runs (tests/golden) and the
+# inline expectations (tests/inline) from what the build prints now.  Read
+# every changed line of the diff before committing it.
+update-golden: build
+	cd $(BUILD) && PICMAC_UPDATE_EXPECTED=1 ctest -R 'GoldenTest|InlineTest' -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

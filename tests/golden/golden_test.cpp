@@ -17,6 +17,10 @@
 //                line, "(empty)" after a file of length 0
 //   NAME.obj     optional: the object file
 //
+// With PICMAC_UPDATE_EXPECTED set (make update-golden) the files beside the
+// source are written from the run instead: .lst, .err and .result always,
+// .files and .obj where they exist.  The diff is the review.
+//
 // The files of a directory NAME.dir, if there is one, are copied beside the
 // source first (included files).  The first line of NAME.asm is a comment
 // that gives the processor code and the options: "; code 5" or
@@ -162,8 +166,9 @@ TEST_P(GoldenTest, MatchesExpectedOutputs) {
   const std::string source = ReadFile((golden / (name + ".asm")).string());
   THeader header = ReadHeader(source);
   ASSERT_TRUE(header.problem.empty()) << name << ".asm: " << header.problem;
+  const bool updating = picmac_test::UpdatingExpectedFiles();
   for (const char* ext : {".lst", ".err", ".result"})
-    ASSERT_TRUE(fs::exists(golden / (name + ext))) << name << ext << " is missing";
+    ASSERT_TRUE(updating || fs::exists(golden / (name + ext))) << name << ext << " is missing";
 
   picmac_test::TempDir dir;
   fs::copy_file(golden / (name + ".asm"), fs::path(dir.Path()) / (name + ".asm"));
@@ -185,24 +190,34 @@ TEST_P(GoldenTest, MatchesExpectedOutputs) {
   std::sort(survivors.begin(), survivors.end());
 
   const std::string lst = ReadFile((golden / (name + ".lst")).string());
-  EXPECT_TRUE(SameText(name + ".lst", lst,
-                       lst.starts_with("picmac ") ? WithVersionPlaceholder(run.lst)
-                                                  : picmac_test::ListingBody(run.lst)));
-  EXPECT_TRUE(SameText(name + ".err", ReadFile((golden / (name + ".err")).string()), run.err));
-
   std::string result = "rc " + std::to_string(run.rc) + "\nstatus " +
                        run.Status(asmlib::TStatusField::Status) + "\n";
   for (const picmac_test::TMessageBoxCall& box : run.host.boxes)
     result += "box " + box.caption + " | " + IconName(box.icon) + " | " + box.text + "\n";
-  EXPECT_TRUE(SameText(name + ".result", ReadFile((golden / (name + ".result")).string()), result));
-
-  if (fs::exists(golden / (name + ".files"))) {
-    std::string files;
-    for (const std::string& f : survivors) files += f + "\n";
-    EXPECT_TRUE(SameText(name + ".files", ReadFile((golden / (name + ".files")).string()), files));
-  }
-  if (fs::exists(golden / (name + ".obj"))) {
-    EXPECT_TRUE(SameText(name + ".obj", ReadFile((golden / (name + ".obj")).string()), run.obj));
+  std::string files;
+  for (const std::string& f : survivors) files += f + "\n";
+  struct TOutput {
+    const char* ext;
+    std::string actual;
+    bool optional;  // compared, and written, only where the expected file exists
+  };
+  const TOutput outputs[] = {
+      {".lst",
+       lst.starts_with("picmac ") ? WithVersionPlaceholder(run.lst)
+                                  : picmac_test::ListingBody(run.lst),
+       false},
+      {".err", run.err, false},
+      {".result", result, false},
+      {".files", files, true},
+      {".obj", run.obj, true},
+  };
+  for (const TOutput& output : outputs) {
+    const fs::path expected = golden / (name + output.ext);
+    if (output.optional && !fs::exists(expected)) continue;
+    if (updating)
+      picmac_test::WriteFile(expected.string(), output.actual);
+    else
+      EXPECT_TRUE(SameText(name + output.ext, ReadFile(expected.string()), output.actual));
   }
 }
 

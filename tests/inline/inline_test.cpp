@@ -19,6 +19,12 @@
 // is appended to the listing.  A listed word or a diagnostic that no clause
 // announces fails too.  Failures name the line.  The *_range sources are
 // assembled with -Wrange (the range warnings).
+//
+// With PICMAC_UPDATE_EXPECTED set (make update-golden) each source is
+// rewritten instead: a line whose announcements differ from what the run
+// listed and reported gets the run's clauses (the further words of a DATA
+// string from the object file, when there is one), on continuation lines
+// where the line would pass 99 characters; every other line stays as it is.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -242,6 +248,85 @@ std::map<int, TDiags> ReadErrorFile(const std::string& err, const TListing& list
   return byLine;
 }
 
+// The clause text of an expectation: "expect WORD... [f]" and the
+// diagnostics, each "SEVERITY "TEXT"".
+std::vector<std::string> ClauseTexts(const TExpectation& e) {
+  std::vector<std::string> clauses;
+  if (!e.words.empty()) {
+    std::string expect = "expect";
+    for (uint16_t word : e.words) expect += " " + Hex(word);
+    if (e.forward) expect += " f";
+    clauses.push_back(expect);
+  }
+  for (const TDiag& d : e.diags) clauses.push_back(d.severity + " \"" + d.text + "\"");
+  return clauses;
+}
+
+bool SameExpectation(const TExpectation& a, const TExpectation& b) {
+  return a.words == b.words && a.forward == b.forward && a.diags == b.diags;
+}
+
+// The source with the announcements of each line made what the run shows
+// (see the update mode above).
+std::string RewrittenSource(const std::vector<std::string>& src,
+                            const std::vector<TExpectation>& expect, const TListing& listing,
+                            const std::map<int, TDiags>& written,
+                            const std::map<uint32_t, uint16_t>* object) {
+  static const std::regex start(R"(;\s*(expect|ERROR|WARNING)\b)");
+  constexpr size_t kClauseColumn = 32, kLineLimit = 99;
+  std::string out;
+  for (size_t i = 0; i < src.size(); ++i) {
+    if (src[i].compare(0, 3, ";+ ") == 0) continue;  // written with its line
+    size_t end = i + 1;                              // after the line's continuations
+    while (end < src.size() && src[end].compare(0, 3, ";+ ") == 0) ++end;
+    const int line = static_cast<int>(i + 1);
+    TExpectation now;
+    if (auto found = listing.bySource.find(line); found != listing.bySource.end()) {
+      const TListed& entry = found->second;
+      // A symbol's value is announced only where it was.
+      if (entry.hasWord || (entry.hasValue && !expect[i].words.empty())) {
+        now.words.push_back(entry.word);
+        now.forward = entry.forward;
+        // Further words as many as were announced: from the object file
+        // where there is one, else as announced.
+        for (size_t w = 1; w < expect[i].words.size(); ++w) {
+          auto word = object ? object->find(static_cast<uint32_t>(entry.address + w))
+                             : std::map<uint32_t, uint16_t>::const_iterator();
+          now.words.push_back(object && word != object->end() ? word->second : expect[i].words[w]);
+        }
+      }
+    }
+    if (auto diags = written.find(line); diags != written.end()) now.diags = diags->second;
+    if (SameExpectation(now, expect[i])) {
+      for (size_t k = i; k < end; ++k) out += src[k] + "\n";
+      continue;
+    }
+    std::string statement = src[i];
+    size_t column = kClauseColumn;
+    std::smatch m;
+    if (std::regex_search(src[i], m, start)) {
+      column = static_cast<size_t>(m.position(0));
+      statement = src[i].substr(0, column);
+    }
+    while (!statement.empty() && (statement.back() == ' ' || statement.back() == '\t'))
+      statement.pop_back();
+    std::vector<std::string> clauses = ClauseTexts(now);
+    if (clauses.empty()) {
+      out += statement + "\n";
+      continue;
+    }
+    std::string text = statement;
+    text.append(text.size() < column ? column - text.size() : 1, ' ');
+    text += "; " + clauses[0];
+    size_t c = 1;
+    for (; c < clauses.size() && text.size() + 1 + clauses[c].size() <= kLineLimit; ++c)
+      text += " " + clauses[c];
+    out += text + "\n";
+    for (; c < clauses.size(); ++c) out += ";+ " + clauses[c] + "\n";
+  }
+  return out;
+}
+
 class InlineTest : public ::testing::TestWithParam<TSource> {};
 
 TEST_P(InlineTest, EveryLineAsAnnounced) {
@@ -281,11 +366,18 @@ TEST_P(InlineTest, EveryLineAsAnnounced) {
     host.Settings().SetRangeWarnings(rangeWarnings ? 1 : 0);
   };
   picmac_test::TRunResult run = picmac_test::Assemble(text, options);
-  EXPECT_EQ(run.rc, anyError ? 2 : anyWarning ? 3 : 0) << name << ": result code";
 
   TListing listing = ReadListing(run.lst, src, name);
   std::vector<std::string> pass2;
   std::map<int, TDiags> written = ReadErrorFile(run.err, listing, name, pass2);
+  if (picmac_test::UpdatingExpectedFiles()) {
+    std::map<uint32_t, uint16_t> object = picmac_test::ObjectWords(run.obj);
+    picmac_test::WriteFile(
+        std::string(INLINE_DIR) + "/" + name,
+        RewrittenSource(src, expect, listing, written, run.objExists ? &object : nullptr));
+    return;
+  }
+  EXPECT_EQ(run.rc, anyError ? 2 : anyWarning ? 3 : 0) << name << ": result code";
   EXPECT_EQ(listing.pass2, pass2) << name << ": pass-2 lines of the listing and the error file";
   const std::map<int, TListed>& listed = listing.bySource;
   struct TAnnounced {

@@ -47,6 +47,11 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 bool FileExists(const std::string& path) { return fs::exists(path); }
 
+bool UpdatingExpectedFiles() {
+  const char* value = std::getenv("PICMAC_UPDATE_EXPECTED");
+  return value != nullptr && *value != '\0' && std::string(value) != "0";
+}
+
 std::vector<std::string> Entries(const std::string& directory) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(directory))

@@ -44,6 +44,10 @@ class TWorkingDirectory {
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
+// True when the expected files of the golden runs and the inline sources
+// are to be rewritten from what the build prints now instead of compared
+// (PICMAC_UPDATE_EXPECTED set, as make update-golden does).
+bool UpdatingExpectedFiles();
 bool FileExists(const std::string& path);
 // The names in a directory, sorted.
 std::vector<std::string> Entries(const std::string& directory);
