@@ -135,7 +135,11 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
   TMacMNT& names = *ctx.mMNT;
   int16_t macro = tokSource.OpcodeKey();
   if (!tokSource.IsMacroCallStatement() || macro < 0 || macro >= names.Size()) return;
-  if (ctx.sourceOfMacroDefn == FROM_MDT && !nestedCallSaved) {
+  const bool callerSaved = callHandoff == TCallHandoff::kCallerSaved ||
+                           callHandoff == TCallHandoff::kCallerSavedFromReplay;
+  const bool fromReplay = callHandoff == TCallHandoff::kCallerSavedFromReplay ||
+                          callHandoff == TCallHandoff::kFromReplay;
+  if (ctx.sourceOfMacroDefn == FROM_MDT && !callerSaved) {
     // A call that reached pass 1 from inside an expansion other than through
     // the body reader (a line handed on by a data declaration): it nests all
     // the same.
@@ -146,7 +150,6 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
     ctx.macroCallDepth = static_cast<int16_t>(level + 1);
     if_nst_lvl_stack[level + 1] = nestedIfLevel;
   }
-  nestedCallSaved = false;
   ctx.sourceOfMacroDefn = FROM_MDT;
   names.SetCurrentIndex(macro);
   ctx.mMDT->SetCurrentIndex(names.CurrentDefnPtr());
@@ -157,10 +160,9 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
       Expand(ctx.origin, TExpansionLevel::kMacro, names.MacroName(macro));
   ctx.mParmProc->SetupActualMacroParms(macroCallSource);
   ctx.mParmProc->SetupLocalLabelArgs();
-  endReturnsToBlock[ctx.macroCallDepth] = callFromBlockReplay;
-  callFromBlockReplay = false;
-  blockEndmOwed[ctx.macroCallDepth] = 0;
-  callPrepared = true;
+  levelBlocks[ctx.macroCallDepth] = {fromReplay ? TLevelEnd::kToBlockReplay : TLevelEnd::kToCaller,
+                                     0};
+  callHandoff = TCallHandoff::kStarted;
 }
 
 bool TMacroProcessor::StartNestedCall(bool fromBlockReplay) {
@@ -169,20 +171,18 @@ bool TMacroProcessor::StartNestedCall(bool fromBlockReplay) {
   mdt_index_stack[level] = ctx.mMDT->CurrentIndex();
   ctx.macroCallDepth = static_cast<int16_t>(level + 1);
   if_nst_lvl_stack[level + 1] = nestedIfLevel;
-  nestedCallSaved = true;
-  callFromBlockReplay = fromBlockReplay;
-  callPrepared = false;
+  callHandoff = fromBlockReplay ? TCallHandoff::kCallerSavedFromReplay : TCallHandoff::kCallerSaved;
   pass1.ScanLineForPass1(tokSource);
-  nestedCallSaved = false;
-  callFromBlockReplay = false;
-  if (!callPrepared) ctx.macroCallDepth = level;
-  return callPrepared;
+  const bool started = callHandoff == TCallHandoff::kStarted;
+  callHandoff = TCallHandoff::kNone;
+  if (!started) ctx.macroCallDepth = level;
+  return started;
 }
 
 bool TMacroProcessor::EndExpansion() {
   int16_t level = ctx.macroCallDepth;
-  bool toBlock = endReturnsToBlock[level];
-  endReturnsToBlock[level] = false;
+  bool toBlock = levelBlocks[level].end == TLevelEnd::kToBlockReplay;
+  levelBlocks[level].end = TLevelEnd::kToCaller;
   if (level > 0) {
     ctx.macroCallDepth = static_cast<int16_t>(level - 1);
     ctx.mMDT->SetCurrentIndex(mdt_index_stack[level - 1]);
@@ -221,13 +221,13 @@ void TMacroProcessor::NoteBodyOrigin(int16_t index) {
 
 void TMacroProcessor::ReadInputFromMDT() {
   for (;;) {
-    if (headerDeliveredAt >= 0) {
+    if (headerAwaitingBlock) {
       // The block header delivered last did not open a block: the next ENDM
       // of this level is that block's, not the end of the expansion.
       if (!ctx.mReptMacro && ctx.sourceOfMacroDefn == FROM_MDT &&
-          headerDeliveredAt == ctx.macroCallDepth)
-        BumpCounter(blockEndmOwed[headerDeliveredAt]);
-      headerDeliveredAt = -1;
+          *headerAwaitingBlock == ctx.macroCallDepth)
+        BumpCounter(levelBlocks[*headerAwaitingBlock].endmOwed);
+      headerAwaitingBlock.reset();
     }
     std::string line;
     const int16_t index = ctx.mMDT->CurrentIndex();
@@ -301,8 +301,8 @@ TMacroProcessor::TBodyLine TMacroProcessor::DispatchBodyLine() {
       nestedIfLevel = if_nst_lvl_stack[level];
       return EndExpansion() ? TBodyLine::kReadOn : TBodyLine::kDeliver;
     case dENDM: {
-      if (plain && blockEndmOwed[level] > 0) {
-        --blockEndmOwed[level];
+      if (plain && levelBlocks[level].endmOwed > 0) {
+        --levelBlocks[level].endmOwed;
         return TBodyLine::kDeliver;
       }
       int16_t base = if_nst_lvl_stack[level];
@@ -318,9 +318,9 @@ TMacroProcessor::TBodyLine TMacroProcessor::DispatchBodyLine() {
     default:
       if (plain && IsBlockHeaderKey(key)) {
         if (disableMacroExpansion == 1)
-          BumpCounter(blockEndmOwed[level]);
+          BumpCounter(levelBlocks[level].endmOwed);
         else
-          headerDeliveredAt = level;
+          headerAwaitingBlock = level;
       }
       return TBodyLine::kDeliver;
   }
@@ -344,9 +344,9 @@ void TMacroProcessor::ReplayStatement(TOpcodeToken& statement) {
       pass1.ScanLineForPass1(statement);
     }
   } else {
-    callFromBlockReplay = isCall;
+    callHandoff = isCall ? TCallHandoff::kFromReplay : TCallHandoff::kNone;
     pass1.ScanLineForPass1(statement);
-    callFromBlockReplay = false;
+    callHandoff = TCallHandoff::kNone;
   }
   auto running = [&] {
     return !endOfInput && ctx.sourceOfMacroDefn == FROM_MDT && ctx.macroCallDepth >= level;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/defs.h"
@@ -100,19 +101,31 @@ class TMacroProcessor {
   std::array<int16_t, kMaxCallDepth + 1> if_nst_lvl_stack{};
   // Per expansion level: the expansions its body lines come through.
   std::array<std::shared_ptr<const TExpansionStack>, kMaxCallDepth + 1> levelExpansion{};
-  // Per expansion level: whether its end goes back to a block replay, and
-  // how many ENDM lines of the body belong to repeat blocks that are not
-  // being collected (refused headers, blocks in skipped branches).
-  std::array<bool, kMaxCallDepth> endReturnsToBlock{};
-  std::array<int16_t, kMaxCallDepth> blockEndmOwed{};
-  // Set while a nested call is handed to pass 1 with the caller's position
-  // already saved; `callPrepared` tells that pass 1 started the expansion.
-  bool nestedCallSaved = false;
-  bool callFromBlockReplay = false;
-  bool callPrepared = false;
-  // A repeat block header was delivered from a body at this level; the next
-  // read learns whether pass 1 opened its block.
-  int16_t headerDeliveredAt = -1;
+  // Which ENDM ends what inside an expansion with repeat blocks (the table
+  // in docs/architecture.md).  Per expansion level: where its end goes, and
+  // how many ENDM lines of its body close repeat blocks that nothing
+  // collects (a header in a skipped branch, one that opened no block).
+  enum class TLevelEnd : int8_t { kToCaller, kToBlockReplay };
+  struct TLevelBlocks {
+    TLevelEnd end = TLevelEnd::kToCaller;
+    int16_t endmOwed = 0;
+  };
+  std::array<TLevelBlocks, kMaxCallDepth> levelBlocks{};
+  // The level whose body delivered a repeat block header last, until the
+  // next read learns whether pass 1 opened its block.
+  std::optional<int16_t> headerAwaitingBlock;
+  // A macro call on its way through pass 1: whether the body reader saved
+  // the caller's place (else the call saves it itself), whether the call
+  // is a line of a repeat block replay (its end then goes back there), and
+  // then that pass 1 started its expansion.
+  enum class TCallHandoff : int8_t {
+    kNone,
+    kCallerSaved,
+    kCallerSavedFromReplay,
+    kFromReplay,
+    kStarted,
+  };
+  TCallHandoff callHandoff = TCallHandoff::kNone;
 };
 
 }  // namespace asmlib
