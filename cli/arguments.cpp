@@ -76,6 +76,7 @@ enum : int {
   kForceMacroExpansion,
   kSuppressMacros,
   kCod,
+  kFormat,
   kColor,
   kListProcessors,
   kVersion,
@@ -91,6 +92,8 @@ const option kLongOptions[] = {
     {"force-macro-expansion", no_argument, nullptr, kForceMacroExpansion},
     {"suppress-macros", no_argument, nullptr, kSuppressMacros},
     {"cod", no_argument, nullptr, kCod},
+    {"output", required_argument, nullptr, 'o'},
+    {"format", required_argument, nullptr, kFormat},
     {"color", optional_argument, nullptr, kColor},
     {"quiet", no_argument, nullptr, 'q'},
     {"list-processors", no_argument, nullptr, kListProcessors},
@@ -101,7 +104,7 @@ const option kLongOptions[] = {
 
 // '-': every word that is no option comes back in order (as 1), whatever
 // POSIXLY_CORRECT says; ':': a missing argument comes back as ':'.
-constexpr char kShortOptions[] = "-:p:I:W:f:qh";
+constexpr char kShortOptions[] = "-:p:I:W:f:o:M:qh";
 
 // The long option `word` ("--name" or "--name=value") names, with its
 // name; null when none or several begin with it.
@@ -206,6 +209,25 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
     case kCod:
       args.generateCod = true;
       break;
+    case 'o':
+      if (value.empty()) return std::string("-o needs a file name");
+      args.objectFile = value;
+      break;
+    case kFormat: {
+      std::string lower = value;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (lower == "inhx8m")
+        args.objectFormat = asmlib::TObjectFormat::INHX8M;
+      else if (lower == "inhx8s")
+        args.objectFormat = asmlib::TObjectFormat::INHX8S;
+      else if (lower == "inhx16")
+        args.objectFormat = asmlib::TObjectFormat::INHX16;
+      else if (lower == "inhx32")
+        args.objectFormat = asmlib::TObjectFormat::INHX32;
+      else
+        return "unknown --format '" + value + "' (inhx8m, inhx8s, inhx16 or inhx32)";
+      break;
+    }
     case 'q':
       args.quiet = true;
       break;
@@ -308,6 +330,27 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       if (!word.starts_with("--")) word = "-";
       return UsageError{Refusal(code, word)};
     }
+    if (code == 'M') {
+      // -MD, -MP, -MF FILE (or -MFFILE), as a C compiler takes them.
+      std::string_view what = optarg;
+      if (what == "D") {
+        parsed.writeDependencies = true;
+      } else if (what == "P") {
+        parsed.phonyTargets = true;
+      } else if (what.starts_with("F")) {
+        std::string file(what.substr(1));
+        if (file.empty()) {
+          if (optind >= argc) return UsageError{"option '-MF' needs an argument"};
+          file = argv[optind++];
+        }
+        if (file.empty()) return UsageError{"-MF needs a file name"};
+        parsed.dependencyFile = file;
+        parsed.writeDependencies = true;
+      } else {
+        return UsageError{"unknown option '-M" + std::string(what) + "'"};
+      }
+      continue;
+    }
     if (auto error = Apply(code, optarg ? optarg : "", parsed)) return UsageError{*error};
     if (parsed.action != Action::Assemble) return parsed;
   }
@@ -344,6 +387,16 @@ Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
                      " (case ignored, PIC or P prefix allowed), or a host processor code; "
                      "without it the source names its processor with DEVICE") +
          R"(  -I DIR                     look for INCLUDE files in DIR too (repeatable)
+  -o, --output FILE          write the object file to FILE; the listing, error,
+                               symbol and pass files take FILE's name with
+                               their own extensions
+      --format FORMAT        the object file's format: inhx8m (the default),
+                               inhx8s (BASE.hxl and BASE.hxh), inhx16 or inhx32
+  -MD                        also write BASE.d beside the object file, a make
+                               rule with the object file as target and the
+                               source and every included file as prerequisites
+  -MP                        with -MD, a phony target for every included file
+  -MF FILE                   write the dependency rule to FILE (implies -MD)
   -Wrange                    warn of an instruction operand that does not fit
                                its field (a register beyond the file
                                registers, a bit above 7, a literal outside

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "asmlib/file_options.h"
+
 namespace picmac {
 
 // Exit statuses of the program.
@@ -45,6 +47,13 @@ struct Arguments {
   // -fno-caret-diagnostics: no source line and caret under a diagnostic.
   bool caretDiagnostics = true;
   ColorWhen color = ColorWhen::Auto;
+  // -o FILE; empty: the outputs lie beside the source.
+  std::string objectFile{};
+  asmlib::TObjectFormat objectFormat = asmlib::TObjectFormat::INHX8M;
+  // -MD, -MF FILE (empty: BASE.d beside the object file), -MP.
+  bool writeDependencies = false;
+  std::string dependencyFile{};
+  bool phonyTargets = false;
 
   // True when one of the settings of the options dialog was given.
   bool UsesOptionsDialog() const {

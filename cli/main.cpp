@@ -69,7 +69,13 @@ int Run(const picmac::Arguments& args) {
   directories.insert(directories.end(), args.includeDirectories.begin(),
                      args.includeDirectories.end());
   if (args.suppressMacros) host.Settings().SetSuppressMacros(1);
-  host.FileOptions().generateCod = args.generateCod;
+  asmlib::TFileOptions& files = host.FileOptions();
+  files.generateCod = args.generateCod;
+  files.objectFile = args.objectFile;
+  files.objectFormat = args.objectFormat;
+  files.writeDependencies = args.writeDependencies;
+  files.dependencyFile = args.dependencyFile;
+  files.phonyTargets = args.phonyTargets;
   if (args.rangeWarnings) host.Settings().SetRangeWarnings(1);
   if (args.UsesOptionsDialog()) ApplyDialogSettings(args, host);
 

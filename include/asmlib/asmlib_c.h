@@ -31,6 +31,12 @@ enum {
 
 enum { ASMLIB_SEVERITY_WARNING = 0, ASMLIB_SEVERITY_ERROR = 1 };
 
+/* Object file formats: INHX8M (low byte first at twice the word address),
+ * INHX8S (low and high bytes in BASE.hxl and BASE.hxh), INHX16 (high byte
+ * first at the word address), INHX32 (INHX8M after an extended linear
+ * address record). */
+enum { ASMLIB_INHX8M = 0, ASMLIB_INHX8S = 1, ASMLIB_INHX16 = 2, ASMLIB_INHX32 = 3 };
+
 /* Icons of a message box. */
 enum { ASMLIB_ICON_STOP = 0, ASMLIB_ICON_EXCLAMATION = 1, ASMLIB_ICON_INFORMATION = 2 };
 
@@ -99,6 +105,14 @@ typedef struct asmlib_options {
 
   /* Added later: told of files the system refused; may be NULL. */
   asmlib_file_error_callback on_file_error;
+
+  /* More file options. */
+  int object_format;           /* [ASMLIB_INHX8M] one of ASMLIB_INHX... */
+  const char* object_file;     /* [NULL] the object file; the other outputs take its name
+                                  with their own extensions.  NULL: beside the source */
+  int write_dependencies;      /* [0] write a make dependency file with the object file */
+  const char* dependency_file; /* [NULL] where; NULL: BASE.d beside the object file */
+  int phony_targets;           /* [0] a phony target for every included file */
 } asmlib_options;
 
 /* Fills the first `size` bytes of *options with the defaults and sets its

@@ -49,8 +49,12 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
     }
     ReportStatistics();
     ctx.errors.ReportTotals(resultCode);
-    // The symbol file describes the object file: it is filled only when that is kept.
-    if (ctx.errors.ErrorsFound() == 0) ctx.mCod->Terminate();
+    // The symbol and dependency files describe the object file: they are
+    // filled only when that is kept.
+    if (ctx.errors.ErrorsFound() == 0) {
+      ctx.mCod->Terminate();
+      ctx.mFiles->WriteDependencies();
+    }
     CheckWrites();
     // The outputs go in place now; a run that cannot put them there is
     // abandoned.
@@ -98,7 +102,8 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
     return 0;
   }
   // Every way out of the set-up from here abandons the run.
-  ctx.mObject = std::make_unique<TMacObject>(ctx, ctx.mFiles->ObjectFile());
+  ctx.mObject =
+      std::make_unique<TMacObject>(ctx, ctx.mFiles->ObjectFile(), ctx.mFiles->ObjectHighFile());
   ctx.errors.InitErrs();
   ctx.mMacArgs = std::make_unique<TMacArguments>();
   if (ctx.mMacArgs->IsOk() == 0) {

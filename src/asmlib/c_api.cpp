@@ -95,7 +95,26 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
   settings.SetSuppressWarnings(Switch(options.suppress_warnings));
   settings.SetForceMacroExpansion(Switch(options.force_macro_expansion));
   settings.SetRangeWarnings(Switch(options.range_warnings));
-  host.FileOptions().generateCod = options.generate_cod != 0;
+  TFileOptions& files = host.FileOptions();
+  files.generateCod = options.generate_cod != 0;
+  switch (options.object_format) {
+    case ASMLIB_INHX8S:
+      files.objectFormat = TObjectFormat::INHX8S;
+      break;
+    case ASMLIB_INHX16:
+      files.objectFormat = TObjectFormat::INHX16;
+      break;
+    case ASMLIB_INHX32:
+      files.objectFormat = TObjectFormat::INHX32;
+      break;
+    default:
+      files.objectFormat = TObjectFormat::INHX8M;
+      break;
+  }
+  if (options.object_file != nullptr) files.objectFile = options.object_file;
+  files.writeDependencies = options.write_dependencies != 0;
+  if (options.dependency_file != nullptr) files.dependencyFile = options.dependency_file;
+  files.phonyTargets = options.phony_targets != 0;
   if (options.include_dirs != nullptr)
     for (size_t i = 0; i < options.include_dir_count; ++i)
       if (options.include_dirs[i] != nullptr)

@@ -15,6 +15,7 @@
 #include "common/format.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
+#include "output/dependency_file.h"
 #include "output/listing.h"
 #include "output/output_names.h"
 
@@ -61,23 +62,44 @@ bool TMacFiles::OpenOutputs(const std::string& filename, const char* lstExt, con
     TAccess access;
     const char* failure;
   };
+  const TFileOptions& options = ctx.fileOptions;
+  const bool split = options.objectFormat == TObjectFormat::INHX8S;
   // The listing is read back by nothing but written over in place (pass 2
   // fills in values); the pass file is read back.
-  const Output outputs[] = {
+  std::vector<Output> outputs = {
       {lstExt, &listing, TAccess::ReadWrite, "Unable to Open Listing File"},
-      {objExt, &object, TAccess::Write, "Unable to create object file"},
+      {split ? ".hxl" : objExt, &object, TAccess::Write, "Unable to create object file"},
       {tmpExt, &passStorage, TAccess::ReadWrite, "Unable to create temporary file"},
       {errExt, &errorFile, TAccess::Write, "Unable to create error file"},
       {codExt, &codFile, TAccess::Write, "Unable to create COD file"},
+  };
+  if (split)
+    outputs.push_back({".hxh", &objectHigh, TAccess::Write, "Unable to create object file"});
+  if (options.writeDependencies)
+    outputs.push_back({".d", &dependencies, TAccess::Write, "Unable to create dependency file"});
+  // The outputs are named after the object file when it is given one, else
+  // after the source.
+  const std::string& base = options.objectFile.empty() ? filename : options.objectFile;
+  auto pathOf = [&](const Output& output) -> std::optional<std::string> {
+    if (output.file == &object && !options.objectFile.empty() && !split) return options.objectFile;
+    if (output.file == &dependencies) {
+      if (!options.dependencyFile.empty()) return options.dependencyFile;
+      std::optional<std::string> objectPath = split ? OutputPath(base, ".hxl")
+                                              : options.objectFile.empty()
+                                                  ? OutputPath(base, objExt)
+                                                  : std::optional<std::string>(options.objectFile);
+      return objectPath ? OutputPath(*objectPath, ".d") : std::nullopt;
+    }
+    return OutputPath(base, output.extension);
   };
   // Where each output goes, before anything is made: a run that cannot make
   // all of them changes no file.
   std::vector<std::string> names;
   std::string passBase;
   for (const Output& output : outputs) {
-    std::optional<std::string> path = OutputPath(filename, output.extension);
+    std::optional<std::string> path = pathOf(output);
     if (!path) {
-      ReportFileError(filename, Format("has the extension of an output (%s)", output.extension));
+      ReportFileError(base, Format("has the extension of an output (%s)", output.extension));
       Fail(output.failure);
       return false;
     }
@@ -223,6 +245,9 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   } else {
     file.includeLetter = inclLetter;
     if (inclLetter != '\x7f') ++inclLetter;
+    if (ctx.fileOptions.writeDependencies &&
+        std::find(includedFiles.begin(), includedFiles.end(), path) == includedFiles.end())
+      includedFiles.push_back(path);
   }
   ctx.ShowAssembleFile(path);
   return PASSED;
@@ -250,7 +275,9 @@ bool TMacFiles::CloseAllFiles() {
   passFile.Attach(nullptr);
   passStorage.Discard(false);
   if (initPassed == 0) {
-    for (TOutputFile* output : {&listing, &object, &errorFile, &codFile}) output->Discard(false);
+    for (TOutputFile* output :
+         {&listing, &object, &objectHigh, &errorFile, &codFile, &dependencies})
+      output->Discard(false);
     return true;
   }
   bool inPlace = true;
@@ -260,14 +287,16 @@ bool TMacFiles::CloseAllFiles() {
       inPlace = false;
     }
   }
-  // Last, so that an object file in place has the rest beside it.
-  if (object.IsOpen()) {
-    bool keep = inPlace && !discardObject && !ctx.errors.ErrorsFound();
-    if (keep && !object.Commit()) {
-      ReportFailure(object);
+  // Last, so that an object file in place has the rest beside it; the
+  // dependency file goes with it.
+  bool keep = inPlace && !discardObject && !ctx.errors.ErrorsFound();
+  for (TOutputFile* output : {&dependencies, &objectHigh, &object}) {
+    if (!output->IsOpen()) continue;
+    if (keep && !output->Commit()) {
+      ReportFailure(*output);
       keep = inPlace = false;
     }
-    if (!keep) object.Discard(true);
+    if (!keep) output->Discard(true);
   }
   return inPlace;
 }
@@ -337,13 +366,24 @@ bool TMacFiles::fgets(std::string& text) {
 }
 
 bool TMacFiles::CheckWrites() {
-  for (TOutputFile* output : {&listing, &object, &passStorage, &errorFile, &codFile}) {
+  for (TOutputFile* output :
+       {&listing, &object, &objectHigh, &passStorage, &errorFile, &codFile, &dependencies}) {
     if (output->IsOpen() && !output->Flush()) {
       ReportFailure(*output);
       return false;
     }
   }
   return true;
+}
+
+void TMacFiles::WriteDependencies() {
+  if (!dependencies.IsOpen()) return;
+  std::vector<std::string> targets = {object.Path()};
+  if (objectHigh.IsOpen()) targets.push_back(objectHigh.Path());
+  std::vector<std::string> prerequisites = {inFile[0].filename};
+  prerequisites.insert(prerequisites.end(), includedFiles.begin(), includedFiles.end());
+  std::fputs(DependencyRules(targets, prerequisites, ctx.fileOptions.phonyTargets).c_str(),
+             dependencies.Stream());
 }
 
 void TMacFiles::WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) {

@@ -88,6 +88,7 @@ class TMacFiles : public TReportFiles {
 
   std::FILE* ListFile() const { return listing.Stream(); }
   std::FILE* ObjectFile() const { return object.Stream(); }
+  std::FILE* ObjectHighFile() const { return objectHigh.Stream(); }
   std::FILE* TmpFile() const { return passStorage.Stream(); }
   // The records of the pass file.
   TPassFile& PassFile() { return passFile; }
@@ -119,6 +120,11 @@ class TMacFiles : public TReportFiles {
   const std::string& ObjectName() const { return object.Path(); }
   const std::string& CODName() const { return codFile.Path(); }
 
+  // Writes the make dependency file, when one was asked for: the object
+  // files as targets, the main source and the included files as
+  // prerequisites.
+  void WriteDependencies();
+
  private:
   tagPass OpenFile(const std::string& filename, FREC& file);
   bool OpenOutputs(const std::string& filename, const char* lstExt, const char* objExt,
@@ -139,6 +145,10 @@ class TMacFiles : public TReportFiles {
   std::array<FREC, kMaxSourceFiles + 1> inFile;
   int listingLine = 0;  // the running number of numbered listing lines
   TOutputFile listing, object, passStorage, errorFile, codFile;
+  // The high bytes of INHX8S, and the make dependency file, when asked for.
+  TOutputFile objectHigh, dependencies;
+  // Every file INCLUDE opened, once each, in the order first opened.
+  std::vector<std::string> includedFiles;
   TPassFile passFile;  // its records, in passStorage
   bool discardObject = false;
   bool lineCut = false;

@@ -1,10 +1,24 @@
-// The object file: Intel HEX, one data record per program word (INHX8M
-// layout: the word's low byte first, at twice its word address).
+// The object file, in Intel HEX: one data record per program word, in the
+// format the file options name.
+//
+//   INHX8M  the word's low byte, then its high byte, at twice its word
+//           address (an extended linear address record before the words
+//           from 32768 on); the default
+//   INHX32  the same, always after an extended linear address record
+//   INHX16  the word's high byte, then its low byte, at its word address
+//           (a record's length counts words)
+//   INHX8S  two files: the low bytes in one and the high bytes in the
+//           other, each at the word address
+//
+// The configuration record of PARALLAX covers the words 0xFFD to 0xFFF in
+// every format.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+
+#include "asmlib/file_options.h"
 
 namespace asmlib {
 
@@ -12,7 +26,8 @@ struct TRunContext;
 
 class TMacObject {
  public:
-  TMacObject(TRunContext& ctx, std::FILE* objectFile) : ctx(ctx), objFile(objectFile) {}
+  // `highFile` takes the high bytes of INHX8S; it is not used otherwise.
+  TMacObject(TRunContext& ctx, std::FILE* objectFile, std::FILE* highFile = nullptr);
 
   void SetOrg(uint16_t to) { localOrg = to; }
   uint16_t Org() const { return localOrg; }
@@ -23,13 +38,19 @@ class TMacObject {
  private:
   // Byte addresses above 0xFFFF need an extended linear address record.
   void SelectSegment(uint16_t upper);
-  void Write(const char* text);
-  void Write(const char* text, size_t length);
+  // One record of `count` bytes (at most 16) of `type` at `address`; its
+  // length field counts bytes, or with `inWords` (INHX16) 16-bit words.
+  void WriteRecord(std::FILE* file, uint16_t address, uint8_t type, const uint8_t* bytes,
+                   size_t count, bool inWords = false);
 
   TRunContext& ctx;
+  TObjectFormat format;
   uint16_t localOrg = 0;
   std::FILE* objFile;
-  uint16_t segment = 0;
+  std::FILE* highFile;
+  // The upper half of the byte address the last extended linear address
+  // record set; -1 before the first of INHX32.
+  int32_t segment = 0;
 };
 
 }  // namespace asmlib

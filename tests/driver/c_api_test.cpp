@@ -186,6 +186,20 @@ TEST_F(CApiTest, TheCodFileIsFilledOnRequest) {
   }
 }
 
+TEST_F(CApiTest, ObjectFileFormatAndDependenciesAreAskedFor) {
+  std::string path = Source("        DEVICE P16C54\n        NOP\n        END\n");
+  std::string object = dir.File("out.hex");
+  asmlib_options options = Options();
+  options.object_file = object.c_str();
+  options.object_format = ASMLIB_INHX16;
+  options.write_dependencies = 1;
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
+  EXPECT_EQ(ReadFile(object), ":010000000000FF\n:00000001FF\n");
+  EXPECT_EQ(ReadFile(dir.File("out.d")), object + ": " + path + "\n");
+  EXPECT_TRUE(FileExists(dir.File("out.LST")));
+  EXPECT_FALSE(FileExists(dir.File("prog.OBJ")));
+}
+
 TEST_F(CApiTest, RangeWarningsAreAskedFor) {
   std::string path = Source("        DEVICE P16C54\n        MOVLW 300\n        END\n");
   asmlib_options options = Options();

@@ -1,0 +1,22 @@
+// The make dependency file of a run (-MD): one rule with the object files
+// as targets and the sources as prerequisites, in make's own quoting, and
+// with -MP an empty rule for each included file, so that make does not stop
+// at one that has been removed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace asmlib {
+
+// `name` as make reads it in a rule: blanks and '#' behind a backslash,
+// '$' doubled.
+std::string MakeQuoted(const std::string& name);
+
+// The whole file: "TARGETS: PREREQUISITES" (lines continued with a
+// backslash past 76 columns), then with `phonyTargets` a line "NAME:" for
+// every prerequisite after the first (the main source).
+std::string DependencyRules(const std::vector<std::string>& targets,
+                            const std::vector<std::string>& prerequisites, bool phonyTargets);
+
+}  // namespace asmlib

@@ -1,0 +1,205 @@
+// picmac in a build: -o puts every output beside the object file, -MD and
+// its friends write the make rule of the object file, and a real make
+// rebuilds the object file when an included file changes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "picmac_fixture.h"
+
+namespace {
+
+using namespace picmac_cli;
+
+constexpr const char* kMain =
+    "        DEVICE  P16C54\n"
+    "        INCLUDE \"defs.inc\"\n"
+    "START   MOVLW   ONE\n"
+    "        GOTO    START\n"
+    "        END\n";
+constexpr const char* kDefs =
+    "ONE     EQU     1\n"
+    "        END\n";
+
+class ToolchainTest : public PicmacTest {
+ protected:
+  void SetUp() override {
+    PicmacTest::SetUp();
+    fs::create_directory(work / "src");
+    WriteFile(work / "src/prog.asm", kMain);
+    WriteFile(work / "src/defs.inc", kDefs);
+  }
+};
+
+TEST_F(ToolchainTest, AnObjectFileNamedWithDashOTakesTheOtherOutputsAlong) {
+  fs::create_directory(work / "out");
+  Outcome run = Picmac({"-o", "out/fw.hex", "src/prog.asm"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Entries(work / "out"),
+            (std::vector<std::string>{"fw.COD", "fw.ERR", "fw.LST", "fw.hex"}));
+  EXPECT_EQ(Entries(work / "src"), (std::vector<std::string>{"defs.inc", "prog.asm"}));
+  EXPECT_EQ(ReadFile(work / "out/fw.hex"), ":02000000010CF1\n:02000200000AF2\n:00000001FF\n");
+}
+
+TEST_F(ToolchainTest, ASourceInAReadOnlyDirectoryAssemblesWithDashO) {
+  fs::create_directory(work / "out");
+  fs::permissions(work / "src", fs::perms::owner_read | fs::perms::owner_exec);
+  // Without -o the outputs would go beside the source, where nothing may be
+  // made (unless the tests run with the power to ignore that).
+  if (geteuid() != 0) {
+    Outcome beside = Picmac({"-q", "src/prog.asm"});
+    EXPECT_EQ(beside.status, 2);
+    EXPECT_NE(beside.err.find("Permission denied"), std::string::npos) << beside.err;
+  }
+  Outcome run = Picmac({"-q", "-o", "out/fw.hex", "src/prog.asm"});
+  fs::permissions(work / "src", fs::perms::owner_all);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::exists(work / "out/fw.hex"));
+}
+
+TEST_F(ToolchainTest, DashORefusesTheSourceAndTheOtherOutputsNames) {
+  struct Case {
+    const char* object;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"src/prog.asm", "src/prog.asm: is the source file under another name"},
+      {"fw.LST", "fw.LST: has the extension of an output (.LST)"},
+  };
+  for (const Case& c : cases) {
+    Outcome run = Picmac({"-q", "-o", c.object, "src/prog.asm"});
+    EXPECT_EQ(run.status, 2) << c.object;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFile(work / "src/prog.asm"), kMain);
+  }
+}
+
+TEST_F(ToolchainTest, DependencyFilesNameTheObjectAndEverySource) {
+  WriteFile(work / "src/my defs.inc", "V       SET     1\n        END\n");
+  WriteFile(
+      work / "src/spaced.asm",
+      "        DEVICE  P16C54\n        INCLUDE \"my defs.inc\"\n        INCLUDE \"defs.inc\"\n"
+      "        INCLUDE \"my defs.inc\"\n        END\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* file;
+    const char* rules;
+  };
+  const Case cases[] = {
+      {"-MD", {"-MD", "src/prog.asm"}, "src/prog.d", "src/prog.OBJ: src/prog.asm src/defs.inc\n"},
+      {"-MD -MP",
+       {"-MD", "-MP", "src/prog.asm"},
+       "src/prog.d",
+       "src/prog.OBJ: src/prog.asm src/defs.inc\n\nsrc/defs.inc:\n"},
+      {"-MF FILE",
+       {"-MF", "deps.mk", "src/prog.asm"},
+       "deps.mk",
+       "src/prog.OBJ: src/prog.asm src/defs.inc\n"},
+      {"-MFFILE with -o",
+       {"-MFx.d", "-o", "fw.hex", "src/prog.asm"},
+       "x.d",
+       "fw.hex: src/prog.asm src/defs.inc\n"},
+      {"beside the object file",
+       {"-MD", "-o", "fw.hex", "src/prog.asm"},
+       "fw.d",
+       "fw.hex: src/prog.asm src/defs.inc\n"},
+      {"split object file",
+       {"-MD", "--format", "inhx8s", "-o", "fw.hex", "src/prog.asm"},
+       "fw.d",
+       "fw.hxl fw.hxh: src/prog.asm src/defs.inc\n"},
+      {"names quoted for make, each once",
+       {"-MD", "src/spaced.asm"},
+       "src/spaced.d",
+       "src/spaced.OBJ: src/spaced.asm src/my\\ defs.inc src/defs.inc\n"},
+  };
+  for (const Case& c : cases) {
+    Outcome run = Picmac(c.args);
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(ReadFile(work / c.file), c.rules) << c.name;
+  }
+}
+
+TEST_F(ToolchainTest, ARunWithErrorsLeavesNoDependencyFile) {
+  WriteFile(work / "src/bad.asm", "        DEVICE  P16C54\n        MOVF\n        END\n");
+  Outcome run = Picmac({"-q", "-MD", "src/bad.asm"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_FALSE(fs::exists(work / "src/bad.d"));
+  EXPECT_FALSE(fs::exists(work / "src/bad.OBJ"));
+}
+
+// A makefile that builds the object file with -MD -MP and reads its rule.
+class MakeTest : public ToolchainTest {
+ protected:
+  void SetUp() override {
+    ToolchainTest::SetUp();
+    make = FindOnPath("make");
+    if (make.empty()) GTEST_SKIP() << "make is not installed";
+    WriteFile(work / "src/Makefile", std::string("fw.hex: prog.asm\n\t") + PICMAC_BINARY +
+                                         " -q -MD -MP -o $@ prog.asm\n-include fw.d\n");
+    // The sources are old, so that what the build makes is newer.
+    const auto old = fs::file_time_type::clock::now() - std::chrono::seconds(60);
+    for (const char* name : {"Makefile", "prog.asm", "defs.inc"})
+      fs::last_write_time(work / "src" / name, old);
+  }
+
+  // make's exit status in src/; with `question`, only whether fw.hex is up
+  // to date (0) or not (1).
+  int Make(bool question = false) {
+    std::string command = make + (question ? " -q" : " -s") + " -C " + (work / "src").string() +
+                          " fw.hex >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Makes `file` newer than the object file, whatever the clock's grain,
+  // and without a time in the future (that a rebuild could not pass).
+  void Touch(const fs::path& file) {
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(work / "src/fw.hex", now - std::chrono::seconds(20));
+    fs::last_write_time(file, now - std::chrono::seconds(10));
+  }
+
+  static std::string FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (size_t start = 0; start <= dirs.size();) {
+      size_t end = dirs.find(':', start);
+      if (end == std::string::npos) end = dirs.size();
+      fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
+      if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
+      start = end + 1;
+    }
+    return "";
+  }
+
+  std::string make;
+};
+
+TEST_F(MakeTest, TouchingAnIncludedFileRebuildsTheObjectFile) {
+  ASSERT_EQ(Make(), 0);
+  ASSERT_TRUE(fs::exists(work / "src/fw.hex"));
+  EXPECT_EQ(ReadFile(work / "src/fw.d"), "fw.hex: prog.asm defs.inc\n\ndefs.inc:\n");
+  EXPECT_EQ(Make(true), 0) << "up to date after the build";
+
+  Touch(work / "src/defs.inc");
+  EXPECT_EQ(Make(true), 1) << "an included file changed";
+  auto before = fs::last_write_time(work / "src/fw.hex");
+  ASSERT_EQ(Make(), 0);
+  EXPECT_GT(fs::last_write_time(work / "src/fw.hex"), before);
+  EXPECT_EQ(Make(true), 0);
+
+  // The include goes away: the phony target keeps make from stopping at
+  // the missing file, and the rule forgets it.
+  WriteFile(work / "src/prog.asm", "        DEVICE  P16C54\nSTART   GOTO    START\n        END\n");
+  fs::remove(work / "src/defs.inc");
+  Touch(work / "src/prog.asm");
+  EXPECT_EQ(Make(), 0);
+  EXPECT_EQ(ReadFile(work / "src/fw.d"), "fw.hex: prog.asm\n");
+}
+
+}  // namespace
