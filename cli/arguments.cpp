@@ -76,6 +76,7 @@ enum : int {
   kForceMacroExpansion,
   kSuppressMacros,
   kCod,
+  kSyntax,
   kFormat,
   kColor,
   kListProcessors,
@@ -92,6 +93,7 @@ const option kLongOptions[] = {
     {"force-macro-expansion", no_argument, nullptr, kForceMacroExpansion},
     {"suppress-macros", no_argument, nullptr, kSuppressMacros},
     {"cod", no_argument, nullptr, kCod},
+    {"syntax", required_argument, nullptr, kSyntax},
     {"output", required_argument, nullptr, 'o'},
     {"format", required_argument, nullptr, kFormat},
     {"color", optional_argument, nullptr, kColor},
@@ -208,6 +210,14 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
       break;
     case kCod:
       args.generateCod = true;
+      break;
+    case kSyntax:
+      if (value == "gpasm")
+        args.gpasmSyntax = true;
+      else if (value == "picmac")
+        args.gpasmSyntax = false;
+      else
+        return "unknown syntax '" + value + "' for --syntax (gpasm or picmac)";
       break;
     case 'o':
       if (value.empty()) return std::string("-o needs a file name");

@@ -42,6 +42,8 @@ struct Arguments {
   bool suppressMacros = false;
   bool generateCod = false;
   bool rangeWarnings = false;
+  // --syntax: the source's language, picmac's own unless it says gpasm.
+  bool gpasmSyntax = false;
   std::vector<std::string> includeDirectories{};
   bool quiet = false;
   // -fno-caret-diagnostics: no source line and caret under a diagnostic.

@@ -77,6 +77,7 @@ int Run(const picmac::Arguments& args) {
   files.dependencyFile = args.dependencyFile;
   files.phonyTargets = args.phonyTargets;
   if (args.rangeWarnings) host.Settings().SetRangeWarnings(1);
+  if (args.gpasmSyntax) host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
   if (args.UsesOptionsDialog()) ApplyDialogSettings(args, host);
 
   // An interrupted run leaves the outputs of the run before it: its own

@@ -7,8 +7,9 @@
 
 namespace asmlib {
 
-// The language a source is written in: picmac's own.
-enum class TSourceSyntax : int16_t { Picmac = 0 };
+// The language a source is written in: picmac's own, or the one gpasm
+// (gputils) reads.
+enum class TSourceSyntax : int16_t { Picmac = 0, Gpasm = 1 };
 
 class ASMLIB_API TMacOptions {
  public:

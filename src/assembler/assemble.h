@@ -89,6 +89,12 @@ class TAssemble {
   tagExprEvalSts assembleStatus = stOk;
 };
 
+// The operand letters of a mnemonic's operand pattern type, in the order
+// the operands are written (type 2: "fd", a register and a destination);
+// no pattern names a letter twice, so each fills its letter's first run of
+// the bit template.  Null for a type without operands (1) or unknown.
+const char* OperandLetters(int16_t type);
+
 // An instruction word laid out over its mnemonic's bit template, whose
 // first character is the word's top bit: a '1' is a set bit, and an
 // operand's value fills the first run of its letter, its low bit at the

@@ -10,11 +10,7 @@
 
 namespace asmlib {
 
-namespace {
-
-// Operand letters of each operand pattern type, in the order written; no
-// pattern names a letter twice, so each fills its letter's first run.
-const char* PatternOf(int16_t type) {
+const char* OperandLetters(int16_t type) {
   switch (type) {
     case 2:
       return "fd";
@@ -38,8 +34,6 @@ const char* PatternOf(int16_t type) {
       return nullptr;
   }
 }
-
-}  // namespace
 
 TWordTemplate::TWordTemplate(const std::string& field, int size)
     : field(field), size(size > 0 ? static_cast<size_t>(size) : 0) {
@@ -74,7 +68,7 @@ tagPass TAssemble::ProcessPass1Opcode(TStatement& srcTok) {
   errorInLine = 0;
   TWordTemplate word(mnemonic.field, ctx.instructionSize);
   if (mnemonic.type != 1) {
-    const char* pattern = PatternOf(mnemonic.type);
+    const char* pattern = OperandLetters(mnemonic.type);
     if (pattern == nullptr) ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 321);
     BuildObject(srcTok, pattern, word);
     // A statement is checked once, when all its operands are known: in pass

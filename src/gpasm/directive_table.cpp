@@ -10,98 +10,97 @@ namespace {
 struct TEntry {
   std::string_view name;  // lower case
   TGpDirective key;
-  bool namesLabel;
 };
 
 using D = TGpDirective;
 
 // Sorted by name, for the binary search.
 constexpr TEntry kDirectives[] = {
-    {"#define", D::Define, false},
-    {"#elif", D::Elif, false},
-    {"#else", D::Else, false},
-    {"#endif", D::Endif, false},
-    {"#if", D::If, false},
-    {"#ifdef", D::Ifdef, false},
-    {"#ifndef", D::Ifndef, false},
-    {"#include", D::Include, false},
-    {"#undefine", D::Undefine, false},
-    {".def", D::DebugInfo, false},
-    {".dim", D::DebugInfo, false},
-    {".direct", D::DebugInfo, false},
-    {".eof", D::DebugInfo, false},
-    {".file", D::DebugInfo, false},
-    {".ident", D::DebugInfo, false},
-    {".line", D::DebugInfo, false},
-    {".type", D::DebugInfo, false},
-    {"__badram", D::Badram, false},
-    {"__badrom", D::Badrom, false},
-    {"__config", D::Config, false},
-    {"__fuses", D::Config, false},
-    {"__idlocs", D::Idlocs, false},
-    {"__maxram", D::Maxram, false},
-    {"__maxrom", D::Maxrom, false},
-    {"access_ovr", D::Relocatable, false},
-    {"bankisel", D::Bankisel, false},
-    {"banksel", D::Banksel, false},
-    {"cblock", D::Cblock, false},
-    {"code", D::Relocatable, false},
-    {"code_pack", D::Relocatable, false},
-    {"config", D::ConfigSettings, false},
-    {"constant", D::Constant, false},
-    {"da", D::Da, false},
-    {"data", D::Data, false},
-    {"db", D::Db, false},
-    {"de", D::De, false},
-    {"dt", D::Dt, false},
-    {"dtm", D::Pic18Only, false},
-    {"dw", D::Dw, false},
-    {"elif", D::Elif, false},
-    {"else", D::Else, false},
-    {"end", D::End, false},
-    {"endc", D::Endc, false},
-    {"endif", D::Endif, false},
-    {"endm", D::Endm, false},
-    {"endw", D::Endw, false},
-    {"equ", D::Equ, true},
-    {"error", D::Error, false},
-    {"errorlevel", D::Errorlevel, false},
-    {"exitm", D::Exitm, false},
-    {"expand", D::Expand, false},
-    {"extern", D::Relocatable, false},
-    {"fill", D::Fill, false},
-    {"global", D::Relocatable, false},
-    {"idata", D::Relocatable, false},
-    {"idata_acs", D::Relocatable, false},
-    {"if", D::If, false},
-    {"ifdef", D::Ifdef, false},
-    {"ifndef", D::Ifndef, false},
-    {"include", D::Include, false},
-    {"list", D::List, false},
-    {"local", D::Local, false},
-    {"macro", D::Macro, true},
-    {"messg", D::Messg, false},
-    {"noexpand", D::Noexpand, false},
-    {"nolist", D::Nolist, false},
-    {"org", D::Org, false},
-    {"page", D::Page, false},
-    {"pagesel", D::Pagesel, false},
-    {"pageselw", D::Pageselw, false},
-    {"processor", D::Processor, false},
-    {"radix", D::Radix, false},
-    {"res", D::Res, false},
-    {"set", D::Set, true},
-    {"space", D::Space, false},
-    {"stitle", D::Subtitle, false},
-    {"subtitl", D::Subtitle, false},
-    {"subtitle", D::Subtitle, false},
-    {"title", D::Title, false},
-    {"udata", D::Relocatable, false},
-    {"udata_acs", D::Relocatable, false},
-    {"udata_ovr", D::Relocatable, false},
-    {"udata_shr", D::Relocatable, false},
-    {"variable", D::Variable, false},
-    {"while", D::While, false},
+    {"#define", D::Define},
+    {"#elif", D::Elif},
+    {"#else", D::Else},
+    {"#endif", D::Endif},
+    {"#if", D::If},
+    {"#ifdef", D::Ifdef},
+    {"#ifndef", D::Ifndef},
+    {"#include", D::Include},
+    {"#undefine", D::Undefine},
+    {".def", D::DebugInfo},
+    {".dim", D::DebugInfo},
+    {".direct", D::DebugInfo},
+    {".eof", D::DebugInfo},
+    {".file", D::DebugInfo},
+    {".ident", D::DebugInfo},
+    {".line", D::DebugInfo},
+    {".type", D::DebugInfo},
+    {"__badram", D::Badram},
+    {"__badrom", D::Badrom},
+    {"__config", D::Config},
+    {"__fuses", D::Config},
+    {"__idlocs", D::Idlocs},
+    {"__maxram", D::Maxram},
+    {"__maxrom", D::Maxrom},
+    {"access_ovr", D::Relocatable},
+    {"bankisel", D::Bankisel},
+    {"banksel", D::Banksel},
+    {"cblock", D::Cblock},
+    {"code", D::Relocatable},
+    {"code_pack", D::Relocatable},
+    {"config", D::ConfigSettings},
+    {"constant", D::Constant},
+    {"da", D::Da},
+    {"data", D::Data},
+    {"db", D::Db},
+    {"de", D::De},
+    {"dt", D::Dt},
+    {"dtm", D::Pic18Only},
+    {"dw", D::Dw},
+    {"elif", D::Elif},
+    {"else", D::Else},
+    {"end", D::End},
+    {"endc", D::Endc},
+    {"endif", D::Endif},
+    {"endm", D::Endm},
+    {"endw", D::Endw},
+    {"equ", D::Equ},
+    {"error", D::Error},
+    {"errorlevel", D::Errorlevel},
+    {"exitm", D::Exitm},
+    {"expand", D::Expand},
+    {"extern", D::Relocatable},
+    {"fill", D::Fill},
+    {"global", D::Relocatable},
+    {"idata", D::Relocatable},
+    {"idata_acs", D::Relocatable},
+    {"if", D::If},
+    {"ifdef", D::Ifdef},
+    {"ifndef", D::Ifndef},
+    {"include", D::Include},
+    {"list", D::List},
+    {"local", D::Local},
+    {"macro", D::Macro},
+    {"messg", D::Messg},
+    {"noexpand", D::Noexpand},
+    {"nolist", D::Nolist},
+    {"org", D::Org},
+    {"page", D::Page},
+    {"pagesel", D::Pagesel},
+    {"pageselw", D::Pageselw},
+    {"processor", D::Processor},
+    {"radix", D::Radix},
+    {"res", D::Res},
+    {"set", D::Set},
+    {"space", D::Space},
+    {"stitle", D::Subtitle},
+    {"subtitl", D::Subtitle},
+    {"subtitle", D::Subtitle},
+    {"title", D::Title},
+    {"udata", D::Relocatable},
+    {"udata_acs", D::Relocatable},
+    {"udata_ovr", D::Relocatable},
+    {"udata_shr", D::Relocatable},
+    {"variable", D::Variable},
+    {"while", D::While},
 };
 
 constexpr bool Sorted() {
@@ -113,8 +112,8 @@ static_assert(Sorted(), "the directive table must stay sorted");
 
 }  // namespace
 
-TGpDirectiveInfo FindDirective(std::string_view name) {
-  if (name.empty() || name.size() > 12) return {};
+TGpDirective FindDirective(std::string_view name) {
+  if (name.empty() || name.size() > 12) return TGpDirective::None;
   char lower[12];
   for (size_t i = 0; i < name.size(); ++i) {
     char c = name[i];
@@ -123,8 +122,46 @@ TGpDirectiveInfo FindDirective(std::string_view name) {
   std::string_view key(lower, name.size());
   auto it = std::lower_bound(std::begin(kDirectives), std::end(kDirectives), key,
                              [](const TEntry& e, std::string_view n) { return e.name < n; });
-  if (it == std::end(kDirectives) || it->name != key) return {};
-  return {it->key, it->namesLabel};
+  if (it == std::end(kDirectives) || it->name != key) return TGpDirective::None;
+  return it->key;
+}
+
+TGpLabelUse LabelUseOf(TGpDirective d) {
+  switch (d) {
+    case D::Equ:
+    case D::Set:
+    case D::Macro:
+      return TGpLabelUse::Named;
+    case D::Org:
+      return TGpLabelUse::AfterOrigin;
+    case D::Maxram:
+      return TGpLabelUse::Value;
+    case D::Cblock:
+      return TGpLabelUse::Zero;
+    case D::Config:
+    case D::Variable:
+    case D::Constant:
+      return TGpLabelUse::Ignored;
+    case D::Title:
+    case D::Subtitle:
+    case D::Dw:
+    case D::Db:
+    case D::Da:
+    case D::Dt:
+    case D::Data:
+    case D::De:
+    case D::Fill:
+    case D::Res:
+    case D::Idlocs:
+    case D::Banksel:
+    case D::Pagesel:
+    case D::Pageselw:
+    case D::Bankisel:
+    case D::While:
+      return TGpLabelUse::Address;
+    default:
+      return TGpLabelUse::Refused;
+  }
 }
 
 }  // namespace asmlib::gpasm

@@ -78,15 +78,20 @@ enum class TGpDirective : uint8_t {
   Pic18Only,
 };
 
-struct TGpDirectiveInfo {
-  TGpDirective key = TGpDirective::None;
-  // The label of the line is the directive's name operand (EQU, SET,
-  // MACRO, ...) rather than an address label.
-  bool namesLabel = false;
-};
-
 // The directive called `name` (any case), or TGpDirective::None.
-TGpDirectiveInfo FindDirective(std::string_view name);
+TGpDirective FindDirective(std::string_view name);
+
+// What a label in column 1 does on a directive's line.
+enum class TGpLabelUse : uint8_t {
+  Address,      // names the location counter, as on an instruction
+  Refused,      // is an error
+  Ignored,      // defines nothing
+  Named,        // is the name the directive defines (EQU, SET, MACRO)
+  AfterOrigin,  // names the new location counter (ORG)
+  Value,        // names the directive's value (__MAXRAM)
+  Zero,         // names 0 (CBLOCK, as gpasm has it)
+};
+TGpLabelUse LabelUseOf(TGpDirective directive);
 
 // The conditional directives, which a false block still follows.
 inline bool IsConditional(TGpDirective d) {

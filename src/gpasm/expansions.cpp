@@ -39,6 +39,23 @@ std::string Trim(std::string_view text) {
   throw std::logic_error("gpasm-expansions.txt: malformed line " + std::to_string(line));
 }
 
+// "12,14": bit 0 for the 12-bit core, 1 for the 14-bit, 2 for the 16-bit.
+unsigned CoreMask(const std::string& cores, int line) {
+  unsigned mask = 0;
+  std::istringstream list(cores);
+  for (std::string core; std::getline(list, core, ',');) {
+    if (core == "12")
+      mask |= 1;
+    else if (core == "14")
+      mask |= 2;
+    else if (core == "16")
+      mask |= 4;
+    else
+      Malformed(line);
+  }
+  return mask;
+}
+
 }  // namespace
 
 TGpExpansions::TGpExpansions(std::string_view text) {
@@ -47,6 +64,14 @@ TGpExpansions::TGpExpansions(std::string_view text) {
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+    if (line.rfind("warn", 0) == 0) {
+      std::istringstream words(line);
+      std::string verb, mnemonic, cores;
+      int messageNumber = 0;
+      if (!(words >> verb >> mnemonic >> cores >> messageNumber)) Malformed(number);
+      warnings.push_back({Lower(mnemonic), CoreMask(cores, number), messageNumber});
+      continue;
+    }
     size_t equals = line.find('=');
     if (equals == std::string::npos) Malformed(number);
     std::istringstream head(line.substr(0, equals));
@@ -57,19 +82,10 @@ TGpExpansions::TGpExpansions(std::string_view text) {
       if (flag != "special") Malformed(number);
       e.special = true;
     }
-    std::istringstream coreList(cores);
-    for (std::string core; std::getline(coreList, core, ',');) {
-      if (core == "12")
-        e.cores |= 1;
-      else if (core == "14")
-        e.cores |= 2;
-      else if (core == "16")
-        e.cores |= 4;
-      else
-        Malformed(number);
-    }
+    e.cores = CoreMask(cores, number);
     try {
-      size_t dash = operands.find('-');
+      if (e.name[0] == '.' && operands == "-") operands = "-1";
+      size_t dash = operands.find('-', 1);
       int low = std::stoi(operands.substr(0, dash));
       int high = dash == std::string::npos ? low : std::stoi(operands.substr(dash + 1));
       if (e.name[0] == '.') {
@@ -109,6 +125,13 @@ const TGpExpansion* TGpExpansions::Find(std::string_view lowerName, TGpCore core
 const TGpExpansion* TGpExpansions::FindPseudoOp(std::string_view name, TGpCore core) const {
   if (name.empty() || name[0] == '.') return nullptr;
   return Find(Lower(name), core);
+}
+
+int TGpExpansions::WarningFor(std::string_view mnemonic, TGpCore core) const {
+  std::string lower = Lower(mnemonic);
+  for (const TWarning& w : warnings)
+    if ((w.cores & CoreBit(core)) != 0 && w.mnemonic == lower) return w.number;
+  return 0;
 }
 
 const TGpExpansion* TGpExpansions::FindSelection(std::string_view name, TGpCore core) const {

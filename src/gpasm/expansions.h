@@ -18,7 +18,9 @@ struct TGpExpansion {
   unsigned cores = 0;  // bit 0: 12-bit, bit 1: 14-bit, bit 2: 16-bit
   int minOperands = 0;
   int maxOperands = 0;
-  int firstAddressBit = 0;  // selection entries: the address bit of selection bit 0
+  // Selection entries: the address bit of selection bit 0; -1 when every
+  // statement is written.
+  int firstAddressBit = 0;
   bool special = false;
   std::vector<std::string> statements;
 };
@@ -36,10 +38,19 @@ class TGpExpansions {
   const TGpExpansion* FindPseudoOp(std::string_view name, TGpCore core) const;
   // The selection entry `.name` on `core`, or null.
   const TGpExpansion* FindSelection(std::string_view name, TGpCore core) const;
+  // The message number an instruction `mnemonic` (any case) draws on `core`;
+  // 0 when it draws none.
+  int WarningFor(std::string_view mnemonic, TGpCore core) const;
 
  private:
   const TGpExpansion* Find(std::string_view lowerName, TGpCore core) const;
+  struct TWarning {
+    std::string mnemonic;  // lower case
+    unsigned cores;
+    int number;
+  };
   std::vector<TGpExpansion> entries;
+  std::vector<TWarning> warnings;
 };
 
 // One statement with the operands' source texts put in for %1 and %2 (",%2"

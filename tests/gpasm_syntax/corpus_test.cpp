@@ -1,13 +1,17 @@
 // The gpasm-syntax corpus: sources that state, line by line, the words they
-// assemble to and the messages gpasm reports (see annotations.h).  Here the
+// assemble to and the messages gpasm reports (see annotations.h).  The
 // statements are held against gpasm itself, so the corpus says what the
-// oracle does.
+// oracle does; then picmac assembles each source in the gpasm syntax and
+// must give gpasm's words, configuration word included, and on each line
+// the warnings and messages gpasm gives there and an error where gpasm
+// has one.
 //
 // With GPASM_CORPUS_UPDATE=1 in the environment the sources' announcements
 // are rewritten from what gpasm does now, for review in the diff.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <string>
 
@@ -81,6 +85,85 @@ TEST_P(GpasmCorpus, GpasmAssemblesItAsAnnounced) {
   for (const auto& [line, report] : run.byLine)
     EXPECT_LE(line, static_cast<int>(expected.size())) << name << ": gpasm reports line " << line;
   EXPECT_EQ(run.status, anyError ? 1 : 0) << name << ": gpasm's exit status\n" << run.output;
+}
+
+// The numbers of picmac's diagnostics on each line of the main source: its
+// texts end in gpasm's number, "[302]"; one of picmac's own has none.
+std::map<int, std::vector<std::string>> PicmacMessages(const picmac_test::TRunResult& run,
+                                                       const std::string& name) {
+  static const std::regex kNumber(R"(\[(\d+)\]$)");
+  std::map<int, std::vector<std::string>> byLine;
+  for (const asmlib::TDiagnostic& d : run.host.diagnostics) {
+    if (!d.file.ends_with("/" + name) && d.file != name) continue;
+    std::smatch m;
+    int number = std::regex_search(d.text, m, kNumber) ? std::stoi(m[1]) : 0;
+    char kind = d.severity == asmlib::TDiagSeverity::Error ? 'E'
+                : number >= 300 && number < 400            ? 'M'
+                                                           : 'W';
+    byLine[d.line].push_back(std::string(1, kind) + std::to_string(number));
+  }
+  return byLine;
+}
+
+// Errors count as present or not (picmac may give another number); the
+// warnings and messages as gpasm numbers them.
+std::string Summary(const std::vector<std::string>& messages) {
+  std::string out;
+  bool error = false;
+  for (const std::string& m : messages) {
+    if (m[0] == 'E')
+      error = true;
+    else
+      out += " " + m;
+  }
+  return (error ? "error" : "no error") + out;
+}
+
+TEST_P(GpasmCorpus, PicmacAssemblesItAsGpasmDoes) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  const std::string name = GetParam();
+  const std::string text = picmac_test::ReadFile(std::string(GPASM_CORPUS_DIR) + "/" + name);
+  std::vector<std::string> problems;
+  const std::vector<TAnnotation> expected = ReadAnnotations(text, problems);
+
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File(name), text);
+  const TGpasmRun oracle = RunGpasm(gpasm, dir.Path(), dir.File(name));
+
+  picmac_test::TRunOptions options;
+  options.code = 0;
+  options.name = name;
+  options.setup = [](picmac_test::TRecordingHost& host) {
+    host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+    host.Settings().SetMaxErrorsAllowed(32767);
+  };
+  const picmac_test::TRunResult run = picmac_test::Assemble(text, options);
+  std::map<int, std::vector<std::string>> got = PicmacMessages(run, name);
+  bool anyError = false, anyWarning = false;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const int line = static_cast<int>(i) + 1;
+    for (const std::string& m : expected[i].messages) (m[0] == 'E' ? anyError : anyWarning) = true;
+    EXPECT_EQ(Summary(got[line]), Summary(expected[i].messages))
+        << name << ":" << line << ": picmac (left) and gpasm (right) differ";
+    got.erase(line);
+  }
+  for (const auto& [line, messages] : got)
+    ADD_FAILURE() << name << ":" << line << ": picmac reports " << Summary(messages);
+  EXPECT_EQ(run.rc, anyError ? 2 : anyWarning ? 3 : 0) << name << ": picmac's result\n" << run.err;
+  if (anyError || !oracle.words) return;
+  ASSERT_TRUE(run.objExists) << name << ": no object file";
+  const std::map<uint32_t, uint16_t> words = picmac_test::ObjectWords(run.obj);
+  for (const auto& [address, word] : *oracle.words) {
+    auto it = words.find(address);
+    if (it == words.end())
+      ADD_FAILURE() << name << ": no word at " << std::hex << address << ", gpasm has " << word;
+    else
+      EXPECT_EQ(it->second, word) << name << ": the word at " << std::hex << address;
+  }
+  for (const auto& [address, word] : words)
+    EXPECT_TRUE(oracle.words->count(address))
+        << name << ": picmac wrote " << std::hex << word << " at " << address << ", gpasm nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, GpasmCorpus, ::testing::ValuesIn(kCorpus),

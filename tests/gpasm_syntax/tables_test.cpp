@@ -12,23 +12,26 @@ namespace {
 using namespace asmlib::gpasm;
 
 TEST(GpasmTables, DirectivesInAnyCase) {
-  EXPECT_EQ(FindDirective("LIST").key, TGpDirective::List);
-  EXPECT_EQ(FindDirective("list").key, TGpDirective::List);
-  EXPECT_EQ(FindDirective("#Include").key, TGpDirective::Include);
-  EXPECT_EQ(FindDirective("include").key, TGpDirective::Include);
-  EXPECT_EQ(FindDirective("__CONFIG").key, TGpDirective::Config);
-  EXPECT_EQ(FindDirective("__fuses").key, TGpDirective::Config);
-  EXPECT_EQ(FindDirective("CONFIG").key, TGpDirective::ConfigSettings);
-  EXPECT_EQ(FindDirective("subtitl").key, TGpDirective::Subtitle);
-  EXPECT_EQ(FindDirective("udata").key, TGpDirective::Relocatable);
-  EXPECT_TRUE(FindDirective("equ").namesLabel);
-  EXPECT_TRUE(FindDirective("Macro").namesLabel);
-  EXPECT_FALSE(FindDirective("org").namesLabel);
+  EXPECT_EQ(FindDirective("LIST"), TGpDirective::List);
+  EXPECT_EQ(FindDirective("list"), TGpDirective::List);
+  EXPECT_EQ(FindDirective("#Include"), TGpDirective::Include);
+  EXPECT_EQ(FindDirective("include"), TGpDirective::Include);
+  EXPECT_EQ(FindDirective("__CONFIG"), TGpDirective::Config);
+  EXPECT_EQ(FindDirective("__fuses"), TGpDirective::Config);
+  EXPECT_EQ(FindDirective("CONFIG"), TGpDirective::ConfigSettings);
+  EXPECT_EQ(FindDirective("subtitl"), TGpDirective::Subtitle);
+  EXPECT_EQ(FindDirective("udata"), TGpDirective::Relocatable);
+  EXPECT_EQ(LabelUseOf(FindDirective("equ")), TGpLabelUse::Named);
+  EXPECT_EQ(LabelUseOf(FindDirective("Macro")), TGpLabelUse::Named);
+  EXPECT_EQ(LabelUseOf(FindDirective("org")), TGpLabelUse::AfterOrigin);
+  EXPECT_EQ(LabelUseOf(FindDirective("list")), TGpLabelUse::Refused);
+  EXPECT_EQ(LabelUseOf(FindDirective("__config")), TGpLabelUse::Ignored);
+  EXPECT_EQ(LabelUseOf(FindDirective("dt")), TGpLabelUse::Address);
   for (const char* unknown :
        {"", "movlw", "undefine", "#list", "define", "elifdef", "assume", "averyveryverylongword"})
-    EXPECT_EQ(FindDirective(unknown).key, TGpDirective::None) << unknown;
-  EXPECT_TRUE(IsConditional(FindDirective("#ELSE").key));
-  EXPECT_FALSE(IsConditional(FindDirective("while").key));
+    EXPECT_EQ(FindDirective(unknown), TGpDirective::None) << unknown;
+  EXPECT_TRUE(IsConditional(FindDirective("#ELSE")));
+  EXPECT_FALSE(IsConditional(FindDirective("while")));
 }
 
 TEST(GpasmTables, PseudoInstructionsByCore) {
@@ -55,12 +58,16 @@ TEST(GpasmTables, PseudoInstructionsByCore) {
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->firstAddressBit, 11);
   EXPECT_EQ(FillStatement(page->statements[0], {}, 1), "bsf 0x0A,3+1");
+  EXPECT_EQ(table.WarningFor("OPTION", TGpCore::Core14), 224);
+  EXPECT_EQ(table.WarningFor("option", TGpCore::Core12), 0);
+  EXPECT_EQ(table.WarningFor("movlw", TGpCore::Core14), 0);
 }
 
 TEST(GpasmTables, MalformedTableIsAFaultOfTheBuild) {
   EXPECT_THROW(TGpExpansions("movfw 12 1 movf %1,0\n"), std::logic_error);
   EXPECT_THROW(TGpExpansions("movfw 13 1 = movf %1,0\n"), std::logic_error);
   EXPECT_THROW(TGpExpansions("movfw 12 x = movf\n"), std::logic_error);
+  EXPECT_THROW(TGpExpansions("warn option 14\n"), std::logic_error);
   EXPECT_NO_THROW(TGpExpansions("# nothing\n\n"));
 }
 

@@ -1,0 +1,189 @@
+// Data: DW, DATA, DB, DA, DE and DT, FILL and RES, each value or character
+// laid into words of the core's width.
+#include "common/format.h"
+#include "common/run_context.h"
+#include "gpasm/directive_table.h"
+#include "gpasm/expansions.h"
+#include "gpasm/gpasm_front_end.h"
+
+namespace asmlib::gpasm {
+
+namespace {
+
+std::string Hex(uint32_t v) { return Format("0x%X", static_cast<unsigned>(v)); }
+
+}  // namespace
+
+// One word of data: cut to the core's width, with a message when that
+// loses bits.
+TGpasmFrontEnd::TWord TGpasmFrontEnd::DataWord(uint32_t value) const {
+  TWord w;
+  w.address = pc;
+  const uint32_t mask = (1u << processor.Info().wordBits) - 1;
+  value &= 0xFFFF;
+  if ((value & ~mask) != 0)
+    w.diags.push_back(
+        {gmWordTruncated, "Program word too large; truncated to the core's width: " + Hex(value)});
+  w.word = static_cast<uint16_t>(value & mask);
+  return w;
+}
+
+bool TGpasmFrontEnd::Data(TGpDirective d, const std::vector<TGpToken>& tokens, size_t from,
+                          std::vector<TWord>& words) {
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, from, operands)) return false;
+  const int32_t start = pc;
+  const size_t base = words.size();
+  const bool packs7 = d == TGpDirective::Da && processor.Core() == TGpCore::Core14;
+  // The value of an operand at the address of the word it goes to.
+  auto value = [&](const TGpExpr& e, TWord& w) -> int32_t {
+    TGpValue v = Value(e, w.address);
+    if (v.status == TGpEvalStatus::Undefined && !completing) {
+      w.resolved = false;
+      w.undefinedName = v.undefinedName;
+      return 0;
+    }
+    if (v.status == TGpEvalStatus::Undefined)
+      w.diags.push_back(
+          {gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", v.undefinedName.c_str())});
+    else if (v.status == TGpEvalStatus::Error)
+      w.diags.push_back(v.error);
+    return v.Ok() ? v.value : 0;
+  };
+  auto next = [&]() { pc = start + static_cast<int32_t>(words.size() - base); };
+  if (d == TGpDirective::Dt) {
+    const TGpExpansion* dt = TGpExpansions::Builtin().FindSelection("dt", processor.Core());
+    std::vector<std::string> statements;
+    for (const TGpExpr& e : operands) {
+      if (e.IsString()) {
+        for (char c : e.Root().text)
+          statements.push_back(
+              FillStatement(dt->statements[0], {Hex(static_cast<unsigned char>(c))}));
+      } else {
+        statements.push_back(FillStatement(dt->statements[0], {OperandText(e)}));
+      }
+    }
+    return AssembleTexts(statements, words);
+  }
+  if (d == TGpDirective::Db) {
+    // Bytes, two to a word, the first in the high byte.
+    std::vector<std::pair<uint8_t, bool>> bytes;  // the byte, and whether it is known
+    std::string undefinedName;
+    TGpDiags diags;
+    for (const TGpExpr& e : operands) {
+      if (e.IsString()) {
+        for (char c : e.Root().text) bytes.push_back({static_cast<uint8_t>(c), true});
+        if (e.Root().text.empty()) bytes.push_back({0, true});
+        continue;
+      }
+      TWord probe;
+      probe.address = start + static_cast<int32_t>(bytes.size() / 2);
+      probe.undefinedName.clear();
+      int32_t v = value(e, probe);
+      if (!probe.resolved) undefinedName = probe.undefinedName;
+      for (const TGpDiag& x : probe.diags) diags.push_back(x);
+      if (probe.resolved && (v > 0xFF || v < -0xFF))
+        diags.push_back({gmOutOfRange, Format("Argument out of range; its low bits are used: %s "
+                                              "does not fit 8 bits",
+                                              Hex(static_cast<uint32_t>(v)).c_str())});
+      bytes.push_back({static_cast<uint8_t>(v), probe.resolved});
+    }
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+      next();
+      uint32_t high = bytes[i].first, low = i + 1 < bytes.size() ? bytes[i + 1].first : 0;
+      TWord w = DataWord((high << 8) | low);
+      w.resolved = bytes[i].second && (i + 1 >= bytes.size() || bytes[i + 1].second);
+      if (!w.resolved) w.undefinedName = undefinedName;
+      if (i == 0) w.diags.insert(w.diags.begin(), diags.begin(), diags.end());
+      words.push_back(std::move(w));
+    }
+    pc = start;
+    return true;
+  }
+  for (const TGpExpr& e : operands) {
+    if (e.IsString() && d != TGpDirective::De) {
+      // Two characters to a word, the first in the high byte; seven bits
+      // each in DA on the 14-bit core.
+      const std::string& chars = e.Root().text;
+      for (size_t i = 0; i < chars.size(); i += 2) {
+        next();
+        uint32_t a = static_cast<unsigned char>(chars[i]);
+        uint32_t b = i + 1 < chars.size() ? static_cast<unsigned char>(chars[i + 1]) : 0;
+        words.push_back(packs7 ? DataWord(((a & 0x7F) << 7) | (b & 0x7F)) : DataWord((a << 8) | b));
+      }
+      continue;
+    }
+    if (e.IsString()) {
+      // DE: a word for each character.
+      for (char c : e.Root().text) {
+        next();
+        words.push_back(DataWord(static_cast<unsigned char>(c)));
+      }
+      continue;
+    }
+    next();
+    TWord probe;
+    probe.address = pc;
+    int32_t v = value(e, probe);
+    TWord w = DataWord(static_cast<uint32_t>(v));
+    w.resolved = probe.resolved;
+    w.undefinedName = probe.undefinedName;
+    w.diags.insert(w.diags.begin(), probe.diags.begin(), probe.diags.end());
+    if (!w.resolved) w.diags.clear();
+    words.push_back(std::move(w));
+  }
+  pc = start;
+  return true;
+}
+
+// FILL value, count, or FILL (instruction), count: count words of it.
+bool TGpasmFrontEnd::Fill(const std::vector<TGpToken>& tokens, size_t from,
+                          std::vector<TWord>& words, std::string& record) {
+  // An instruction in parentheses is assembled at each address.
+  std::string instruction;
+  size_t countAt = from;
+  if (tokens[from].Is(TGpTok::LParen) && tokens[from + 1].Is(TGpTok::Name) &&
+      IsInstructionWord(tokens[from + 1].text)) {
+    int level = 0;
+    size_t close = from;
+    for (; !tokens[close].Is(TGpTok::End); ++close) {
+      if (tokens[close].Is(TGpTok::LParen)) ++level;
+      if (tokens[close].Is(TGpTok::RParen) && --level == 0) break;
+    }
+    if (!tokens[close].Is(TGpTok::RParen) || !tokens[close + 1].Is(TGpTok::Comma)) {
+      Report(gmSyntaxError, "Syntax error", tokens[from].column);
+      return false;
+    }
+    std::vector<TGpToken> inner(tokens.begin() + static_cast<std::ptrdiff_t>(from + 1),
+                                tokens.begin() + static_cast<std::ptrdiff_t>(close));
+    inner.push_back(tokens[close]);
+    inner.back().kind = TGpTok::End;
+    std::vector<TGpExpr> operands;
+    if (!ParseOperands(inner, 1, operands)) return false;
+    instruction = CanonicalText(inner[0].text, operands);
+    countAt = close + 2;
+  } else {
+    TGpParser parser(tokens, from);
+    TGpDiags diags;
+    TGpExpr e = parser.Parse(diags);
+    ReportAll(diags);
+    if (e.Empty()) return false;
+    if (!parser.Accept(TGpTok::Comma)) {
+      Report(gmMissingArgument, "Missing argument(s)");
+      return false;
+    }
+    instruction = "dw " + OperandText(e);
+    countAt = parser.Position();
+  }
+  std::optional<int32_t> count = ValueNow(tokens, countAt);
+  if (!count) return false;
+  if (*count < 0 || *count > 0x10000) {
+    Report(gmIllegalArgument, Format("FILL of %d words", static_cast<int>(*count)));
+    return false;
+  }
+  record = "fill (" + instruction + ")," + Hex(static_cast<uint32_t>(*count));
+  std::vector<std::string> statements(static_cast<size_t>(*count), instruction);
+  return AssembleTexts(statements, words);
+}
+
+}  // namespace asmlib::gpasm

@@ -1,0 +1,738 @@
+// The directives: one case each in Directive, one function each below.
+#include <climits>
+
+#include "assembler/assemble.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "gpasm/directive_table.h"
+#include "gpasm/gpasm_front_end.h"
+#include "gpasm/numbers.h"
+#include "output/files.h"
+#include "output/listing.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib::gpasm {
+
+namespace {
+
+// Words RES and FILL write at most, and the most a program has.
+constexpr int32_t kMaxWords = 0x10000;
+
+std::string Upper(std::string text) { return ToUpper(std::move(text)); }
+
+// The operand words of ERRORLEVEL and LIST: each a run of tokens up to a
+// comma, spelled as written.
+std::vector<std::string> OptionWords(const std::vector<TGpToken>& tokens, size_t from) {
+  std::vector<std::string> words(1);
+  for (size_t i = from; !tokens[i].Is(TGpTok::End); ++i) {
+    if (tokens[i].Is(TGpTok::Comma)) {
+      words.emplace_back();
+      continue;
+    }
+    words.back() += tokens[i].Is(TGpTok::String) ? "\"" + tokens[i].text + "\"" : tokens[i].text;
+  }
+  if (words.size() == 1 && words[0].empty()) words.clear();
+  return words;
+}
+
+}  // namespace
+
+void TGpasmFrontEnd::Directive(TGpDirective d, const std::string& text,
+                               std::vector<TGpToken>& tokens, const TClassified& c) {
+  const size_t from = c.operands;
+  switch (LabelUseOf(d)) {
+    case TGpLabelUse::Refused:
+      if (!c.label.empty()) Report(gmIllegalLabel, "A label is not allowed here", c.labelColumn);
+      break;
+    case TGpLabelUse::Address:
+      DefineLabel(c, pc);
+      break;
+    case TGpLabelUse::Zero:
+      DefineLabel(c, 0);
+      break;
+    default:
+      break;
+  }
+  using D = TGpDirective;
+  switch (d) {
+    case D::Equ:
+      return DirectiveEqu(text, tokens, c);
+    case D::Set:
+      return DirectiveSet(text, tokens, c);
+    case D::Variable:
+    case D::Constant:
+      return DirectiveVariables(d == D::Constant, text, tokens, from);
+    case D::Cblock:
+      return DirectiveCblock(text, tokens, from);
+    case D::Endc:
+      Report(gmSyntaxError, "ENDC without CBLOCK");
+      return ListPlain(text);
+    case D::Org:
+      return DirectiveOrg(text, tokens, c);
+    case D::Res:
+      return DirectiveRes(text, tokens, from);
+    case D::Dw:
+    case D::Db:
+    case D::Da:
+    case D::Dt:
+    case D::Data:
+    case D::De:
+    case D::Fill:
+    case D::Banksel:
+    case D::Pagesel:
+    case D::Pageselw:
+    case D::Bankisel:
+      return WordsOf(Upper(tokens[c.op].text), d, text, tokens, from);
+    case D::Config:
+      return DirectiveConfig(text, tokens, from);
+    case D::ConfigSettings:
+      return DirectiveConfigSettings(text, tokens, from);
+    case D::Idlocs:
+      return DirectiveIdlocs(text, tokens, from);
+    case D::Maxram:
+      return DirectiveMaxram(text, tokens, c);
+    case D::Badram:
+      return DirectiveBadram(text, tokens, from);
+    case D::Maxrom:
+      ValueNow(tokens, from);
+      return ListPlain(text);
+    case D::Badrom:
+      Report(gmUnsupportedBadrom, "__BADROM is not supported; it is ignored");
+      return ListPlain(text);
+    case D::Errorlevel:
+      return DirectiveErrorlevel(text, tokens, from);
+    case D::List:
+      return DirectiveList(text, tokens, from);
+    case D::Processor:
+      return DirectiveProcessor(text, tokens, from);
+    case D::Radix:
+      return DirectiveRadix(text, tokens, from);
+    case D::Messg:
+    case D::Error:
+      return DirectiveMessage(d == D::Error, text, tokens, from);
+    case D::Title:
+    case D::Subtitle:
+      return DirectiveTitle(d == D::Subtitle, text, tokens, from);
+    case D::Nolist:
+    case D::Page:
+    case D::Space:
+    case D::Expand:
+    case D::Noexpand:
+      // Listing controls: the listing shows every line.
+      return ListPlain(text);
+    case D::Macro:
+      return DirectiveMacro(text, c);
+    case D::Endm:
+      Report(gmUnmatchedEndm, "ENDM without MACRO");
+      return ListPlain(text);
+    case D::Exitm:
+      return DirectiveExitm(text);
+    case D::Local:
+      if (!InMacro()) Report(gmUnknownOpcode, "LOCAL outside a macro");
+      return ListPlain(text);
+    case D::While:
+      return DirectiveWhile(text, tokens, from);
+    case D::Endw:
+      Report(gmIllegalCondition, "ENDW without WHILE");
+      return ListPlain(text);
+    case D::End:
+      return DirectiveEnd(text);
+    case D::Relocatable:
+      Report(0, Format("%s is relocatable code, which picmac does not assemble: it assembles "
+                       "absolute programs",
+                       Upper(tokens[c.op].text).c_str()));
+      return ListPlain(text);
+    case D::DebugInfo:
+      Report(0, Format("%s is debugging information of object modules, which picmac does not "
+                       "assemble",
+                       tokens[c.op].text.c_str()));
+      return ListPlain(text);
+    case D::Pic18Only:
+      Report(0, Format("%s is a directive of the PIC18 core", Upper(tokens[c.op].text).c_str()));
+      return ListPlain(text);
+    default:
+      // The conditionals, #define, #undefine and INCLUDE were read as text.
+      Report(gmSyntaxError, "Syntax error");
+      return ListPlain(text);
+  }
+}
+
+// A statement whose words are its work: data, FILL, selection.
+void TGpasmFrontEnd::WordsOf(const std::string& op, TGpDirective d, const std::string& text,
+                             std::vector<TGpToken>& tokens, size_t from) {
+  if (!processor.Known()) {
+    Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
+    return ListPlain(text);
+  }
+  std::vector<TWord> words;
+  std::string record;
+  if (!StatementWords(op, d, tokens, from, words, record)) return ListPlain(text);
+  EmitWords(text, record, words);
+}
+
+// name EQU expr: a constant; one that names what is not defined yet is
+// settled at the END.
+void TGpasmFrontEnd::DirectiveEqu(const std::string& text, std::vector<TGpToken>& tokens,
+                                  const TClassified& c) {
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, c.operands, operands)) return ListPlain(text);
+  if (operands.size() != 1) {
+    Report(operands.empty() ? gmMissingArgument : gmTooManyArguments,
+           operands.empty() ? "Missing argument(s)" : "Too many arguments");
+    return ListPlain(text);
+  }
+  if (operands[0].IsString()) {
+    Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", operands[0].Root().text.c_str()));
+    return ListValue(text, 0);
+  }
+  TGpValue v = Value(operands[0], pc);
+  if (v.status == TGpEvalStatus::Undefined && !c.label.empty()) {
+    const std::string name = LocalName(c.label);
+    if (ctx.mSymbols->IsIdentInTable(name, definedSymbol) != -1 || deferredByName.count(name)) {
+      Report(gmDuplicateLabel, Format("\"%s\" is defined twice", c.label.c_str()), 0);
+      return ListValue(text, 0);
+    }
+    deferredByName[name] = deferred.size();
+    TDeferred later;
+    later.name = name;
+    later.value = operands[0];
+    for (TGpNode& n : later.value.nodes)
+      if (n.kind == TGpNodeKind::Name) n.text = LocalName(n.text);
+    later.file = statementFile;
+    later.line = statementLine;
+    deferred.push_back(std::move(later));
+    ctx.mFiles->PassFile().WriteStatement("E " + name + "\n");
+    ctx.mAss->SetStatus(stUnresolved);
+    ctx.mPage->PrintSymDef(text + "\n", 0);
+    ctx.mAss->SetStatus(stOk);
+    return;
+  }
+  if (!v.Ok()) {
+    ReportValue(v, tokens[c.operands].column);
+    return ListValue(text, 0);
+  }
+  if (!c.label.empty()) DefineSymbol(c.label, v.value, true, 0, symConstant);
+  ListValue(text, v.value);
+}
+
+// name SET expr: a variable, given a value that must be known here.
+void TGpasmFrontEnd::DirectiveSet(const std::string& text, std::vector<TGpToken>& tokens,
+                                  const TClassified& c) {
+  std::optional<int32_t> v = ValueNow(tokens, c.operands);
+  if (!v) return ListValue(text, 0);
+  if (c.label.empty())
+    Report(gmSyntaxError, "SET names no variable");
+  else
+    DefineSymbol(c.label, *v, false, 0, symVariable);
+  ListValue(text, *v);
+}
+
+// VARIABLE n1 [= expr], ...   CONSTANT n1 = expr, ...
+void TGpasmFrontEnd::DirectiveVariables(bool constants, const std::string& text,
+                                        std::vector<TGpToken>& tokens, size_t from) {
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, from, operands)) return ListPlain(text);
+  if (operands.empty()) Report(gmMissingArgument, "Missing argument(s)");
+  int32_t shown = 0;
+  for (const TGpExpr& e : operands) {
+    const TGpNode& root = e.Root();
+    if (root.kind == TGpNodeKind::Name && !constants) {
+      DefineSymbol(root.text, 0, false, root.column, symVariable);
+      continue;
+    }
+    if (root.kind != TGpNodeKind::Binary || root.op != TGpTok::Assign ||
+        e.At(root.left).kind != TGpNodeKind::Name) {
+      Report(gmSyntaxError, "Syntax error: NAME = VALUE expected", root.column);
+      continue;
+    }
+    std::optional<int32_t> v = ValueNow(e.Subtree(root.right), root.column);
+    if (!v) continue;
+    if (&e == &operands.front()) shown = *v;
+    DefineSymbol(e.At(root.left).text, *v, constants, root.column,
+                 constants ? symConstant : symVariable);
+  }
+  ListValue(text, shown);
+}
+
+// name = expr, name += expr, ..., name ++, name --: a variable.
+void TGpasmFrontEnd::Assignment(const std::string& text, std::vector<TGpToken>& tokens,
+                                const TClassified& c) {
+  const TGpTok op = tokens[1].kind;
+  int32_t value = 1;
+  if (op != TGpTok::Incr && op != TGpTok::Decr) {
+    std::optional<int32_t> v = ValueNow(tokens, 2);
+    if (!v) return ListValue(text, 0);
+    value = *v;
+  } else if (!tokens[2].Is(TGpTok::End)) {
+    Report(gmSyntaxError, "Syntax error", tokens[2].column);
+    return ListValue(text, 0);
+  }
+  if (op != TGpTok::Assign) {
+    std::optional<int32_t> old = Lookup(c.label);
+    if (!old) {
+      Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", c.label.c_str()), 0);
+      return ListValue(text, 0);
+    }
+    static const std::pair<TGpTok, TGpTok> kBinary[] = {
+        {TGpTok::AddAssign, TGpTok::Plus},    {TGpTok::SubAssign, TGpTok::Minus},
+        {TGpTok::MulAssign, TGpTok::Star},    {TGpTok::DivAssign, TGpTok::Slash},
+        {TGpTok::ModAssign, TGpTok::Percent}, {TGpTok::ShlAssign, TGpTok::Shl},
+        {TGpTok::ShrAssign, TGpTok::Shr},     {TGpTok::AndAssign, TGpTok::Amp},
+        {TGpTok::OrAssign, TGpTok::Pipe},     {TGpTok::XorAssign, TGpTok::Caret},
+        {TGpTok::Incr, TGpTok::Plus},         {TGpTok::Decr, TGpTok::Minus},
+    };
+    TGpTok binary = TGpTok::Plus;
+    for (const auto& [assign, b] : kBinary)
+      if (assign == op) binary = b;
+    bool ok = true;
+    value = ApplyBinary(binary, *old, value, ok);
+    if (!ok) {
+      Report(gmDivideByZero, "Divide by zero");
+      return ListValue(text, 0);
+    }
+  }
+  DefineSymbol(c.label, value, false, 0, symVariable);
+  ListValue(text, value);
+}
+
+// CBLOCK [expr] ... ENDC: the names of the lines between take consecutive
+// addresses; name:n takes n.
+void TGpasmFrontEnd::DirectiveCblock(const std::string& text, std::vector<TGpToken>& tokens,
+                                     size_t from) {
+  if (!tokens[from].Is(TGpTok::End)) {
+    std::optional<int32_t> start = ValueNow(tokens, from);
+    if (start) cblockNext = *start;
+  }
+  inCblock = true;
+  ListPlain(text);
+}
+
+void TGpasmFrontEnd::CblockLine(const std::string& text, std::vector<TGpToken>& tokens) {
+  size_t i = 0;
+  bool first = true;
+  int32_t shown = cblockNext;
+  while (!tokens[i].Is(TGpTok::End)) {
+    if (!tokens[i].Is(TGpTok::Name)) {
+      Report(gmSyntaxError, "Syntax error", tokens[i].column);
+      return ListPlain(text);
+    }
+    const TGpToken& name = tokens[i++];
+    int32_t size = 1;
+    if (tokens[i].Is(TGpTok::Colon)) {
+      TGpParser parser(tokens, i + 1);
+      TGpDiags diags;
+      TGpExpr e = parser.Parse(diags);
+      ReportAll(diags);
+      if (e.Empty()) return ListPlain(text);
+      std::optional<int32_t> n = ValueNow(e, tokens[i + 1].column);
+      if (!n) return ListPlain(text);
+      size = *n;
+      i = parser.Position();
+    }
+    if (first) shown = cblockNext;
+    first = false;
+    DefineSymbol(name.text, cblockNext, true, name.column, symConstant);
+    cblockNext += size;
+    if (tokens[i].Is(TGpTok::Comma)) {
+      ++i;
+    } else if (!tokens[i].Is(TGpTok::End)) {
+      Report(gmSyntaxError, "Syntax error", tokens[i].column);
+      return ListPlain(text);
+    }
+  }
+  if (first) return ListPlain(text);
+  ListValue(text, shown);
+}
+
+// ORG expr: the location counter; a label names the new address.
+void TGpasmFrontEnd::DirectiveOrg(const std::string& text, std::vector<TGpToken>& tokens,
+                                  const TClassified& c) {
+  std::optional<int32_t> address = ValueNow(tokens, c.operands);
+  if (address) SetOrigin(*address);
+  DefineLabel(c, pc);
+  ListAddress(text);
+}
+
+// RES n: n words, written with the value of erased memory.
+void TGpasmFrontEnd::DirectiveRes(const std::string& text, std::vector<TGpToken>& tokens,
+                                  size_t from) {
+  std::optional<int32_t> count = ValueNow(tokens, from);
+  if (!count) return ListPlain(text);
+  if (*count < 0 || *count > kMaxWords) {
+    Report(gmIllegalArgument, Format("RES of %d words", static_cast<int>(*count)));
+    return ListPlain(text);
+  }
+  std::vector<TWord> words(static_cast<size_t>(*count));
+  const uint16_t blank = static_cast<uint16_t>((1u << processor.Info().wordBits) - 1);
+  for (size_t i = 0; i < words.size(); ++i) {
+    words[i].address = pc + static_cast<int32_t>(i);
+    words[i].word = blank;
+  }
+  EmitWords(text, "", words);
+}
+
+// __CONFIG [address,] expr and __FUSES: the configuration word.
+void TGpasmFrontEnd::DirectiveConfig(const std::string& text, std::vector<TGpToken>& tokens,
+                                     size_t from) {
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, from, operands)) return ListPlain(text);
+  if (operands.empty() || operands.size() > 2) {
+    Report(operands.empty() ? gmMissingArgument : gmTooManyArguments,
+           operands.empty() ? "Missing argument(s)" : "Too many arguments");
+    return ListPlain(text);
+  }
+  int32_t address = processor.Known() ? processor.Info().configAddress : 0;
+  if (operands.size() == 2) {
+    std::optional<int32_t> a = ValueNow(operands[0], tokens[from].column);
+    if (!a) return ListPlain(text);
+    address = *a;
+  }
+  std::optional<int32_t> v = ValueNow(operands.back(), tokens[from].column);
+  if (!v) return ListPlain(text);
+  WriteConfigWord(text, address, static_cast<uint32_t>(*v));
+}
+
+// CONFIG NAME=VALUE, ...: each setting's header name _NAME_VALUE applied to
+// the word, which starts with every bit set.
+void TGpasmFrontEnd::DirectiveConfigSettings(const std::string& text, std::vector<TGpToken>& tokens,
+                                             size_t from) {
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, from, operands)) return ListPlain(text);
+  if (operands.empty()) {
+    Report(gmMissingArgument, "Missing argument(s)");
+    return ListPlain(text);
+  }
+  const uint32_t all = processor.Known() ? (1u << processor.Info().wordBits) - 1 : 0xFFFF;
+  uint32_t word = configWord ? *configWord : all;
+  for (const TGpExpr& e : operands) {
+    const TGpNode& root = e.Root();
+    if (root.kind != TGpNodeKind::Binary || root.op != TGpTok::Assign ||
+        e.At(root.left).kind != TGpNodeKind::Name) {
+      Report(gmSyntaxError, "Syntax error: NAME=VALUE expected", root.column);
+      return ListPlain(text);
+    }
+    const TGpNode& value = e.At(root.right);
+    std::string setting = value.kind == TGpNodeKind::Name     ? value.text
+                          : value.kind == TGpNodeKind::Number ? DecimalText(value.value)
+                                                              : std::string();
+    const std::string name = "_" + Upper(e.At(root.left).text) + "_" + Upper(setting);
+    std::optional<int32_t> bits = Lookup(name);
+    if (!bits) {
+      Report(gmUnknownOpcode,
+             Format("%s=%s is not a setting of this processor's configuration word (its header "
+                    "names them as %s)",
+                    e.At(root.left).text.c_str(), setting.c_str(), name.c_str()),
+             root.column);
+      return ListPlain(text);
+    }
+    word &= static_cast<uint32_t>(*bits);
+  }
+  WriteConfigWord(text, processor.Known() ? processor.Info().configAddress : 0, word);
+}
+
+// The configuration word goes to the object file at the END, once.
+void TGpasmFrontEnd::WriteConfigWord(const std::string& text, int32_t address, uint32_t value) {
+  if (!processor.Known()) {
+    Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
+    return ListPlain(text);
+  }
+  const uint32_t mask = (1u << processor.Info().wordBits) - 1;
+  configAddress = address;
+  configWord = value & mask;
+  ctx.mAss->SetPC(static_cast<int16_t>(address));
+  ctx.mAss->SetStatus(stOk);
+  ctx.mPage->PrintInstruction(text + "\n", static_cast<uint16_t>(*configWord));
+  ctx.mAss->SetPC(static_cast<int16_t>(pc));
+}
+
+// __IDLOCS expr: the four ID words, from the four hex digits of the value.
+void TGpasmFrontEnd::DirectiveIdlocs(const std::string& text, std::vector<TGpToken>& tokens,
+                                     size_t from) {
+  std::optional<int32_t> v = ValueNow(tokens, from);
+  if (!v) return ListPlain(text);
+  if (!processor.Known() || processor.Info().idAddress == 0) {
+    Report(gmIllegalArgument, "This processor has no ID locations");
+    return ListPlain(text);
+  }
+  const int32_t back = pc;
+  SetOrigin(processor.Info().idAddress);
+  std::vector<TWord> words(4);
+  for (int i = 0; i < 4; ++i) {
+    words[static_cast<size_t>(i)].program = false;
+    words[static_cast<size_t>(i)].address = pc + i;
+    words[static_cast<size_t>(i)].word =
+        static_cast<uint16_t>((static_cast<uint32_t>(*v) >> (12 - 4 * i)) & 0xF);
+  }
+  EmitWords(text, "", words);
+  SetOrigin(back);
+}
+
+// __MAXRAM expr: the last RAM address; a label names it.
+void TGpasmFrontEnd::DirectiveMaxram(const std::string& text, std::vector<TGpToken>& tokens,
+                                     const TClassified& c) {
+  std::optional<int32_t> v = ValueNow(tokens, c.operands);
+  if (!v) return ListPlain(text);
+  TContext next = Context();
+  next.maxRam = *v;
+  ChangeContext(next);
+  processor.SetMaxRam(*v);
+  DefineLabel(c, *v);
+  ListValue(text, *v);
+}
+
+// __BADRAM a[-b], ...: registers that are not there.
+void TGpasmFrontEnd::DirectiveBadram(const std::string& text, std::vector<TGpToken>& tokens,
+                                     size_t from) {
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, from, operands)) return ListPlain(text);
+  TContext next = Context();
+  for (const TGpExpr& e : operands) {
+    const TGpNode& root = e.Root();
+    std::optional<int32_t> first, last;
+    if (root.kind == TGpNodeKind::Binary && root.op == TGpTok::Minus) {
+      first = ValueNow(e.Subtree(root.left), root.column);
+      last = ValueNow(e.Subtree(root.right), root.column);
+    } else {
+      first = last = ValueNow(e, root.column);
+    }
+    if (!first || !last) continue;
+    next.badRam.emplace_back(*first, *last);
+    processor.AddBadRam(*first, *last);
+  }
+  ChangeContext(next);
+  ListPlain(text);
+}
+
+// ERRORLEVEL 0|1|2|-n|+n, ...
+void TGpasmFrontEnd::DirectiveErrorlevel(const std::string& text, std::vector<TGpToken>& tokens,
+                                         size_t from) {
+  TContext next = Context();
+  for (const std::string& w : OptionWords(tokens, from))
+    if (!next.filter.Apply(w)) Report(gmIllegalArgument, Format("Illegal argument: %s", w.c_str()));
+  ChangeContext(next);
+  ListPlain(text);
+}
+
+// LIST option, ...: P= the processor, R= the radix, W= the message level;
+// the listing's options are taken and change nothing.
+void TGpasmFrontEnd::DirectiveList(const std::string& text, std::vector<TGpToken>& tokens,
+                                   size_t from) {
+  for (const std::string& w : OptionWords(tokens, from)) {
+    size_t equals = w.find('=');
+    const std::string key = Upper(w.substr(0, equals));
+    const std::string value = equals == std::string::npos ? "" : w.substr(equals + 1);
+    if (key == "P") {
+      SelectProcessor(value, -1);
+    } else if (key == "R") {
+      if (std::optional<int> r = RadixFromName(value))
+        radix = *r;
+      else
+        Report(gmIllegalArgument, Format("Illegal argument: %s", w.c_str()));
+    } else if (key == "W") {
+      TContext next = Context();
+      if (!next.filter.Apply(value)) Report(gmIllegalArgument, "Illegal argument: " + w);
+      ChangeContext(next);
+    } else if (key == "PE") {
+      Report(0, "LIST PE= is for the PIC18 core");
+    } else if (key == "F" || key == "N" || key == "C" || key == "B" || key == "ST" || key == "MM" ||
+               key == "X" || key == "T" || key == "M" || key == "FREE" || key == "FIXED") {
+      // Hex formats and the listing's layout: the command line chooses them.
+    } else {
+      Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", w.c_str()));
+    }
+  }
+  ListPlain(text);
+}
+
+// PROCESSOR name
+void TGpasmFrontEnd::DirectiveProcessor(const std::string& text, std::vector<TGpToken>& tokens,
+                                        size_t from) {
+  std::vector<std::string> words = OptionWords(tokens, from);
+  if (words.size() != 1)
+    Report(gmMissingArgument, "Missing argument(s)");
+  else
+    SelectProcessor(words[0], tokens[from].column);
+  ListPlain(text);
+}
+
+// RADIX hex|dec|oct
+void TGpasmFrontEnd::DirectiveRadix(const std::string& text, std::vector<TGpToken>& tokens,
+                                    size_t from) {
+  std::vector<std::string> words = OptionWords(tokens, from);
+  std::optional<int> r = words.size() == 1 ? RadixFromName(words[0]) : std::nullopt;
+  if (r)
+    radix = *r;
+  else
+    Report(gmIllegalArgument, "Illegal argument: RADIX takes hex, dec or oct");
+  ListPlain(text);
+}
+
+// MESSG "text" and ERROR "text"
+void TGpasmFrontEnd::DirectiveMessage(bool error, const std::string& text,
+                                      std::vector<TGpToken>& tokens, size_t from) {
+  std::string message;
+  if (tokens[from].Is(TGpTok::String)) message = tokens[from].text;
+  if (error)
+    Report(gmUserError, "ERROR: " + message);
+  else
+    Report(gmUserMessage, "MESSAGE: " + message);
+  ListPlain(text);
+}
+
+// TITLE "text" and SUBTITLE "text": the listing's page headings.
+void TGpasmFrontEnd::DirectiveTitle(bool subtitle, const std::string& text,
+                                    std::vector<TGpToken>& tokens, size_t from) {
+  if (tokens[from].Is(TGpTok::String)) {
+    if (subtitle)
+      ctx.mPage->SetSubtitle(tokens[from].text);
+    else
+      ctx.mPage->SetTitle(tokens[from].text);
+  }
+  ListAddress(text);
+}
+
+// name MACRO p1, p2, ...: the body follows to its ENDM.
+void TGpasmFrontEnd::DirectiveMacro(const std::string& text, const TClassified& c) {
+  if (c.label.empty()) {
+    Report(gmSyntaxError, "MACRO needs a name in column 1");
+    return ListPlain(text);
+  }
+  ListPlain(text);
+  collection = TCollection();
+  collection.active = true;
+  collection.macro.name = c.label;
+  collection.macro.file = statementFile;
+  collection.macro.line = statementLine;
+  for (const std::string& p : SplitMacroArguments(std::string_view(text).substr(c.rawOperands)))
+    collection.macro.params.push_back(p);
+}
+
+// WHILE expr: the body follows to its ENDW.
+void TGpasmFrontEnd::DirectiveWhile(const std::string& text, std::vector<TGpToken>& tokens,
+                                    size_t from) {
+  ListPlain(text);
+  collection = TCollection();
+  collection.active = true;
+  collection.isWhile = true;
+  collection.macro.file = statementFile;
+  collection.line = statementLine;
+  const size_t start = static_cast<size_t>(tokens[from].column);
+  collection.condition = text.substr(std::min(start, text.size()));
+  collection.condition.erase(TGpLexer::CommentStart(collection.condition));
+}
+
+bool TGpasmFrontEnd::InMacro() const {
+  for (const TFrame& f : frames)
+    if (!f.isWhile) return true;
+  return false;
+}
+
+// EXITM: the innermost macro expansion ends here.
+void TGpasmFrontEnd::DirectiveExitm(const std::string& text) {
+  if (!InMacro()) {
+    Report(gmUnknownOpcode, "EXITM outside a macro");
+    return ListPlain(text);
+  }
+  ListPlain(text);
+  while (frames.back().isWhile) frames.pop_back();
+  conditionals.CloseDownTo(frames.back().conditionalDepth);
+  frames.pop_back();
+}
+
+// A macro's call: its arguments stand for its parameters in its body.
+void TGpasmFrontEnd::CallMacro(const TGpMacro& macro, const std::string& text,
+                               const TClassified& c) {
+  DefineLabel(c, pc);
+  std::vector<std::string> args =
+      SplitMacroArguments(std::string_view(text).substr(std::min(c.rawOperands, text.size())));
+  bool ok = false;
+  if (args.size() > macro.params.size())
+    Report(gmTooManyArguments, "Too many arguments");
+  else if (args.size() < macro.params.size())
+    Report(gmMissingArgument, "Missing argument(s)");
+  else if (frames.size() >= kMaxFrames)
+    Report(gmIllegalNesting, "Macros and WHILE loops nest too deep");
+  else
+    ok = true;
+  if (c.label.empty())
+    ListPlain(text);
+  else
+    ListAddress(text);
+  if (!ok) return;
+  TFrame f;
+  f.file = macro.file;
+  f.conditionalDepth = conditionals.Depth();
+  TGpWordMap words;
+  for (size_t i = 0; i < macro.params.size(); ++i) words.emplace_back(macro.params[i], args[i]);
+  for (const std::string& local : LocalNames(macro.body))
+    f.locals.emplace_back(local, local + "#L" + std::to_string(++localCounter));
+  f.lines.reserve(macro.body.size());
+  for (const TGpBodyLine& line : macro.body)
+    f.lines.push_back({words.empty() ? line.text : SubstituteWords(line.text, words), line.line});
+  frames.push_back(std::move(f));
+}
+
+// END: what pass 1 leaves open is closed, deferred constants are settled,
+// the configuration word is written.
+void TGpasmFrontEnd::DirectiveEnd(const std::string& text) {
+  ListPlain(text);
+  ended = true;
+  ctx.mAss->endOfPass1 = 1;
+  if (conditionals.Depth() != 0) Report(gmExpectedEndif, "ENDIF expected before END");
+  if (inCblock) Report(gmSyntaxError, "ENDC expected before END");
+  if (configWord) {
+    ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(configAddress));
+    ctx.mFiles->PassFile().WriteWord(static_cast<uint16_t>(*configWord));
+    ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(pc));
+  }
+  SettleDeferred();
+  // A word that needs a name never defined.
+  for (const TNameUse& use : undefinedInWords) {
+    if (ctx.mSymbols->IsIdentInTable(use.name, definedSymbol) != -1) continue;
+    Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", use.name.c_str()));
+    ReportAt(use.file, use.line);
+  }
+  undefinedInWords.clear();
+  // A condition that named what was defined only further down.
+  for (const TNameUse& use : undefinedAtIfdef) {
+    int16_t row = ctx.mSymbols->IsIdentInTable(use.name, definedSymbol);
+    if (row == -1 || ctx.mSymbols->EntryAt(row).key == symVariable) continue;
+    Report(0, Format("\"%s\" is defined after this IFDEF or IFNDEF, which decides where it "
+                     "stands: it names nothing defined yet (gpasm would see the later "
+                     "definition in its second pass)",
+                     use.name.c_str()));
+    ReportAt(use.file, use.line);
+  }
+}
+
+// The constants whose EQU named what was defined later: as many as can be
+// are given their values; the others name what is never defined.
+void TGpasmFrontEnd::SettleDeferred() {
+  for (bool progress = true; progress && !deferred.empty();) {
+    progress = false;
+    for (auto it = deferred.begin(); it != deferred.end();) {
+      TGpValue v = Value(it->value, 0);
+      if (v.status == TGpEvalStatus::Undefined) {
+        ++it;
+        continue;
+      }
+      if (!v.Ok()) Report(v.error);
+      if (ctx.mSymbols->IsIdentInTable(it->name, definedSymbol) != -1)
+        Report(gmDuplicateLabel, Format("\"%s\" is defined twice", it->name.c_str()));
+      else
+        ctx.mSymbols->AddIdentToTable(it->name, v.Ok() ? v.value : 0, symConstant);
+      ReportAt(it->file, it->line);
+      it = deferred.erase(it);
+      progress = true;
+    }
+  }
+  for (const TDeferred& d : deferred) {
+    TGpValue v = Value(d.value, 0);
+    Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", v.undefinedName.c_str()));
+    ReportAt(d.file, d.line);
+    ctx.mSymbols->AddIdentToTable(d.name, 0, symConstant);
+  }
+  deferred.clear();
+}
+
+}  // namespace asmlib::gpasm

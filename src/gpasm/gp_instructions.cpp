@@ -1,0 +1,300 @@
+// Instructions: operands laid over the mnemonic's bit template with the
+// syntax's checks of every field (its warnings and messages), and the
+// statements that stand for several instructions: pseudo-instructions,
+// bank and page selection, and the long jumps.
+#include <cstring>
+
+#include "assembler/assemble.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "gpasm/directive_table.h"
+#include "gpasm/expansions.h"
+#include "gpasm/gpasm_front_end.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib::gpasm {
+
+namespace {
+
+int RunWidth(const std::string& field, char letter) {
+  int width = 0;
+  for (char c : field) width += c == letter ? 1 : 0;
+  return width;
+}
+
+int32_t Mask(int32_t value, int width) {
+  if (width >= 32) return value;
+  return static_cast<int32_t>(static_cast<uint32_t>(value) & ((1u << width) - 1));
+}
+
+bool IsDestinationName(const TGpExpr& e, int32_t& value) {
+  if (!e.IsName()) return false;
+  const std::string& n = e.Root().text;
+  if (n == "w" || n == "W") {
+    value = 0;
+    return true;
+  }
+  if (n == "f" || n == "F") {
+    value = 1;
+    return true;
+  }
+  return false;
+}
+
+std::string Hex(int32_t v) { return Format("0x%X", static_cast<unsigned>(v)); }
+
+}  // namespace
+
+bool TGpasmFrontEnd::Instruction(const std::string& mnemonic, const std::vector<TGpToken>& tokens,
+                                 size_t from, std::vector<TWord>& words) {
+  TSymbolTable& symbols = *ctx.mSymbols;
+  const tagMnemonic& m = symbols.OpcodeAt(symbols.IsIdentInTable(mnemonic, opcodeSymbol));
+  if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, processor.Core()))
+    Report(number, "Use of this instruction is not recommended");
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, from, operands)) return false;
+  const char* letters = m.type == 1 ? "" : OperandLetters(m.type);
+  if (letters == nullptr) letters = "";
+  const size_t want = std::strlen(letters);
+  const bool destinationLast = want != 0 && letters[want - 1] == 'd';
+  if (operands.size() > want) {
+    Report(gmTooManyArguments, "Too many arguments");
+    return false;
+  }
+  if (operands.size() < want && !(destinationLast && operands.size() + 1 == want)) {
+    Report(gmMissingArgument, "Missing argument(s)");
+    return false;
+  }
+  TWord w;
+  w.address = pc;
+  TWordTemplate word(m.field, processor.Info().wordBits);
+  for (size_t i = 0; i < want; ++i) {
+    const char letter = letters[i];
+    const int width = RunWidth(m.field, letter);
+    int32_t v = 0;
+    if (i >= operands.size()) {
+      Report(gmDefaultDestination, "Using default destination of 1 (file)");
+      v = 1;
+    } else if (letter == 'd' && IsDestinationName(operands[i], v)) {
+      // W or F, whatever symbols the program has.
+    } else if (operands[i].IsString() && !(letter == 'k' && m.type == 3)) {
+      w.diags.push_back({gmIllegalArgument,
+                         Format("Illegal argument: \"%s\"", operands[i].Root().text.c_str()),
+                         operands[i].Root().column});
+    } else {
+      TGpValue value = Value(operands[i], pc);
+      if (value.status == TGpEvalStatus::Undefined && !completing) {
+        w.resolved = false;
+        w.undefinedName = value.undefinedName;
+      } else if (value.status == TGpEvalStatus::Undefined) {
+        w.diags.push_back({gmUndefinedSymbol,
+                           Format("Symbol not defined: \"%s\"", value.undefinedName.c_str()),
+                           operands[i].Root().column});
+      } else if (value.status == TGpEvalStatus::Error) {
+        w.diags.push_back(value.error);
+      } else {
+        v = value.value;
+        CheckField(m.type, letter, width, v, w.diags);
+      }
+    }
+    word.Fill(letter, static_cast<int16_t>(Mask(v, width)));
+  }
+  w.word = word.Word();
+  words.push_back(std::move(w));
+  return true;
+}
+
+// The syntax's checks of a field's value, before its low bits are kept.
+void TGpasmFrontEnd::CheckField(int16_t type, char letter, int width, int32_t v, TGpDiags& diags) {
+  const int32_t limit = width >= 31 ? INT32_MAX : (1 << width) - 1;
+  auto outOfRange = [&](const std::string& what) {
+    diags.push_back({gmOutOfRange, "Argument out of range; its low bits are used: " + what});
+  };
+  switch (letter) {
+    case 'f':
+    case 'p': {
+      if (type == 7) return;  // TRIS: a port number, kept to its bits as it is
+      if (width < processor.RegisterBits()) {
+        // The 17C4x's 5-bit register field: its registers 0..0x1F of any bank.
+        if ((static_cast<uint32_t>(v) & ~(static_cast<uint32_t>(limit) | 0xF00u)) != 0)
+          outOfRange(Hex(v) + " is not a register of this field");
+        return;
+      }
+      if (int problem = processor.RamProblem(v))
+        diags.push_back(
+            {gmInvalidRam, problem == 1
+                               ? Format("Invalid RAM location: %s is beyond MAXRAM %s",
+                                        Hex(v).c_str(), Hex(processor.MaxRam()).c_str())
+                               : Format("Invalid RAM location: %s is in BADRAM", Hex(v).c_str())});
+      if (processor.OutsideBankZero(v))
+        diags.push_back(
+            {gmNotBankZero, Format("Register %s is not in bank 0; make sure the bank bits are "
+                                   "right",
+                                   Hex(v).c_str())});
+      return;
+    }
+    case 'b':
+      if (v < 0 || v > 7) outOfRange(Format("bit %d is not 0 to 7", static_cast<int>(v)));
+      return;
+    case 'd':
+      if (v != 0 && v != 1) outOfRange(Format("destination %d is not 0 or 1", static_cast<int>(v)));
+      return;
+    case 'k':
+      if (type == 5) return;  // an address: kept to its page in silence
+      [[fallthrough]];
+    default:
+      if (v > limit || v < -limit)
+        outOfRange(
+            Format("%d (%s) does not fit %d bits", static_cast<int>(v), Hex(v).c_str(), width));
+      return;
+  }
+}
+
+// One statement of an expansion, in this syntax, assembled at the location
+// counter onto `words`.
+bool TGpasmFrontEnd::AssembleText(const std::string& statement, std::vector<TWord>& words) {
+  TGpDiags diags;
+  std::vector<TGpToken> tokens = TGpLexer::Scan(statement, radix, diags);
+  ReportAll(diags);
+  if (!tokens[0].Is(TGpTok::Name)) {
+    Report(gmSyntaxError, "Syntax error");
+    return false;
+  }
+  const std::string& op = tokens[0].text;
+  TGpDirective d = FindDirective(op);
+  if (d == TGpDirective::Dw) return Data(d, tokens, 1, words);
+  if (ctx.mSymbols->IsIdentInTable(op, opcodeSymbol) == -1) {
+    Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()));
+    return false;
+  }
+  return Instruction(op, tokens, 1, words);
+}
+
+// Several statements at consecutive addresses, each one's $ its own.
+bool TGpasmFrontEnd::AssembleTexts(const std::vector<std::string>& statements,
+                                   std::vector<TWord>& words) {
+  const int32_t start = pc;
+  bool ok = true;
+  for (const std::string& s : statements) {
+    pc = start + static_cast<int32_t>(words.size());
+    ok = AssembleText(s, words) && ok;
+  }
+  pc = start;
+  return ok;
+}
+
+bool TGpasmFrontEnd::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens,
+                              size_t from, std::vector<TWord>& words) {
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, from, operands)) return false;
+  if (static_cast<int>(operands.size()) > pseudo.maxOperands) {
+    Report(gmTooManyArguments, "Too many arguments");
+    return false;
+  }
+  if (static_cast<int>(operands.size()) < pseudo.minOperands) {
+    Report(gmMissingArgument, "Missing argument(s)");
+    return false;
+  }
+  if (pseudo.special) Report(gmSpecialMnemonic, "Special instruction mnemonic used");
+  // The operands as the statements take them: every known name's value put in.
+  std::vector<std::string> texts;
+  for (const TGpExpr& e : operands) texts.push_back(CanonicalText("", {e}).substr(1));
+  std::vector<std::string> statements;
+  const bool longJump = pseudo.name == "lcall" || pseudo.name == "lgoto";
+  if (longJump) {
+    if (!SelectionStatements("pagesel", operands[0], statements)) return false;
+    if (statements.empty())
+      Report(gmSelectionNotNeeded,
+             "Page or bank selection not needed for this device; no code "
+             "generated");
+  }
+  for (const std::string& s : pseudo.statements) statements.push_back(FillStatement(s, texts));
+  size_t first = words.size();
+  bool ok = AssembleTexts(statements, words);
+  // The page bits of a jump to where is not known yet come in pass 2.
+  if (longJump) MarkUnknown(Value(operands[0], pc), first, words);
+  return ok;
+}
+
+// The statements a selection (BANKSEL, PAGESEL, BANKISEL, PAGESELW) of the
+// address `e` stands for; none when the processor needs none.
+bool TGpasmFrontEnd::SelectionStatements(const std::string& name, const TGpExpr& e,
+                                         std::vector<std::string>& statements) {
+  const TGpExpansions& table = TGpExpansions::Builtin();
+  const std::string text = CanonicalText("", {e}).substr(1);
+  TGpValue v = Value(e, pc);
+  const bool known = v.Ok();
+  if (processor.Core() == TGpCore::Core16) {
+    std::string entry = name;
+    if (name == "banksel" || name == "bankisel")
+      entry = known && (static_cast<uint32_t>(v.value) & 0xFF) < 0x20 ? "sfrbank" : "gprbank";
+    const TGpExpansion* x = table.FindSelection(entry, processor.Core());
+    if (x == nullptr) return true;
+    if (name == "pagesel" || name == "pageselw") Report(gmWRegisterModified, "W register modified");
+    for (const std::string& s : x->statements) statements.push_back(FillStatement(s, {text}));
+    return true;
+  }
+  int bits = 0;
+  if (name == "banksel")
+    bits = processor.BankBits();
+  else if (name == "pagesel" || name == "pageselw")
+    bits = processor.PageBits();
+  else if (name == "bankisel")
+    bits = processor.Core() == TGpCore::Core14 ? 1 : 0;
+  const TGpExpansion* x = bits == 0 ? nullptr : table.FindSelection(name, processor.Core());
+  if (x == nullptr) return true;
+  if (x->firstAddressBit < 0) {
+    for (const std::string& s : x->statements) statements.push_back(FillStatement(s, {text}));
+    return true;
+  }
+  for (int n = 0; n < bits; ++n) {
+    bool set = known && ((static_cast<uint32_t>(v.value) >> (x->firstAddressBit + n)) & 1u) != 0;
+    statements.push_back(FillStatement(x->statements[set ? 0 : 1], {}, n));
+  }
+  return true;
+}
+
+bool TGpasmFrontEnd::Selection(TGpDirective d, const std::vector<TGpToken>& tokens, size_t from,
+                               std::vector<TWord>& words) {
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, from, operands)) return false;
+  if (operands.size() != 1) {
+    Report(operands.empty() ? gmMissingArgument : gmTooManyArguments,
+           operands.empty() ? "Missing argument(s)" : "Too many arguments");
+    return false;
+  }
+  const char* name = d == TGpDirective::Banksel    ? "banksel"
+                     : d == TGpDirective::Bankisel ? "bankisel"
+                     : d == TGpDirective::Pageselw ? "pageselw"
+                                                   : "pagesel";
+  std::vector<std::string> statements;
+  if (!SelectionStatements(name, operands[0], statements)) return false;
+  if (statements.empty()) {
+    Report(gmSelectionNotNeeded,
+           "Page or bank selection not needed for this device; no code generated");
+    return true;
+  }
+  // A selection of an address not known yet takes its words in pass 2.
+  TGpValue v = Value(operands[0], pc);
+  size_t first = words.size();
+  bool ok = AssembleTexts(statements, words);
+  MarkUnknown(v, first, words);
+  return ok;
+}
+
+// The words from `first` on depend on `v`: finished in pass 2 when it is not
+// known yet, and an error when it still is not then.
+void TGpasmFrontEnd::MarkUnknown(const TGpValue& v, size_t first, std::vector<TWord>& words) {
+  if (v.status != TGpEvalStatus::Undefined || first >= words.size()) return;
+  if (completing) {
+    words[first].diags.push_back(
+        {gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", v.undefinedName.c_str())});
+    return;
+  }
+  for (size_t i = first; i < words.size(); ++i) {
+    words[i].resolved = false;
+    words[i].undefinedName = v.undefinedName;
+  }
+}
+
+}  // namespace asmlib::gpasm

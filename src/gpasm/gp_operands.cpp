@@ -1,0 +1,101 @@
+// Operands: parsing a statement's operand list, the values of expressions
+// now or later, names (LOCAL names of an expansion included), and the text
+// a statement is stored with for pass 2.
+#include "common/format.h"
+#include "common/run_context.h"
+#include "gpasm/gpasm_front_end.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib::gpasm {
+
+bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
+                                   std::vector<TGpExpr>& operands) {
+  operands.clear();
+  TGpParser parser(tokens, from);
+  if (parser.AtEnd()) return true;
+  for (;;) {
+    TGpDiags diags;
+    TGpExpr e = parser.Parse(diags);
+    if (e.Empty()) {
+      ReportAll(diags);
+      return false;
+    }
+    ReportAll(diags);
+    operands.push_back(std::move(e));
+    if (parser.AtEnd()) return true;
+    if (!parser.Accept(TGpTok::Comma) || parser.AtEnd()) {
+      Report(gmSyntaxError, "Syntax error", parser.Current().column);
+      return false;
+    }
+  }
+}
+
+TGpValue TGpasmFrontEnd::Value(const TGpExpr& e, int32_t dollar) {
+  return Evaluate(e, *this, dollar);
+}
+
+std::optional<int32_t> TGpasmFrontEnd::ValueNow(const TGpExpr& e, int column) {
+  TGpValue v = Value(e, pc);
+  if (v.Ok()) return v.value;
+  if (v.status == TGpEvalStatus::Undefined)
+    Report(gmUndefinedSymbol,
+           Format("Symbol not defined: \"%s\" (its value is needed here)", v.undefinedName.c_str()),
+           column);
+  else
+    Report(v.error);
+  return std::nullopt;
+}
+
+std::optional<int32_t> TGpasmFrontEnd::ValueNow(const std::vector<TGpToken>& tokens, size_t from) {
+  TGpParser parser(tokens, from);
+  TGpDiags diags;
+  if (parser.AtEnd()) {
+    Report(gmMissingArgument, "Missing argument(s)");
+    return std::nullopt;
+  }
+  TGpExpr e = parser.Parse(diags);
+  ReportAll(diags);
+  if (e.Empty()) return std::nullopt;
+  if (!parser.AtEnd()) {
+    Report(gmSyntaxError, "Syntax error", parser.Current().column);
+    return std::nullopt;
+  }
+  return ValueNow(e, tokens[from].column);
+}
+
+std::string TGpasmFrontEnd::LocalName(const std::string& name) const {
+  for (auto f = frames.rbegin(); f != frames.rend(); ++f) {
+    if (f->isWhile) continue;
+    for (const auto& [local, unique] : f->locals)
+      if (local == name) return unique;
+    break;
+  }
+  return name;
+}
+
+std::optional<int32_t> TGpasmFrontEnd::Lookup(const std::string& name) const {
+  int16_t row = ctx.mSymbols->IsIdentInTable(LocalName(name), definedSymbol);
+  if (row == -1) return std::nullopt;
+  return ctx.mSymbols->EntryAt(row).value;
+}
+
+std::string TGpasmFrontEnd::CanonicalText(const std::string& op,
+                                          const std::vector<TGpExpr>& operands) const {
+  // A name with a value is written as its value; one still without, as
+  // pass 2 must look it up (a LOCAL name by its unique name).
+  std::string text = op;
+  for (size_t i = 0; i < operands.size(); ++i) {
+    text += i == 0 ? " " : ",";
+    TGpExpr e = operands[i];
+    for (TGpNode& n : e.nodes)
+      if (n.kind == TGpNodeKind::Name) n.text = LocalName(n.text);
+    text += ExprText(e, this);
+  }
+  return text;
+}
+
+std::string TGpasmFrontEnd::OperandText(const TGpExpr& e) const {
+  return CanonicalText("", {e}).substr(1);
+}
+
+}  // namespace asmlib::gpasm

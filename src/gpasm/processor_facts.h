@@ -1,0 +1,58 @@
+// What the gpasm syntax needs to know of the selected processor beyond its
+// row of the processor table: its core, its pages and banks (for PAGESEL,
+// BANKSEL, LCALL and LGOTO), its RAM limits (which __MAXRAM and __BADRAM
+// change) and which addresses may hold code.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "asmlib/processors.h"
+#include "gpasm/expansions.h"
+
+namespace asmlib::gpasm {
+
+class TGpProcessorFacts {
+ public:
+  TGpProcessorFacts() = default;
+  explicit TGpProcessorFacts(const TProcessorInfo& info);
+
+  bool Known() const { return info != nullptr; }
+  const TProcessorInfo& Info() const { return *info; }
+  TGpCore Core() const { return core; }
+  // Selection bits a BANKSEL or PAGESEL writes: 0 when there is one bank or
+  // page only.
+  int BankBits() const { return bankBits; }
+  int PageBits() const { return pageBits; }
+  // Bits of a register address an instruction's file field holds.
+  int RegisterBits() const;
+
+  int32_t MaxRam() const { return maxRam; }
+  void SetMaxRam(int32_t value) { maxRam = value; }
+  void AddBadRam(int32_t first, int32_t last) { badRam.emplace_back(first, last); }
+  // 0 when `address` is a register; else why not: 1 beyond MAXRAM, 2 in
+  // BADRAM.
+  int RamProblem(int32_t address) const;
+  // A register outside bank 0: the bank bits of its address are set.
+  bool OutsideBankZero(int32_t address) const;
+
+  // Whether a word of code or data may stand at `address`: program memory,
+  // data EEPROM, and on the 17C4x the configuration area.
+  bool HoldsCode(int32_t address) const;
+
+ private:
+  const TProcessorInfo* info = nullptr;
+  TGpCore core = TGpCore::Core14;
+  int bankBits = 0;
+  int pageBits = 0;
+  int32_t maxRam = 0;
+  std::vector<std::pair<int32_t, int32_t>> badRam;
+};
+
+// The processor a LIST P= or PROCESSOR names: "16f84a", "p16f84a",
+// "pic16f84a", any case.  Null when there is none of that name.
+const TProcessorInfo* FindGpasmProcessor(std::string_view name);
+
+}  // namespace asmlib::gpasm
