@@ -161,6 +161,7 @@ bool TGpasmFrontEnd::Fill(const std::vector<TGpToken>& tokens, size_t from,
     std::vector<TGpExpr> operands;
     if (!ParseOperands(inner, 1, operands)) return false;
     instruction = CanonicalText(inner[0].text, operands);
+    record = "fill (" + instruction + ")";
     countAt = close + 2;
   } else {
     TGpParser parser(tokens, from);
@@ -173,6 +174,7 @@ bool TGpasmFrontEnd::Fill(const std::vector<TGpToken>& tokens, size_t from,
       return false;
     }
     instruction = "dw " + OperandText(e);
+    record = "fill " + OperandText(e);
     countAt = parser.Position();
   }
   std::optional<int32_t> count = ValueNow(tokens, countAt);
@@ -181,7 +183,7 @@ bool TGpasmFrontEnd::Fill(const std::vector<TGpToken>& tokens, size_t from,
     Report(gmIllegalArgument, Format("FILL of %d words", static_cast<int>(*count)));
     return false;
   }
-  record = "fill (" + instruction + ")," + Hex(static_cast<uint32_t>(*count));
+  record += "," + Hex(static_cast<uint32_t>(*count));
   std::vector<std::string> statements(static_cast<size_t>(*count), instruction);
   return AssembleTexts(statements, words);
 }

@@ -170,61 +170,29 @@ void TGpasmFrontEnd::WordsOf(const std::string& op, TGpDirective d, const std::s
   EmitWords(text, record, words);
 }
 
-// name EQU expr: a constant; one that names what is not defined yet is
-// settled at the END.
+// name EQU expr: a constant, whose value must be known here.  (A value that
+// names what is defined further down changes between the passes of gpasm,
+// which refuses it.)  A constant that fails is 0, as it is in gpasm.
 void TGpasmFrontEnd::DirectiveEqu(const std::string& text, std::vector<TGpToken>& tokens,
                                   const TClassified& c) {
-  std::vector<TGpExpr> operands;
-  if (!ParseOperands(tokens, c.operands, operands)) return ListPlain(text);
-  if (operands.size() != 1) {
-    Report(operands.empty() ? gmMissingArgument : gmTooManyArguments,
-           operands.empty() ? "Missing argument(s)" : "Too many arguments");
-    return ListPlain(text);
-  }
-  if (operands[0].IsString()) {
-    Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", operands[0].Root().text.c_str()));
-    return ListValue(text, 0);
-  }
-  TGpValue v = Value(operands[0], pc);
-  if (v.status == TGpEvalStatus::Undefined && !c.label.empty()) {
-    const std::string name = LocalName(c.label);
-    if (ctx.mSymbols->IsIdentInTable(name, definedSymbol) != -1 || deferredByName.count(name)) {
-      Report(gmDuplicateLabel, Format("\"%s\" is defined twice", c.label.c_str()), 0);
-      return ListValue(text, 0);
-    }
-    deferredByName[name] = deferred.size();
-    TDeferred later;
-    later.name = name;
-    later.value = operands[0];
-    for (TGpNode& n : later.value.nodes)
-      if (n.kind == TGpNodeKind::Name) n.text = LocalName(n.text);
-    later.file = statementFile;
-    later.line = statementLine;
-    deferred.push_back(std::move(later));
-    ctx.mFiles->PassFile().WriteStatement("E " + name + "\n");
-    ctx.mAss->SetStatus(stUnresolved);
-    ctx.mPage->PrintSymDef(text + "\n", 0);
-    ctx.mAss->SetStatus(stOk);
-    return;
-  }
-  if (!v.Ok()) {
-    ReportValue(v, tokens[c.operands].column);
-    return ListValue(text, 0);
-  }
-  if (!c.label.empty()) DefineSymbol(c.label, v.value, true, 0, symConstant);
-  ListValue(text, v.value);
+  std::optional<int32_t> v;
+  if (tokens[c.operands].Is(TGpTok::String) && tokens[c.operands + 1].Is(TGpTok::End))
+    Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", tokens[c.operands].text.c_str()));
+  else
+    v = ValueNow(tokens, c.operands);
+  if (!c.label.empty()) DefineSymbol(c.label, v.value_or(0), true, 0, symConstant);
+  ListValue(text, v.value_or(0));
 }
 
 // name SET expr: a variable, given a value that must be known here.
 void TGpasmFrontEnd::DirectiveSet(const std::string& text, std::vector<TGpToken>& tokens,
                                   const TClassified& c) {
   std::optional<int32_t> v = ValueNow(tokens, c.operands);
-  if (!v) return ListValue(text, 0);
   if (c.label.empty())
     Report(gmSyntaxError, "SET names no variable");
   else
-    DefineSymbol(c.label, *v, false, 0, symVariable);
-  ListValue(text, *v);
+    DefineSymbol(c.label, v.value_or(0), false, 0, symVariable);
+  ListValue(text, v.value_or(0));
 }
 
 // VARIABLE n1 [= expr], ...   CONSTANT n1 = expr, ...
@@ -685,7 +653,6 @@ void TGpasmFrontEnd::DirectiveEnd(const std::string& text) {
     ctx.mFiles->PassFile().WriteWord(static_cast<uint16_t>(*configWord));
     ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(pc));
   }
-  SettleDeferred();
   // A word that needs a name never defined.
   for (const TNameUse& use : undefinedInWords) {
     if (ctx.mSymbols->IsIdentInTable(use.name, definedSymbol) != -1) continue;
@@ -703,36 +670,6 @@ void TGpasmFrontEnd::DirectiveEnd(const std::string& text) {
                      use.name.c_str()));
     ReportAt(use.file, use.line);
   }
-}
-
-// The constants whose EQU named what was defined later: as many as can be
-// are given their values; the others name what is never defined.
-void TGpasmFrontEnd::SettleDeferred() {
-  for (bool progress = true; progress && !deferred.empty();) {
-    progress = false;
-    for (auto it = deferred.begin(); it != deferred.end();) {
-      TGpValue v = Value(it->value, 0);
-      if (v.status == TGpEvalStatus::Undefined) {
-        ++it;
-        continue;
-      }
-      if (!v.Ok()) Report(v.error);
-      if (ctx.mSymbols->IsIdentInTable(it->name, definedSymbol) != -1)
-        Report(gmDuplicateLabel, Format("\"%s\" is defined twice", it->name.c_str()));
-      else
-        ctx.mSymbols->AddIdentToTable(it->name, v.Ok() ? v.value : 0, symConstant);
-      ReportAt(it->file, it->line);
-      it = deferred.erase(it);
-      progress = true;
-    }
-  }
-  for (const TDeferred& d : deferred) {
-    TGpValue v = Value(d.value, 0);
-    Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", v.undefinedName.c_str()));
-    ReportAt(d.file, d.line);
-    ctx.mSymbols->AddIdentToTable(d.name, 0, symConstant);
-  }
-  deferred.clear();
 }
 
 }  // namespace asmlib::gpasm

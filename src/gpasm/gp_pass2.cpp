@@ -29,16 +29,10 @@ bool ReadHex(const std::string& text, size_t& pos, uint32_t& value) {
 void TGpasmFrontEnd::CompleteStatement(const std::string& record, const TPatchData& patch) {
   std::string text = record;
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  if (text.rfind("E ", 0) == 0) {
-    // A constant settled at the END: its value into the listing.
-    std::optional<int32_t> v = Lookup(text.substr(2));
-    ctx.mAss->FillInListing(patch, static_cast<uint16_t>(v ? *v : 0));
-    return;
-  }
   size_t pos = 0;
-  uint32_t start = 0, context = 0, index = 0;
+  uint32_t start = 0, context = 0, index = 0, origin = 0;
   if (!ReadHex(text, pos, start) || !ReadHex(text, pos, context) || !ReadHex(text, pos, index) ||
-      context >= contexts.size())
+      !ReadHex(text, pos, origin) || context >= contexts.size() || origin >= origins.size())
     ctx.errors.ReportInternalError(ieImpossibleLogic, "GPASM", 1);
   const std::string statement = text.substr(pos);
   completing = true;
@@ -60,7 +54,8 @@ void TGpasmFrontEnd::CompleteStatement(const std::string& record, const TPatchDa
     }
   ctx.mObject->WriteData(w.word);
   ctx.mAss->FillInListing(patch, w.word);
-  ctx.errors.ReportPass2Errors(patch.Filename(), patch.LineNum());
+  // Reported at the statement's own line.
+  ctx.errors.ReportPass2Errors(origins[origin].file, origins[origin].line);
 }
 
 void TGpasmFrontEnd::RunPass2Statement(const std::string&, const TPatchData&) {

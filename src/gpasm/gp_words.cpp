@@ -174,8 +174,10 @@ void TGpasmFrontEnd::EmitWords(const std::string& text, const std::string& recor
       passFile.WriteWord(w.word);
       return;
     }
-    passFile.WriteStatement(Format("%X %X %X ", static_cast<unsigned>(statementStart),
-                                   static_cast<unsigned>(contextIndex), static_cast<unsigned>(i)) +
+    if (i == 0 || words[i - 1].resolved) origins.push_back({"", statementFile, statementLine});
+    passFile.WriteStatement(Format("%X %X %X %X ", static_cast<unsigned>(statementStart),
+                                   static_cast<unsigned>(contextIndex), static_cast<unsigned>(i),
+                                   static_cast<unsigned>(origins.size() - 1)) +
                             record + "\n");
   };
   ctx.mAss->SetPC(static_cast<int16_t>(pc));

@@ -7,16 +7,15 @@
 // A word whose operands name what is not defined yet goes to the pass file
 // as a statement of its own, in this syntax, with everything that was known
 // put in: pass 2 assembles that statement again (CompleteStatement).  The
-// record is "START CONTEXT WORD STATEMENT": the statement's first address,
-// the context it was assembled in (see TContext), which of its words this
-// is, and its text; or "E NAME" for the listed value of a constant settled
-// at the END.
+// record is "START CONTEXT WORD ORIGIN STATEMENT": the statement's first
+// address, the context it was assembled in (see TContext), which of its
+// words this is, where it stands in the source (an index of `origins`) and
+// its text.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "assembler/front_end.h"
@@ -107,13 +106,6 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
     std::vector<std::pair<int32_t, int32_t>> badRam;
   };
 
-  struct TDeferred {
-    std::string name;
-    TGpExpr value;
-    std::string file;
-    int line = 0;
-  };
-
   struct TNameUse {
     std::string name;
     std::string file;
@@ -174,7 +166,6 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void DirectiveEnd(const std::string& text);
   void CallMacro(const TGpMacro& macro, const std::string& text, const TClassified& c);
   bool InMacro() const;
-  void SettleDeferred();
 
   // Instructions (gp_instructions.cpp).
   bool Instruction(const std::string& mnemonic, const std::vector<TGpToken>& tokens, size_t from,
@@ -263,14 +254,14 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   std::string statementFile;
   int statementLine = 0;
   int32_t statementStart = 0;
-  std::vector<TDeferred> deferred;
-  std::unordered_map<std::string, size_t> deferredByName;
   // The names IFDEF and IFNDEF found undefined: one that is a constant or a
   // label by the END would have changed the condition.
   std::vector<TNameUse> undefinedAtIfdef;
   // A name a word needed that was not defined yet, and where: one that is
   // still not defined at the END is an error there.
   std::vector<TNameUse> undefinedInWords;
+  // Where the statements of the pass file's records stand in the source.
+  std::vector<TNameUse> origins;
   int linesRead = 0;
 };
 

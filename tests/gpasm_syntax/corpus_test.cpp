@@ -27,7 +27,7 @@ using namespace gpasm_oracle;
 const char* const kCorpus[] = {
     "core12_16c54.asm", "core12_16c57.asm", "core14_16c71.asm", "core16_17c42.asm",
     "numbers.asm",      "expressions.asm",  "directives.asm",   "data.asm",
-    "macros.asm",       "conditionals.asm", "refused.asm",
+    "macros.asm",       "conditionals.asm", "refused.asm",      "forward.asm",
 };
 
 // The source with every line's announcement replaced by gpasm's report.

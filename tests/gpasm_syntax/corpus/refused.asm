@@ -28,4 +28,8 @@ k	equ	2		; E116
 	endw			; E125
 	else			; E125
 	endif			; E125
+size	equ	tableEnd - table ; E116
+	movlw	size		; expect 3000
+table	nop			; expect 0000
+tableEnd
 	end
