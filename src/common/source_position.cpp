@@ -10,6 +10,8 @@ std::string TExpansionLevel::What() const {
       return "IRP block";
     case kIrpc:
       return "IRPC block";
+    case kWhile:
+      return "WHILE loop";
     default:
       return "macro '" + name + "'";
   }

@@ -18,7 +18,7 @@ struct TSourcePosition {
 // One expansion a statement came through: the call (a macro call, or the
 // header of a repeat block) and what it expanded.
 struct TExpansionLevel {
-  enum TKind : char { kMacro = 'M', kRept = 'R', kIrp = 'I', kIrpc = 'C' };
+  enum TKind : char { kMacro = 'M', kRept = 'R', kIrp = 'I', kIrpc = 'C', kWhile = 'W' };
   TSourcePosition call;
   TKind kind = kMacro;
   std::string name;  // the macro's name; empty for a repeat block

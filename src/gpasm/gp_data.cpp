@@ -2,6 +2,7 @@
 // laid into words of the core's width.
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "gpasm/directive_table.h"
 #include "gpasm/expansions.h"
 #include "gpasm/gpasm_front_end.h"

@@ -4,6 +4,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "gpasm/directive_table.h"
 #include "gpasm/gpasm_front_end.h"
 #include "gpasm/numbers.h"
@@ -407,10 +408,8 @@ void TGpasmFrontEnd::WriteConfigWord(const std::string& text, int32_t address, u
   const uint32_t mask = (1u << processor.Info().wordBits) - 1;
   configAddress = address;
   configWord = value & mask;
-  ctx.mAss->SetPC(static_cast<int16_t>(address));
-  ctx.mAss->SetStatus(stOk);
-  ctx.mPage->PrintInstruction(text + "\n", static_cast<uint16_t>(*configWord));
-  ctx.mAss->SetPC(static_cast<int16_t>(pc));
+  ctx.mPage->PrintInstruction(text + "\n", static_cast<int16_t>(address),
+                              static_cast<uint16_t>(*configWord), stOk);
 }
 
 // __IDLOCS expr: the four ID words, from the four hex digits of the value.
@@ -630,6 +629,7 @@ void TGpasmFrontEnd::CallMacro(const TGpMacro& macro, const std::string& text,
   TFrame f;
   f.file = macro.file;
   f.conditionalDepth = conditionals.Depth();
+  f.expansion = Expand(ctx.origin, TExpansionLevel::kMacro, macro.name);
   TGpWordMap words;
   for (size_t i = 0; i < macro.params.size(); ++i) words.emplace_back(macro.params[i], args[i]);
   for (const std::string& local : LocalNames(macro.body))
@@ -657,7 +657,7 @@ void TGpasmFrontEnd::DirectiveEnd(const std::string& text) {
   for (const TNameUse& use : undefinedInWords) {
     if (ctx.mSymbols->IsIdentInTable(use.name, definedSymbol) != -1) continue;
     Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", use.name.c_str()));
-    ReportAt(use.file, use.line);
+    ReportAt(use.origin);
   }
   undefinedInWords.clear();
   // A condition that named what was defined only further down.
@@ -668,7 +668,7 @@ void TGpasmFrontEnd::DirectiveEnd(const std::string& text) {
                      "stands: it names nothing defined yet (gpasm would see the later "
                      "definition in its second pass)",
                      use.name.c_str()));
-    ReportAt(use.file, use.line);
+    ReportAt(use.origin);
   }
 }
 

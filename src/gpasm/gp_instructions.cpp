@@ -7,6 +7,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "gpasm/directive_table.h"
 #include "gpasm/expansions.h"
 #include "gpasm/gpasm_front_end.h"

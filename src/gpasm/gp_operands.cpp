@@ -3,6 +3,7 @@
 // a statement is stored with for pass 2.
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "gpasm/gpasm_front_end.h"
 #include "symbols/symbol_table.h"
 

@@ -5,6 +5,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "gpasm/directive_table.h"
 #include "gpasm/gpasm_front_end.h"
 #include "output/object_writer.h"
@@ -30,9 +31,9 @@ void TGpasmFrontEnd::CompleteStatement(const std::string& record, const TPatchDa
   std::string text = record;
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   size_t pos = 0;
-  uint32_t start = 0, context = 0, index = 0, origin = 0;
+  uint32_t start = 0, context = 0, index = 0;
   if (!ReadHex(text, pos, start) || !ReadHex(text, pos, context) || !ReadHex(text, pos, index) ||
-      !ReadHex(text, pos, origin) || context >= contexts.size() || origin >= origins.size())
+      context >= contexts.size())
     ctx.errors.ReportInternalError(ieImpossibleLogic, "GPASM", 1);
   const std::string statement = text.substr(pos);
   completing = true;
@@ -54,8 +55,7 @@ void TGpasmFrontEnd::CompleteStatement(const std::string& record, const TPatchDa
     }
   ctx.mObject->WriteData(w.word);
   ctx.mAss->FillInListing(patch, w.word);
-  // Reported at the statement's own line.
-  ctx.errors.ReportPass2Errors(origins[origin].file, origins[origin].line);
+  ctx.errors.ReportPass2Errors(patch.Filename(), patch.LineNum());
 }
 
 void TGpasmFrontEnd::RunPass2Statement(const std::string&, const TPatchData&) {

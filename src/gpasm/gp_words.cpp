@@ -4,6 +4,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "gpasm/directive_table.h"
 #include "gpasm/expansions.h"
 #include "gpasm/gpasm_front_end.h"
@@ -59,8 +60,11 @@ void TGpasmFrontEnd::ReportValue(const TGpValue& v, int column) {
     Report(v.error);
 }
 
-void TGpasmFrontEnd::ReportAt(const std::string& file, int line) {
-  ctx.errors.ReportPass2Errors(file, line);
+void TGpasmFrontEnd::ReportAt(const TStatementOrigin& origin) {
+  TStatementOrigin current = ctx.origin;
+  ctx.origin = origin;
+  ctx.errors.ReportPass2Errors(origin.where.file, origin.where.line);
+  ctx.origin = std::move(current);
 }
 
 void TGpasmFrontEnd::ChangeContext(const TContext& next) {
@@ -82,13 +86,11 @@ void TGpasmFrontEnd::ListPlain(const std::string& text) {
 }
 
 void TGpasmFrontEnd::ListAddress(const std::string& text) {
-  ctx.mAss->SetPC(static_cast<int16_t>(pc));
-  ctx.mPage->PrintLabel(text + "\n");
+  ctx.mPage->PrintLabel(text + "\n", static_cast<int16_t>(pc));
 }
 
 void TGpasmFrontEnd::ListValue(const std::string& text, int32_t value) {
-  ctx.mAss->SetStatus(stOk);
-  ctx.mPage->PrintSymDef(text + "\n", static_cast<int16_t>(value));
+  ctx.mPage->PrintSymDef(text + "\n", static_cast<int16_t>(value), stOk);
 }
 
 void TGpasmFrontEnd::DefineLabel(const TClassified& c, int32_t value) {
@@ -161,7 +163,7 @@ void TGpasmFrontEnd::EmitWords(const std::string& text, const std::string& recor
     if (written[address])
       Report(gmOverwrite, Format("Overwriting the word at 0x%X", static_cast<unsigned>(address)));
     written[address] = true;
-    if (!w.resolved) undefinedInWords.push_back({w.undefinedName, statementFile, statementLine});
+    if (!w.resolved) undefinedInWords.push_back({w.undefinedName, ctx.origin});
     if (w.program && !processor.HoldsCode(w.address))
       Report(gmAddressBeyondMemory,
              Format("Address 0x%X exceeds the processor's memory", static_cast<unsigned>(address)));
@@ -174,26 +176,23 @@ void TGpasmFrontEnd::EmitWords(const std::string& text, const std::string& recor
       passFile.WriteWord(w.word);
       return;
     }
-    if (i == 0 || words[i - 1].resolved) origins.push_back({"", statementFile, statementLine});
-    passFile.WriteStatement(Format("%X %X %X %X ", static_cast<unsigned>(statementStart),
-                                   static_cast<unsigned>(contextIndex), static_cast<unsigned>(i),
-                                   static_cast<unsigned>(origins.size() - 1)) +
+    passFile.WriteStatement(Format("%X %X %X ", static_cast<unsigned>(statementStart),
+                                   static_cast<unsigned>(contextIndex), static_cast<unsigned>(i)) +
                             record + "\n");
   };
-  ctx.mAss->SetPC(static_cast<int16_t>(pc));
   if (words.empty()) {
-    ctx.mPage->PrintLabel(text + "\n");
+    ctx.mPage->PrintLabel(text + "\n", static_cast<int16_t>(pc));
     return;
   }
   writeWord(0);
-  ctx.mAss->SetStatus(words[0].resolved ? stOk : stUnresolved);
-  ctx.mPage->PrintInstruction(text + "\n", words[0].word);
-  ctx.mAss->SetStatus(stOk);
+  ctx.mPage->PrintInstruction(text + "\n", static_cast<int16_t>(pc), words[0].word,
+                              words[0].resolved ? stOk : stUnresolved);
   for (size_t i = 1; i < words.size(); ++i) {
     writeWord(i);
     if (!words[i].resolved)
       passFile.WritePatch(
-          TPatchData(ctx.mFiles->CurrentSourceName(), ctx.mFiles->TotalLinesWritten(), -1));
+          TPatchData(ctx.mFiles->CurrentSourceName(), ctx.mFiles->TotalLinesWritten(), -1),
+          ctx.origin);
   }
   pc += static_cast<int32_t>(words.size());
 }

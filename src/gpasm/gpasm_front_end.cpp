@@ -10,6 +10,7 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "diag/errors.h"
 #include "gpasm/directive_table.h"
 #include "gpasm/expansions.h"
 #include "gpasm/hash_v.h"
@@ -135,6 +136,9 @@ void TGpasmFrontEnd::AssembleNextStatement() {
   statementText = line.text;
   statementFile = file;
   statementLine = line.line;
+  ctx.origin.where = {file, line.line};
+  ctx.origin.expansion = frames.empty() ? nullptr : frames.back().expansion;
+  ctx.origin.SetText(line.text);
   if (linesRead < INT32_MAX) ++linesRead;
   if (ctx.gAsmDlg_pC) {
     ctx.gAsmDlg_pC->TotalLineNumber_pC->SetNumber(linesRead);
@@ -180,8 +184,10 @@ bool TGpasmFrontEnd::CollectBody(const std::string& text) {
   f.lines = std::move(collection.macro.body);
   f.file = collection.macro.file;
   f.condition = collection.condition;
-  f.whileLine = collection.line;
   f.conditionalDepth = conditionals.Depth();
+  TStatementOrigin header = ctx.origin;
+  header.where.line = collection.line;
+  f.expansion = Expand(header, TExpansionLevel::kWhile, "");
   if (frames.size() >= kMaxFrames) {
     Report(gmIllegalNesting, "Macros and WHILE loops nest too deep");
     return true;
@@ -241,7 +247,7 @@ bool TGpasmFrontEnd::FollowConditional(const std::string& text) {
           const std::string& name = tokens[0].text;
           bool defined = defines.Find(name) != nullptr ||
                          ctx.mSymbols->IsIdentInTable(LocalName(name), definedSymbol) != -1;
-          if (!defined) undefinedAtIfdef.push_back({LocalName(name), statementFile, statementLine});
+          if (!defined) undefinedAtIfdef.push_back({LocalName(name), ctx.origin});
           condition = d == TGpDirective::Ifdef ? defined : !defined;
         }
       }
@@ -373,6 +379,7 @@ void TGpasmFrontEnd::ProcessLine(const std::string& original) {
       return;
     }
     statementText = text;
+    ctx.origin.SetText(text);
   }
   TGpDiags diags;
   std::vector<TGpToken> tokens = TGpLexer::Scan(text, radix, diags);

@@ -14,11 +14,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "assembler/front_end.h"
+#include "common/source_position.h"
 #include "gpasm/conditionals.h"
 #include "gpasm/defines.h"
 #include "gpasm/diagnostic.h"
@@ -52,6 +54,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   // The statements of picmac's own reader, which this syntax does not use.
   void ScanLineForPass1(TStatement& statement) override;
   void ListRefusedStatement(TStatement& statement) override;
+  std::optional<int16_t> LabelAddress() const override { return std::nullopt; }
 
  private:
   // One word a statement assembles to; one whose operands name what is not
@@ -75,7 +78,8 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
     size_t conditionalDepth = 0;
     std::string condition;  // a WHILE loop's
     int rounds = 0;
-    int whileLine = 0;
+    // The calls its lines come through, the innermost first.
+    std::shared_ptr<const TExpansionStack> expansion;
   };
 
   // The body being collected: of a MACRO or of a WHILE.
@@ -108,8 +112,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
 
   struct TNameUse {
     std::string name;
-    std::string file;
-    int line = 0;
+    TStatementOrigin origin;
   };
 
   // Expansions nested deeper than this are a macro that calls itself.
@@ -219,9 +222,9 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void Report(const TGpDiag& diag);
   void ReportAll(const TGpDiags& diags);
   void ReportValue(const TGpValue& v, int column);
-  // Reports the queued diagnostics at another line than the statement's
-  // (what the END finds of earlier lines).
-  void ReportAt(const std::string& file, int line);
+  // Reports the queued diagnostics at another statement than the one being
+  // assembled (what the END finds of earlier lines).
+  void ReportAt(const TStatementOrigin& origin);
   const TContext& Context() const { return contexts[contextIndex]; }
   void ChangeContext(const TContext& next);
 
@@ -249,7 +252,8 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   int32_t configAddress = 0;
   // The words of program memory statements have written, for overwrites.
   std::vector<bool> written;
-  // The statement being assembled: its text and where it stands.
+  // The statement being assembled: its text and where it stands (its
+  // origin is the run's, ctx.origin).
   std::string statementText;
   std::string statementFile;
   int statementLine = 0;
@@ -260,8 +264,6 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   // A name a word needed that was not defined yet, and where: one that is
   // still not defined at the END is an error there.
   std::vector<TNameUse> undefinedInWords;
-  // Where the statements of the pass file's records stand in the source.
-  std::vector<TNameUse> origins;
   int linesRead = 0;
 };
 
