@@ -46,3 +46,17 @@ function(picmac_read_processor_headers table headers_var)
   endforeach()
   set(${headers_var} ${headers} PARENT_SCOPE)
 endfunction()
+
+# picmac_copies(<copies-var> <to-dir> <from-dir> <file>...) adds a command
+# that copies each file from <from-dir> into <to-dir> whenever it changes,
+# and sets <copies-var> to the copies, for a target to depend on.
+function(picmac_copies copies_var to_dir from_dir)
+  set(copies "")
+  foreach(f ${ARGN})
+    add_custom_command(OUTPUT ${to_dir}/${f}
+      COMMAND ${CMAKE_COMMAND} -E copy ${from_dir}/${f} ${to_dir}/${f}
+      DEPENDS ${from_dir}/${f})
+    list(APPEND copies ${to_dir}/${f})
+  endforeach()
+  set(${copies_var} ${copies} PARENT_SCOPE)
+endfunction()

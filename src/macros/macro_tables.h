@@ -20,7 +20,7 @@ struct MNDA {
   std::string addressLabelName;
 };
 
-class TMacMNT : public TMacroNames {
+class TMacMNT final : public TMacroNames {
  public:
   explicit TMacMNT(TRunContext& ctx);
   ~TMacMNT();

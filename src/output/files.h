@@ -42,7 +42,7 @@ struct TSourceFileRules {
   bool retryInLowerCase = false;
 };
 
-class TMacFiles : public TReportFiles {
+class TMacFiles final : public TReportFiles {
  public:
   TMacFiles(TRunContext& ctx, const std::string& filename, const char* lstExt, const char* objExt,
             const char* tmpExt, const char* errExt, const char* codExt);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "picmac_fixture.h"
+#include "required_tool.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ class MakeTest : public ToolchainTest {
  protected:
   void SetUp() override {
     ToolchainTest::SetUp();
-    make = FindOnPath("make");
-    if (make.empty()) GTEST_SKIP() << "make is not installed";
+    make = picmac_test::RequireTool("make");
+    if (make.empty()) return;
     WriteFile(work / "src/Makefile", std::string("fw.hex: prog.asm\n\t") + PICMAC_BINARY +
                                          " -q -MD -MP -o $@ prog.asm\n-include fw.d\n");
     // The sources are old, so that what the build makes is newer.
@@ -164,23 +165,11 @@ class MakeTest : public ToolchainTest {
     fs::last_write_time(file, now - std::chrono::seconds(10));
   }
 
-  static std::string FindOnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "";
-    for (size_t start = 0; start <= dirs.size();) {
-      size_t end = dirs.find(':', start);
-      if (end == std::string::npos) end = dirs.size();
-      fs::path candidate = fs::path(dirs.substr(start, end - start)) / name;
-      if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-      start = end + 1;
-    }
-    return "";
-  }
-
   std::string make;
 };
 
 TEST_F(MakeTest, TouchingAnIncludedFileRebuildsTheObjectFile) {
+  if (make.empty()) return;
   ASSERT_EQ(Make(), 0);
   ASSERT_TRUE(fs::exists(work / "src/fw.hex"));
   EXPECT_EQ(ReadFile(work / "src/fw.d"), "fw.hex: prog.asm defs.inc\n\ndefs.inc:\n");
