@@ -188,7 +188,7 @@ bool TPassFile::Read(TPassRecord& record) {
   record.text.clear();
   record.number = 0;
   const char* number = line.size() > 2 ? line.c_str() + 2 : "";
-  std::string rest = line.size() > 2 ? line.substr(2) : std::string();
+  auto rest = [this] { return line.size() > 2 ? line.substr(2) : std::string(); };
   switch (line[0]) {
     case '@':
     case '#':
@@ -200,7 +200,7 @@ bool TPassFile::Read(TPassRecord& record) {
       return true;
     case '$': {
       record.kind = TPassRecord::TKind::Statement;
-      record.text = rest;
+      record.text = rest();
       std::string patchLine;
       if (!input.ReadLine(patchLine) || !ReadPatch(patchLine, lastPatch) ||
           !ReadStatementOrigin(record.origin))
@@ -210,12 +210,12 @@ bool TPassFile::Read(TPassRecord& record) {
     }
     case '!':
       record.kind = TPassRecord::TKind::Pass2Statement;
-      record.text = rest;
+      record.text = rest();
       record.patch = lastPatch;
       if (!ReadStatementOrigin(record.origin)) record.kind = TPassRecord::TKind::Malformed;
       return true;
     case '=': {
-      const std::string& text = rest;
+      const std::string text = rest();
       size_t blank = text.find(' ');
       if (blank == std::string::npos) {
         record.kind = TPassRecord::TKind::Malformed;
