@@ -47,6 +47,15 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 bool FileExists(const std::string& path) { return fs::exists(path); }
 
+std::string StreamText(std::FILE* file) {
+  std::fflush(file);
+  std::rewind(file);
+  std::string text;
+  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
+  std::fseek(file, 0, SEEK_END);
+  return text;
+}
+
 bool UpdatingExpectedFiles() {
   const char* value = std::getenv("PICMAC_UPDATE_EXPECTED");
   return value != nullptr && *value != '\0' && std::string(value) != "0";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -49,6 +50,8 @@ void WriteFile(const std::string& path, const std::string& text);
 // (PICMAC_UPDATE_EXPECTED set, as make update-golden does).
 bool UpdatingExpectedFiles();
 bool FileExists(const std::string& path);
+// The whole text written to an open stream; the stream is left at its end.
+std::string StreamText(std::FILE* file);
 // The names in a directory, sorted.
 std::vector<std::string> Entries(const std::string& directory);
 

@@ -26,14 +26,7 @@ class ObjectWriter : public ::testing::Test {
   void TearDown() override {
     if (file) std::fclose(file);
   }
-  std::string Text() {
-    std::fflush(file);
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-    std::fseek(file, 0, SEEK_END);
-    return text;
-  }
+  std::string Text() { return picmac_test::StreamText(file); }
   std::vector<std::string> Records() {
     std::vector<std::string> lines;
     std::istringstream in(Text());

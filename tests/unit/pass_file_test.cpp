@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "run_fixture.h"
+
 namespace {
 
 using asmlib::TExpansionLevel;
@@ -33,13 +35,7 @@ class PassFile : public ::testing::Test {
   }
 
   // The file's text as pass 1 left it.
-  std::string Text() {
-    std::fflush(file);
-    std::rewind(file);
-    std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-    return text;
-  }
+  std::string Text() { return picmac_test::StreamText(file); }
 
   std::vector<TPassRecord> ReadAll(const std::string& mainSource = "main.asm") {
     pass.StartReading(mainSource);
