@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "assembler/assemble.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
 #include "fuzz_support.h"
@@ -23,7 +22,6 @@ using picmac_fuzz::Require;
 
 struct TScannerWorld {
   TScannerWorld() : ctx(&host) {
-    ctx.mAss = std::make_unique<asmlib::TAssemble>(ctx);
     ctx.mSymbols = std::make_unique<asmlib::TSymbolTable>(ctx, 5);
     Require(ctx.mSymbols->IsOk() == 1, "the 16C54 definition files load beside the target");
   }
