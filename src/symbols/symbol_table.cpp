@@ -118,11 +118,7 @@ TSymbolTable::TSymbolTable(TRunContext& ctx, int16_t processorType) : ctx(ctx) {
     // The run cannot start; the host is told why.
     std::string why = Format("Unknown processor code %d", processorType);
     ShowStatus(why);
-    if (ctx.host) {
-      ctx.host->RestoreCursor();
-      ctx.host->MessageBox(why, "Error", TIcon::Stop);
-      ctx.host->SetBusyCursor();
-    }
+    ctx.ShowMessageBox(why, "Error", TIcon::Stop);
     return;
   }
   processorKind = static_cast<TProcKind>(KindOf(*processor));
