@@ -396,7 +396,11 @@ Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
                  "assemble for P: " + ProcessorNames(" or ") +
                      " (case ignored, PIC or P prefix allowed), or a host processor code; "
                      "without it the source names its processor with DEVICE") +
-         R"(  -I DIR                     look for INCLUDE files in DIR too (repeatable)
+         R"(      --syntax SYNTAX        the source's language: picmac (its own, the
+                               default) or gpasm (as gpasm reads it, with
+                               LIST P=, #include, __CONFIG, CBLOCK, #define
+                               and a hexadecimal default radix)
+  -I DIR                     look for INCLUDE files in DIR too (repeatable)
   -o, --output FILE          write the object file to FILE; the listing, error,
                                symbol and pass files take FILE's name with
                                their own extensions

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <new>
 #include <string>
@@ -18,6 +19,7 @@
 #include "asmlib/processors.h"
 #include "console_host.h"
 #include "interrupt_guard.h"
+#include "syntax_hint.h"
 
 namespace {
 
@@ -92,6 +94,13 @@ int Run(const picmac::Arguments& args) {
       asmlib::FindProcessorByHostCode(args.processorCode) == nullptr)
     std::cerr << "picmac: note: 'picmac --list-processors' lists the processors and their "
                  "codes\n";
+  // A program for gpasm assembled as picmac's own: one note, after its
+  // diagnostics, says how to read it.
+  if (!args.gpasmSyntax && status != picmac::kExitOk) {
+    std::ifstream source(args.source);
+    if (std::optional<picmac::SyntaxHint> hint = picmac::GpasmSyntaxHint(source))
+      std::cerr << picmac::SyntaxHintNote(args.source, *hint);
+  }
   host.Finish(status == picmac::kExitNotRun, status == picmac::kExitOk);
   std::cout.flush();
   return status;

@@ -37,6 +37,9 @@ enum { ASMLIB_SEVERITY_WARNING = 0, ASMLIB_SEVERITY_ERROR = 1 };
  * address record). */
 enum { ASMLIB_INHX8M = 0, ASMLIB_INHX8S = 1, ASMLIB_INHX16 = 2, ASMLIB_INHX32 = 3 };
 
+/* The language of the source: picmac's own, or the one gpasm (gputils) reads. */
+enum { ASMLIB_SYNTAX_PICMAC = 0, ASMLIB_SYNTAX_GPASM = 1 };
+
 /* Icons of a message box. */
 enum { ASMLIB_ICON_STOP = 0, ASMLIB_ICON_EXCLAMATION = 1, ASMLIB_ICON_INFORMATION = 2 };
 
@@ -113,6 +116,9 @@ typedef struct asmlib_options {
   int write_dependencies;      /* [0] write a make dependency file with the object file */
   const char* dependency_file; /* [NULL] where; NULL: BASE.d beside the object file */
   int phony_targets;           /* [0] a phony target for every included file */
+
+  /* Added later: the source's syntax. */
+  int syntax; /* [ASMLIB_SYNTAX_PICMAC] one of ASMLIB_SYNTAX_... */
 } asmlib_options;
 
 /* Fills the first `size` bytes of *options with the defaults and sets its

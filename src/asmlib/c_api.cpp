@@ -95,6 +95,8 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
   settings.SetSuppressWarnings(Switch(options.suppress_warnings));
   settings.SetForceMacroExpansion(Switch(options.force_macro_expansion));
   settings.SetRangeWarnings(Switch(options.range_warnings));
+  settings.SetSourceSyntax(options.syntax == ASMLIB_SYNTAX_GPASM ? TSourceSyntax::Gpasm
+                                                                 : TSourceSyntax::Picmac);
   TFileOptions& files = host.FileOptions();
   files.generateCod = options.generate_cod != 0;
   switch (options.object_format) {

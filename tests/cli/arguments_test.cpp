@@ -21,7 +21,7 @@ void PrintTo(const Arguments& a, std::ostream* os) {
       << " warn=" << a.suppressWarnings << " force=" << a.forceMacroExpansion
       << " mac=" << a.suppressMacros << " cod=" << a.generateCod << " range=" << a.rangeWarnings
       << " caret=" << a.caretDiagnostics << " color=" << static_cast<int>(a.color)
-      << " quiet=" << a.quiet << " dirs=[";
+      << " quiet=" << a.quiet << " gpasm=" << a.gpasmSyntax << " dirs=[";
   for (const std::string& d : a.includeDirectories) *os << "'" << d << "' ";
   *os << "]}";
 }
@@ -76,6 +76,10 @@ const ParseCase kParseCases[] = {
      {"--suppress-macros", "a.asm"},
      {.source = "a.asm", .suppressMacros = true}},
     {"cod", {"--cod", "a.asm"}, {.source = "a.asm", .generateCod = true}},
+    {"syntax_gpasm", {"--syntax=gpasm", "a.asm"}, {.source = "a.asm", .gpasmSyntax = true}},
+    {"syntax_picmac_again",
+     {"--syntax", "gpasm", "a.asm", "--syntax", "picmac"},
+     {.source = "a.asm", .gpasmSyntax = false}},
     {"range_warnings", {"-Wrange", "a.asm"}, {.source = "a.asm", .rangeWarnings = true}},
     {"range_warnings_off_again",
      {"-Wrange", "a.asm", "-Wno-range"},
@@ -181,6 +185,7 @@ const ErrorCase kErrorCases[] = {
     {"unknown_f_option", {"-fbogus", "a.asm"}, "unknown option '-fbogus'"},
     {"color_unknown", {"--color=sometimes", "a.asm"}, "unknown --color 'sometimes'"},
     {"format_unknown", {"--format", "srec", "a.asm"}, "unknown --format 'srec'"},
+    {"syntax_unknown", {"--syntax=mpasm", "a.asm"}, "unknown syntax 'mpasm'"},
     {"object_file_empty", {"-o", "", "a.asm"}, "-o needs a file name"},
     {"dependency_file_missing", {"a.asm", "-MF"}, "option '-MF' needs an argument"},
     {"unknown_m_option", {"-MM", "a.asm"}, "unknown option '-MM'"},
@@ -364,6 +369,7 @@ TEST(UsageText, MentionsEveryOption) {
                              "-h, --help",
                              "--version",
                              "--cod",
+                             "--syntax",
                              "-Wrange",
                              "-fno-caret-diagnostics",
                              "--color",

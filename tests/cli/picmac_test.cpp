@@ -114,6 +114,22 @@ TEST_F(PicmacTest, CleanRunWritesObjectBesideTheSource) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(PicmacTest, AGpasmProgramInPicmacsSyntaxGetsOneNote) {
+  const std::string program = "\tlist\tp=16c54\n\tmovlw\t10\n\tend\n";
+  WriteFile(work / "g.asm", program);
+  Outcome run = Picmac({"g.asm"});
+  EXPECT_EQ(run.status, 1);
+  const std::string note =
+      "picmac: note: g.asm:1: 'list' is a statement of the gpasm syntax; if this is a program "
+      "for gpasm, assemble it with --syntax=gpasm\n";
+  ASSERT_NE(run.err.find(note), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(note), run.err.rfind(note));
+  Outcome gpasm = Picmac({"--syntax=gpasm", "g.asm"});
+  EXPECT_EQ(gpasm.status, 0) << gpasm.err;
+  EXPECT_EQ(gpasm.err, "");
+  EXPECT_EQ(ReadFile(work / "g.OBJ"), ":02000000100CE2\n:00000001FF\n");
+}
+
 TEST_F(PicmacTest, EveryErrorFileLineIsEchoedOnStderr) {
   WriteFile(work / "bad.asm", kTwoErrors);
   Outcome run = Picmac({"-p", "16C54", "bad.asm"});

@@ -213,6 +213,20 @@ TEST_F(CApiTest, RangeWarningsAreAskedFor) {
           ":2:W:1: Literal 300 does not fit the 8-bit literal field (-128 to 255); 0x2C is used");
 }
 
+TEST_F(CApiTest, TheSourceSyntaxIsAskedFor) {
+  // The same line in the two syntaxes: a directive of one, an error in the other.
+  std::string path = Source("        list    p=16c54\n        movlw   10\n        end\n");
+  asmlib_options options = Options();
+  EXPECT_EQ(options.syntax, ASMLIB_SYNTAX_PICMAC);
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_ERRORS);
+  options.syntax = ASMLIB_SYNTAX_GPASM;
+  seen.diagnostics.clear();
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
+  EXPECT_TRUE(seen.diagnostics.empty());
+  // In hexadecimal, gpasm's default radix: MOVLW 0x10.
+  EXPECT_EQ(picmac_test::ObjectWords(ReadFile(dir.File("prog.OBJ")))[0], 0x0C10);
+}
+
 TEST_F(CApiTest, ErrorLimitFollowsTheOptionsDialogsRule) {
   std::string many = "        DEVICE P16C54\n";
   for (int i = 0; i < 30; ++i) many += "        MOVF\n";
