@@ -1,6 +1,8 @@
 // Fuzz target: one whole assembly run of an arbitrary source text in a
 // scratch directory, for the host processor code PICMAC_FUZZ_PROCESSOR
-// (5: 16C54, 30: 16C71, 60: 17C42, 0: the source names it with DEVICE).
+// (5: 16C54, 30: 16C71, 60: 17C42, 0: the source names it with DEVICE),
+// in picmac's syntax, or in the gpasm syntax when PICMAC_FUZZ_GPASM is set
+// (the source naming its processor with LIST P= or PROCESSOR).
 // Besides not crashing, a run must end with one of its four results, never
 // meet an internal consistency error (those are faults of the assembler
 // whatever the source), never leave a temporary file behind, and leave
@@ -22,6 +24,11 @@ namespace {
 
 class TWatchingHost : public asmlib::THost {
  public:
+  TWatchingHost() {
+#ifdef PICMAC_FUZZ_GPASM
+    Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+#endif
+  }
   // The internal error's box; a user message (.OUT) may say the same words.
   void MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon) override {
     if (caption == "ERROR" && text.rfind("Internal Error ", 0) == 0) internalError = text;

@@ -325,6 +325,10 @@ void TGpasmFrontEnd::DirectiveOrg(const std::string& text, std::vector<TGpToken>
 // RES n: n words, written with the value of erased memory.
 void TGpasmFrontEnd::DirectiveRes(const std::string& text, std::vector<TGpToken>& tokens,
                                   size_t from) {
+  if (!processor.Known()) {
+    Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
+    return ListPlain(text);
+  }
   std::optional<int32_t> count = ValueNow(tokens, from);
   if (!count) return ListPlain(text);
   if (*count < 0 || *count > kMaxWords) {

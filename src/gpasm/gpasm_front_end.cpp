@@ -71,7 +71,7 @@ void TGpasmFrontEnd::Start() {
   TProcKind kind = ctx.mSymbols->ProcessorKind();
   if (kind != procUNDEFINED) {
     processorFromHost = true;
-    SelectProcessor("", -1);
+    UseProcessor(Processors()[static_cast<size_t>(kind)]);
   }
 }
 
@@ -498,30 +498,31 @@ void TGpasmFrontEnd::Include(const std::string& operand) {
 
 // LIST P= and PROCESSOR: the processor, once; -p on the command line wins.
 void TGpasmFrontEnd::SelectProcessor(const std::string& name, int column) {
-  if (processorFromHost && !name.empty()) {
+  if (processorFromHost) {
     Report(gmProcessorSuperseded, "Processor superseded by the command line", column);
     return;
   }
-  const TProcessorInfo* info = nullptr;
-  if (name.empty()) {
-    info = &Processors()[static_cast<size_t>(ctx.mSymbols->ProcessorKind())];
-  } else {
-    info = FindGpasmProcessor(name);
-    if (info == nullptr) {
-      Report(gmUnknownProcessor, Format("Unknown processor: \"%s\"", name.c_str()), column);
-      return;
-    }
-    if (processor.Known()) {
-      if (&processor.Info() == info) return;
-      Report(gmProcessorRedefinition, "Redefining the processor", column);
-      Report(gmProcessorRedefined, "A processor is selected already", column);
-      return;
-    }
-    if (ctx.mSymbols->LoadProcessorMnemonics(static_cast<TProcKind>(KindOf(*info))) != PASSED) {
-      Report(0, Format("The definition files of the PIC%s cannot be read", info->name));
-      return;
-    }
+  const TProcessorInfo* info = FindGpasmProcessor(name);
+  if (info == nullptr) {
+    Report(gmUnknownProcessor, Format("Unknown processor: \"%s\"", name.c_str()), column);
+    return;
   }
+  if (processor.Known()) {
+    if (&processor.Info() == info) return;
+    Report(gmProcessorRedefinition, "Redefining the processor", column);
+    Report(gmProcessorRedefined, "A processor is selected already", column);
+    return;
+  }
+  if (ctx.mSymbols->LoadProcessorMnemonics(static_cast<TProcKind>(KindOf(*info))) != PASSED) {
+    Report(0, Format("The definition files of the PIC%s cannot be read", info->name));
+    return;
+  }
+  UseProcessor(*info);
+}
+
+// The processor's facts, and the names gpasm defines for it.
+void TGpasmFrontEnd::UseProcessor(const TProcessorInfo& chosen) {
+  const TProcessorInfo* info = &chosen;
   processor = TGpProcessorFacts(*info);
   TContext next = Context();
   next.maxRam = info->maxRam;

@@ -133,6 +133,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void EndOfInput();
   void Include(const std::string& operand);
   void SelectProcessor(const std::string& name, int column);
+  void UseProcessor(const TProcessorInfo& info);
 
   // Directives (gp_directives.cpp).
   void Directive(TGpDirective d, const std::string& text, std::vector<TGpToken>& tokens,

@@ -1,0 +1,35 @@
+; Lines gpasm refuses, each with the message it reports.
+	list	p=16c71
+	radix	dec
+	movlw	undefined_sym	; expect 3000 E113
+	 nop:			; E1102
+	movlw	- -1		; E1102
+	movlw	low -1		; E1102
+	movlw	7 / 0		; expect 3000 E114
+	movlw	"ab"		; expect 3000 E124
+	addwf	"a",w		; expect 0700 E124
+	movlw	1 = 1		; expect 3000 E108
+	movlw	D'1A'		; E1102 E181
+	movlw	0xg		; expect 3000 E181
+	movlw	'ab'		; E1102
+	movlw	(1		; E1102
+	movlw	1,2		; E127
+	movlw	,1		; E127
+dup	nop			; expect 0000
+dup	nop			; expect 0000 E116
+k	equ	1
+k	equ	2		; E116
+  indented			; E181
+	frobnicate 1		; E181
+	mode	5		; E181
+	error	"stop here"	; E101
+	exitm			; E181
+	endm			; E145
+	endw			; E125
+	else			; E125
+	endif			; E125
+size	equ	tableEnd - table ; E116
+	movlw	size		; expect 3000
+table	nop			; expect 0000
+tableEnd
+	end
