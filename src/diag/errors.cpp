@@ -142,7 +142,8 @@ TDiagnostic TErrors::Diagnostic(const ERRITEM& item, int pass, const std::string
   diagnostic.line = origin.where.line;
   diagnostic.sourceLine = origin.text;
   diagnostic.column = item.column >= 0 ? item.column : ColumnNamedIn(item.msg);
-  if (diagnostic.column >= static_cast<int>(origin.text.size())) diagnostic.column = -1;
+  // A column just past the text is the line's end, where an operand was missing.
+  if (diagnostic.column > static_cast<int>(origin.text.size())) diagnostic.column = -1;
   if (origin.expansion)
     for (const TExpansionLevel& level : *origin.expansion)
       diagnostic.notes.push_back(

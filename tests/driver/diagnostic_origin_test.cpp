@@ -97,6 +97,15 @@ const TOriginCase kCases[] = {
      {},
      {{"prog.asm", 2, "Syntax error", {}, 8, "        MOVLX   5"},
       {"prog.asm", 3, "Invalid Opcode, Directive, or Expression", {}, 8, "HERE    MOVLX   5"}}},
+    {"an operand missing at the line's end points just past the line",
+     "        DEVICE P16C54\n        MOVLW   3+\n        END\n",
+     {},
+     {{"prog.asm",
+       2,
+       "Operand required prior to <end of line> at column 18",
+       {},
+       18,
+       "        MOVLW   3+"}}},
 };
 
 class DiagnosticOrigin : public ::testing::TestWithParam<TOriginCase> {};
