@@ -48,8 +48,8 @@ void TMacroProcessor::ReadInput() {
 void TMacroProcessor::ReadInputFromFile() {
   if (!endOfInput && ctx.mFiles->fgets(fileLine)) {
     // Text past the 99th character is dropped; unless it belongs to a
-    // comment the line is in error.
-    if (ctx.mFiles->LastLineCut() && !TToken::HoldsComment(fileLine))
+    // comment (or is blanks and a comment) the line is in error.
+    if (ctx.mFiles->LastLineLostText() && !TToken::HoldsComment(fileLine))
       ctx.errors.QueueError(CRITICAL, EXTRANEOUS_TEXT,
                             Format("Source line longer than %d characters", kLineLength));
     Classify(fileLine);

@@ -303,18 +303,28 @@ bool TMacFiles::CloseAllFiles() {
 
 bool TMacFiles::fgets(std::string& text) {
   text.clear();
-  lineCut = false;
+  lostText = false;
   if (nestLevel == 0) return false;
   FREC& file = inFile[nestLevel - 1];
   if (file.handle == nullptr || file.ended) return false;
   const size_t limit = rules.lineLimit;
   bool gotAny = false, lineEnd = false;
+  // What lies past the kept characters: blanks and tabs lose nothing, nor
+  // does a comment after them; the first other character is text lost.
+  enum class TDropped { Nothing, Blanks, Comment, Text } dropped = TDropped::Nothing;
   // Keeps a character of the line: the first 99 are the text, the rest is
   // only noted.
   auto keep = [&](const char* from, size_t count) {
     size_t room = limit - std::min(text.size(), limit);
-    text.append(from, std::min(count, room));
-    if (count > room) lineCut = true;
+    size_t kept = std::min(count, room);
+    text.append(from, kept);
+    for (size_t i = kept; i < count; ++i) {
+      if (dropped == TDropped::Comment || dropped == TDropped::Text) break;
+      char c = from[i];
+      dropped = c == ' ' || c == '\t' ? TDropped::Blanks
+                : c == ';'            ? TDropped::Comment
+                                      : TDropped::Text;
+    }
   };
   for (;;) {
     size_t available = file.input.Available();
@@ -359,9 +369,10 @@ bool TMacFiles::fgets(std::string& text) {
   size_t nul = text.find('\0');
   if (nul != std::string::npos) {
     text.erase(nul);
-    lineCut = false;
+    dropped = TDropped::Nothing;
   }
-  if (lineEnd || lineCut) text.push_back('\n');
+  lostText = dropped == TDropped::Text;
+  if (lineEnd || dropped != TDropped::Nothing) text.push_back('\n');
   return true;
 }
 

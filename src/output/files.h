@@ -78,8 +78,9 @@ class TMacFiles final : public TReportFiles {
   // first 99 characters (as the rules say) and its line end.  Returns false
   // at the end of the file.
   bool fgets(std::string& text);
-  // The line read last was longer than the rules keep; the rest was dropped.
-  bool LastLineCut() const { return lineCut; }
+  // The line read last was longer than the rules keep, and what was dropped
+  // is more than blanks and a comment after them.
+  bool LastLineLostText() const { return lostText; }
 
   // Where the run's reports go (TReportFiles), while the file set exists.
   void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) override;
@@ -151,7 +152,7 @@ class TMacFiles final : public TReportFiles {
   std::vector<std::string> includedFiles;
   TPassFile passFile;  // its records, in passStorage
   bool discardObject = false;
-  bool lineCut = false;
+  bool lostText = false;
   TSourceFileRules rules;
   std::string lastSourceName;
   int lastSourceLine = 0;

@@ -3,5 +3,7 @@
         NOP             ; a line of 98 characters and its line end................................
         MOVLW   1 ; a line of 99 characters........................................................
         MOVLW   1                                                                                    MOVLW 2
+        NOP                                                                                                                        ; a comment after blanks past the 99th character
+        NOP             ; trailing blanks past the 99th character                                                                 
         MOVLW
         END

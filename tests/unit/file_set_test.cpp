@@ -339,8 +339,15 @@ TEST(FileSet, ALineCutAfterNinetyNineCharactersIsNoted) {
       {std::string(100, 'b') + "\n", true},
       {"short\n", false},
       {std::string(5000, 'c') + "\r\n", true},
+      // Blanks past the kept characters lose nothing, nor a comment after them.
+      {std::string(99, 'e') + " \t  \n", false},
+      {std::string(99, 'f') + std::string(70000, ' ') + "; note ; x\n", false},
+      {std::string(99, 'g') + ";x\n", false},
+      {std::string(99, 'h') + "   x ; note\n", true},
       // What follows a NUL is no part of the line.
       {"A" + std::string(1, '\0') + std::string(200, 'd') + "\n", false},
+      // The last line, without its line end.
+      {std::string(99, 'i') + std::string(70000, '\t') + "x", true},
   };
   std::string text;
   for (const TRow& row : rows) text += row.line;
@@ -348,9 +355,9 @@ TEST(FileSet, ALineCutAfterNinetyNineCharactersIsNoted) {
   std::string line;
   for (const TRow& row : rows) {
     ASSERT_TRUE(files.ctx.mFiles->fgets(line));
-    EXPECT_EQ(files.ctx.mFiles->LastLineCut(), row.cut) << row.line.substr(0, 8);
+    EXPECT_EQ(files.ctx.mFiles->LastLineLostText(), row.cut) << row.line.substr(0, 8);
   }
-  EXPECT_EQ(files.ctx.mFiles->CurrentLineNumber(), 5);
+  EXPECT_EQ(files.ctx.mFiles->CurrentLineNumber(), 10);
 }
 
 TEST(FileSet, LineCounterDoesNotWrap) {
