@@ -122,7 +122,15 @@ bool TMacFiles::OpenOutputs(const std::string& filename, const char* lstExt, con
     names.push_back(output.file->Target());
   }
   // What killed runs of this source left behind goes first, the pass file
-  // under the one fixed name that earlier versions gave it too.
+  // under the one fixed name that earlier versions gave it too, and the
+  // temporaries of outputs that other options write (the object file in
+  // another format, a dependency file).
+  for (const char* extension : {objExt, ".hxl", ".hxh", ".d"}) {
+    std::optional<std::string> other = extension == objExt && !options.objectFile.empty()
+                                           ? std::optional<std::string>(options.objectFile)
+                                           : OutputPath(base, extension);
+    if (other) names.push_back(*other);
+  }
   RemoveStaleTemporaries(names);
   RemoveUnlessLocked(passBase + tmpExt);
   TTemporaryFiles* temporaries = ctx.host ? &ctx.host->Temporaries() : nullptr;

@@ -106,9 +106,9 @@ class OutputsTest : public PicmacTest {
     return false;
   }
 
-  // The run is in pass 2: its object file has words.
-  bool InPass2() const {
-    auto size = TemporarySize("big.OBJ");
+  // The run is in pass 2: its object file (`object`) has words.
+  bool InPass2(const std::string& object = "big.OBJ") const {
+    auto size = TemporarySize(object);
     return size && *size > 0;
   }
   // The run is in pass 1: its listing has lines, its object file none.
@@ -157,17 +157,29 @@ TEST_F(OutputsTest, OverlappingRunsEachEndWithCompleteOutputs) {
 
 // SIGKILL cannot be tidied up after: a run killed in pass 1 or pass 2 leaves
 // the outputs of the run before it whole, and at most its own temporaries,
-// which the next run removes.
+// which the next run removes, also those of outputs it does not write itself
+// (a dependency file, the two files of INHX8S).
 TEST_F(OutputsTest, KilledRunLeavesThePreviousOutputsWhole) {
   WriteFile(work / "big.asm", LargeProgram());
   const std::vector<std::string> args{"-q", "-p", "16C54", "big.asm"};
   ASSERT_EQ(Picmac(args).status, 0);
   const std::vector<std::string> before = Outputs("big");
 
-  for (int pass : {1, 2}) {
-    const std::string shown = "killed in pass " + std::to_string(pass);
-    pid_t pid = Start(args);
-    ASSERT_TRUE(WaitFor(pid, [&] { return pass == 1 ? InPass1() : InPass2(); })) << shown;
+  const std::vector<std::string> split{"-q", "-MD", "--format", "inhx8s", "-p", "16C54", "big.asm"};
+  struct TKilled {
+    int pass;
+    const std::vector<std::string>& args;
+    const char* object;  // the object file written in pass 2
+    size_t temporaries;
+  };
+  for (const TKilled& killed : {TKilled{1, args, "big.OBJ", 5}, TKilled{2, args, "big.OBJ", 5},
+                                TKilled{2, split, "big.hxl", 7}}) {
+    const int pass = killed.pass;
+    const std::string shown =
+        "killed in pass " + std::to_string(pass) + " writing " + killed.object;
+    pid_t pid = Start(killed.args);
+    ASSERT_TRUE(WaitFor(pid, [&] { return pass == 1 ? InPass1() : InPass2(killed.object); }))
+        << shown;
     kill(pid, SIGKILL);
     int status = 0;
     Wait(pid, status);
@@ -180,7 +192,8 @@ TEST_F(OutputsTest, KilledRunLeavesThePreviousOutputsWhole) {
       EXPECT_TRUE(name.ends_with(".$$$")) << shown << ": " << name;
       ++debris;
     }
-    EXPECT_EQ(debris, 5u) << shown << ": the four outputs' temporaries and the pass file";
+    EXPECT_EQ(debris, killed.temporaries)
+        << shown << ": the outputs' temporaries and the pass file";
 
     Outcome next = Picmac(args);
     EXPECT_EQ(next.status, 0) << shown << "\n" << next.err;
