@@ -299,6 +299,39 @@ TEST_F(PicmacTest, ProcessorNamesSelectTheDefinitions) {
             "picmac: note: 'picmac --list-processors' lists the processors and their codes\n");
 }
 
+// --list-processors names every processor with a code and a DEVICE name
+// that each select it.
+TEST_F(PicmacTest, ListedProcessorsAreSelectedByTheirCodeAndDeviceName) {
+  Outcome list = Picmac({"--list-processors"});
+  ASSERT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.err, "");
+  std::istringstream lines(list.out);
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "Processor  Code   DEVICE name");
+  std::vector<std::string> names;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string name, code, device;
+    ASSERT_TRUE(fields >> name >> code >> device) << line;
+    names.push_back(name);
+    WriteFile(work / "good.asm", kClean);
+    Outcome byCode = Picmac({"-q", "-p", code, "good.asm"});
+    EXPECT_EQ(byCode.status, 0) << line << ": " << byCode.err;
+    if (device == "-") continue;
+    WriteFile(work / "dev.asm", "\tDEVICE " + device + "\n" + kClean);
+    Outcome byDevice = Picmac({"-q", "dev.asm"});
+    EXPECT_EQ(byDevice.status, 0) << line << ": " << byDevice.err;
+    EXPECT_EQ(byDevice.err, "") << line;
+  }
+  const std::vector<std::string> expected = {
+      "16C54",  "16C55",  "16C56", "16C57", "16C58", "16C71", "17C42", "12C508", "12C509",
+      "12F508", "12F509", "16F54", "16F57", "16C84", "16F83", "16F84", "16F84A"};
+  EXPECT_EQ(names, expected);
+  EXPECT_NE(list.out.find("\n16F84A     83     P16F84A\n"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("\n17C42      60     -\n"), std::string::npos) << list.out;
+}
+
 // A listing that outgrows the file size limit: the failed write is
 // reported, and the run ends as abandoned without an object file.
 TEST_F(PicmacTest, AFailedListingWriteAbandonsTheRun) {
