@@ -1,7 +1,10 @@
 // Writes a PIC16C71 program of about N lines that picmac (-p 16C71) and
-// gpasm (-p p16c71) both assemble without errors, for the benchmark.
+// gpasm (-p p16c71) both assemble without errors, for the benchmark; with
+// --gpasm, the same program in the gpasm syntax as such programs are
+// written (LIST P=, the processor header, __CONFIG, the registers in a
+// CBLOCK, a #define), which picmac assembles with --syntax=gpasm.
 //
-//   gen_program LINES > prog.asm
+//   gen_program [--gpasm] LINES > prog.asm
 //
 // The mix of a hand-written program: register EQUs, labels, comment lines,
 // blank lines, instructions with trailing comments, GOTO/CALL to labels
@@ -77,6 +80,7 @@ std::string Label(int i) {
 
 struct Generator {
   long target;
+  bool gpasm = false;
   long lines = 0;
   uint32_t address = 0;
   int labels = 0;       // defined so far
@@ -142,12 +146,28 @@ struct Generator {
 
     Emit("; Generated benchmark program: " + std::to_string(target) + " lines.");
     Emit("");
-    for (int i = 0; i < kRegisters; ++i) {
-      char buf[64];
-      std::snprintf(buf, sizeof buf, "R%02X\tEQU\t0x%02X\t\t; work register %d", i, 0x0C + i, i);
-      Emit(buf);
+    if (gpasm) {
+      // Code goes on beyond the 16C71's 1K words: its warning is hidden.
+      Emit("\tlist\tp=16c71");
+      Emit("\t#include <p16c71.inc>");
+      Emit("\t__config _XT_OSC & _WDT_OFF & _CP_OFF");
+      Emit("\terrorlevel -220");
+      Emit("\tcblock\t0x0C");
+      for (int i = 0; i < kRegisters; ++i) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "\tR%02X\t\t; work register %d", i, i);
+        Emit(buf);
+      }
+      Emit("\tendc");
+      Emit("#define\tLIMIT\t0x40");
+    } else {
+      for (int i = 0; i < kRegisters; ++i) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "R%02X\tEQU\t0x%02X\t\t; work register %d", i, 0x0C + i, i);
+        Emit(buf);
+      }
+      Emit("LIMIT\tEQU\t0x40");
     }
-    Emit("LIMIT\tEQU\t0x40");
     Emit("MASK\tEQU\t0x7E");
     Emit("");
     Emit("\tORG\t0x00");
@@ -175,12 +195,17 @@ struct Generator {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || std::atol(argv[1]) < 10) {
-    std::fprintf(stderr, "usage: gen_program LINES (at least 10)\n");
+  Generator g;
+  int arg = 1;
+  if (argc > 1 && std::string(argv[1]) == "--gpasm") {
+    g.gpasm = true;
+    ++arg;
+  }
+  if (argc != arg + 1 || std::atol(argv[arg]) < 10) {
+    std::fprintf(stderr, "usage: gen_program [--gpasm] LINES (at least 10)\n");
     return 64;
   }
-  Generator g;
-  g.target = std::atol(argv[1]);
+  g.target = std::atol(argv[arg]);
   g.Run();
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "gpasm/directive_table.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 namespace asmlib::gpasm {
@@ -110,6 +112,20 @@ constexpr bool Sorted() {
 }
 static_assert(Sorted(), "the directive table must stay sorted");
 
+// Where the entries of each first character lie in the table.
+struct TRange {
+  uint8_t first = 0, last = 0;
+};
+constexpr auto kRanges = [] {
+  std::array<TRange, 256> ranges{};
+  for (size_t i = 0; i < std::size(kDirectives); ++i) {
+    TRange& r = ranges[static_cast<unsigned char>(kDirectives[i].name[0])];
+    if (r.first == r.last) r.first = static_cast<uint8_t>(i);
+    r.last = static_cast<uint8_t>(i + 1);
+  }
+  return ranges;
+}();
+
 }  // namespace
 
 TGpDirective FindDirective(std::string_view name) {
@@ -120,9 +136,13 @@ TGpDirective FindDirective(std::string_view name) {
     lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
   std::string_view key(lower, name.size());
-  auto it = std::lower_bound(std::begin(kDirectives), std::end(kDirectives), key,
+  // The entries of the name's first character, then a search among them.
+  const TRange& range = kRanges[static_cast<unsigned char>(key[0])];
+  const TEntry* first = kDirectives + range.first;
+  const TEntry* last = kDirectives + range.last;
+  auto it = std::lower_bound(first, last, key,
                              [](const TEntry& e, std::string_view n) { return e.name < n; });
-  if (it == std::end(kDirectives) || it->name != key) return TGpDirective::None;
+  if (it == last || it->name != key) return TGpDirective::None;
   return it->key;
 }
 

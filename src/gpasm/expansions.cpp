@@ -107,6 +107,7 @@ TGpExpansions::TGpExpansions(std::string_view text) {
       start = semi + 1;
     }
     e.name = Lower(e.name);
+    byName[e.name].push_back(entries.size());
     entries.push_back(std::move(e));
   }
 }
@@ -117,8 +118,10 @@ const TGpExpansions& TGpExpansions::Builtin() {
 }
 
 const TGpExpansion* TGpExpansions::Find(std::string_view lowerName, TGpCore core) const {
-  for (const TGpExpansion& e : entries)
-    if ((e.cores & CoreBit(core)) != 0 && e.name == lowerName) return &e;
+  auto it = byName.find(std::string(lowerName));
+  if (it == byName.end()) return nullptr;
+  for (size_t i : it->second)
+    if ((entries[i].cores & CoreBit(core)) != 0) return &entries[i];
   return nullptr;
 }
 
@@ -128,9 +131,12 @@ const TGpExpansion* TGpExpansions::FindPseudoOp(std::string_view name, TGpCore c
 }
 
 int TGpExpansions::WarningFor(std::string_view mnemonic, TGpCore core) const {
-  std::string lower = Lower(mnemonic);
-  for (const TWarning& w : warnings)
-    if ((w.cores & CoreBit(core)) != 0 && w.mnemonic == lower) return w.number;
+  for (const TWarning& w : warnings) {
+    if ((w.cores & CoreBit(core)) == 0 || w.mnemonic.size() != mnemonic.size()) continue;
+    size_t i = 0;
+    while (i < mnemonic.size() && (mnemonic[i] | 0x20) == w.mnemonic[i]) ++i;
+    if (i == mnemonic.size()) return w.number;
+  }
   return 0;
 }
 

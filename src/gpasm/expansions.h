@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace asmlib::gpasm {
@@ -50,6 +51,8 @@ class TGpExpansions {
     int number;
   };
   std::vector<TGpExpansion> entries;
+  // The entries by name, each name's entries in the order of the file.
+  std::unordered_map<std::string, std::vector<size_t>> byName;
   std::vector<TWarning> warnings;
 };
 

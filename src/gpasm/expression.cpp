@@ -245,6 +245,13 @@ void TGpParser::Fail() { failed = true; }
 
 TGpExpr TGpParser::Parse(TGpDiags& diags) {
   TGpExpr e;
+  ParseInto(e, diags);
+  return e;
+}
+
+bool TGpParser::ParseInto(TGpExpr& e, TGpDiags& diags) {
+  e.nodes.clear();
+  e.root = -1;
   failed = false;
   depth = 0;
   numberProblems.clear();
@@ -257,11 +264,12 @@ TGpExpr TGpParser::Parse(TGpDiags& diags) {
       diags.push_back({at.problem, at.problemText, at.column});
     else
       diags.push_back({gmSyntaxError, "Syntax error", at.column});
-    return TGpExpr();
+    e.nodes.clear();
+    return false;
   }
   for (const TGpDiag& d : numberProblems) diags.push_back(d);
   e.root = root;
-  return e;
+  return true;
 }
 
 int TGpParser::Binary(TGpExpr& e, int level) {

@@ -53,6 +53,8 @@ class TGpParser {
   // token that cannot continue it (a comma, a colon, the end).  On a syntax
   // error returns an empty tree and adds a diagnostic.
   TGpExpr Parse(TGpDiags& diags);
+  // The same into `e`, whose storage is used again; false on an error.
+  bool ParseInto(TGpExpr& e, TGpDiags& diags);
 
   size_t Position() const { return pos; }
   void SetPosition(size_t p) { pos = p; }

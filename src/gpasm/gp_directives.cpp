@@ -30,7 +30,13 @@ std::vector<std::string> OptionWords(const std::vector<TGpToken>& tokens, size_t
       words.emplace_back();
       continue;
     }
-    words.back() += tokens[i].Is(TGpTok::String) ? "\"" + tokens[i].text + "\"" : tokens[i].text;
+    const TGpToken& t = tokens[i];
+    if (t.Is(TGpTok::String))
+      words.back() += "\"" + t.text + "\"";
+    else if (t.Is(TGpTok::Name) || t.Is(TGpTok::Number) || t.Is(TGpTok::Bad))
+      words.back() += t.text;
+    else
+      words.back() += Spelling(t.kind);
   }
   if (words.size() == 1 && words[0].empty()) words.clear();
   return words;
@@ -412,7 +418,7 @@ void TGpasmFrontEnd::WriteConfigWord(const std::string& text, int32_t address, u
   const uint32_t mask = (1u << processor.Info().wordBits) - 1;
   configAddress = address;
   configWord = value & mask;
-  ctx.mPage->PrintInstruction(text + "\n", static_cast<int16_t>(address),
+  ctx.mPage->PrintInstruction(Listed(text), static_cast<int16_t>(address),
                               static_cast<uint16_t>(*configWord), stOk);
 }
 
@@ -572,8 +578,8 @@ void TGpasmFrontEnd::DirectiveMacro(const std::string& text, const TClassified& 
   collection = TCollection();
   collection.active = true;
   collection.macro.name = c.label;
-  collection.macro.file = statementFile;
-  collection.macro.line = statementLine;
+  collection.macro.file = ctx.origin.where.file;
+  collection.macro.line = ctx.origin.where.line;
   for (const std::string& p : SplitMacroArguments(std::string_view(text).substr(c.rawOperands)))
     collection.macro.params.push_back(p);
 }
@@ -585,8 +591,8 @@ void TGpasmFrontEnd::DirectiveWhile(const std::string& text, std::vector<TGpToke
   collection = TCollection();
   collection.active = true;
   collection.isWhile = true;
-  collection.macro.file = statementFile;
-  collection.line = statementLine;
+  collection.macro.file = ctx.origin.where.file;
+  collection.line = ctx.origin.where.line;
   const size_t start = static_cast<size_t>(tokens[from].column);
   collection.condition = text.substr(std::min(start, text.size()));
   collection.condition.erase(TGpLexer::CommentStart(collection.condition));

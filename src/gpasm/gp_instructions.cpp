@@ -46,13 +46,14 @@ std::string Hex(int32_t v) { return Format("0x%X", static_cast<unsigned>(v)); }
 
 }  // namespace
 
-bool TGpasmFrontEnd::Instruction(const std::string& mnemonic, const std::vector<TGpToken>& tokens,
-                                 size_t from, std::vector<TWord>& words) {
-  TSymbolTable& symbols = *ctx.mSymbols;
-  const tagMnemonic& m = symbols.OpcodeAt(symbols.IsIdentInTable(mnemonic, opcodeSymbol));
+bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
+                                 const std::vector<TGpToken>& tokens, size_t from,
+                                 std::vector<TWord>& words) {
+  const tagMnemonic& m = ctx.mSymbols->OpcodeAt(row);
   if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, processor.Core()))
     Report(number, "Use of this instruction is not recommended");
-  std::vector<TGpExpr> operands;
+  // No instruction is assembled inside another: their operands' storage is one.
+  std::vector<TGpExpr>& operands = instructionOperands;
   if (!ParseOperands(tokens, from, operands)) return false;
   const char* letters = m.type == 1 ? "" : OperandLetters(m.type);
   if (letters == nullptr) letters = "";
@@ -164,11 +165,12 @@ bool TGpasmFrontEnd::AssembleText(const std::string& statement, std::vector<TWor
   const std::string& op = tokens[0].text;
   TGpDirective d = FindDirective(op);
   if (d == TGpDirective::Dw) return Data(d, tokens, 1, words);
-  if (ctx.mSymbols->IsIdentInTable(op, opcodeSymbol) == -1) {
+  int16_t row = ctx.mSymbols->IsIdentInTable(op, opcodeSymbol);
+  if (row == -1) {
     Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()));
     return false;
   }
-  return Instruction(op, tokens, 1, words);
+  return Instruction(row, op, tokens, 1, words);
 }
 
 // Several statements at consecutive addresses, each one's $ its own.

@@ -11,22 +11,26 @@ namespace asmlib::gpasm {
 
 bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
                                    std::vector<TGpExpr>& operands) {
-  operands.clear();
+  // The operands' storage is used again: `operands` keeps its expressions
+  // and their nodes, and only as many as there are count.
+  size_t count = 0;
+  auto done = [&](bool ok) {
+    operands.resize(count);
+    return ok;
+  };
   TGpParser parser(tokens, from);
-  if (parser.AtEnd()) return true;
+  if (parser.AtEnd()) return done(true);
   for (;;) {
     TGpDiags diags;
-    TGpExpr e = parser.Parse(diags);
-    if (e.Empty()) {
-      ReportAll(diags);
-      return false;
-    }
-    ReportAll(diags);
-    operands.push_back(std::move(e));
-    if (parser.AtEnd()) return true;
+    if (count == operands.size()) operands.emplace_back();
+    bool parsed = parser.ParseInto(operands[count], diags);
+    if (!diags.empty()) ReportAll(diags);
+    if (!parsed) return done(false);
+    ++count;
+    if (parser.AtEnd()) return done(true);
     if (!parser.Accept(TGpTok::Comma) || parser.AtEnd()) {
       Report(gmSyntaxError, "Syntax error", parser.Current().column);
-      return false;
+      return done(false);
     }
   }
 }

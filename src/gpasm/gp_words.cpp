@@ -75,22 +75,28 @@ void TGpasmFrontEnd::ChangeContext(const TContext& next) {
   contextIndex = contexts.size() - 1;
 }
 
+const std::string& TGpasmFrontEnd::Listed(const std::string& text) {
+  listedLine.assign(text);
+  listedLine.push_back('\n');
+  return listedLine;
+}
+
 void TGpasmFrontEnd::ListPlain(const std::string& text) {
   TListPage& page = *ctx.mPage;
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   if (i == text.size() || text[i] == ';')
-    page.PrintComment(text + "\n");
+    page.PrintComment(Listed(text));
   else
-    page.PrintPlainSource(text + "\n");
+    page.PrintPlainSource(Listed(text));
 }
 
 void TGpasmFrontEnd::ListAddress(const std::string& text) {
-  ctx.mPage->PrintLabel(text + "\n", static_cast<int16_t>(pc));
+  ctx.mPage->PrintLabel(Listed(text), static_cast<int16_t>(pc));
 }
 
 void TGpasmFrontEnd::ListValue(const std::string& text, int32_t value) {
-  ctx.mPage->PrintSymDef(text + "\n", static_cast<int16_t>(value), stOk);
+  ctx.mPage->PrintSymDef(Listed(text), static_cast<int16_t>(value), stOk);
 }
 
 void TGpasmFrontEnd::DefineLabel(const TClassified& c, int32_t value) {
@@ -110,10 +116,11 @@ bool TGpasmFrontEnd::StatementWords(const std::string& op, TGpDirective d,
     ok = Data(d, tokens, from, words);
   else if (d == D::Banksel || d == D::Pagesel || d == D::Pageselw || d == D::Bankisel)
     ok = Selection(d, tokens, from, words);
+  else if (int16_t row = processor.Known() ? ctx.mSymbols->IsIdentInTable(op, opcodeSymbol) : -1;
+           row != -1)
+    ok = Instruction(row, op, tokens, from, words);
   else if (const TGpExpansion* p = TGpExpansions::Builtin().FindPseudoOp(op, processor.Core()))
     ok = PseudoOp(*p, tokens, from, words);
-  else
-    ok = Instruction(op, tokens, from, words);
   bool unresolved = false;
   for (const TWord& w : words) unresolved = unresolved || !w.resolved;
   if (ok && unresolved) {
@@ -164,7 +171,7 @@ void TGpasmFrontEnd::EmitWords(const std::string& text, const std::string& recor
       Report(gmOverwrite, Format("Overwriting the word at 0x%X", static_cast<unsigned>(address)));
     written[address] = true;
     if (!w.resolved) undefinedInWords.push_back({w.undefinedName, ctx.origin});
-    if (w.program && !processor.HoldsCode(w.address))
+    if (w.program && !processor.HoldsCode(w.address) && Shows(gmAddressBeyondMemory))
       Report(gmAddressBeyondMemory,
              Format("Address 0x%X exceeds the processor's memory", static_cast<unsigned>(address)));
     if (w.resolved) ReportAll(w.diags);
@@ -176,16 +183,24 @@ void TGpasmFrontEnd::EmitWords(const std::string& text, const std::string& recor
       passFile.WriteWord(w.word);
       return;
     }
-    passFile.WriteStatement(Format("%X %X %X ", static_cast<unsigned>(statementStart),
-                                   static_cast<unsigned>(contextIndex), static_cast<unsigned>(i)) +
-                            record + "\n");
+    std::string& r = recordLine;
+    r.clear();
+    AppendHex(r, static_cast<uint32_t>(statementStart), 1);
+    r.push_back(' ');
+    AppendHex(r, static_cast<uint32_t>(contextIndex), 1);
+    r.push_back(' ');
+    AppendHex(r, static_cast<uint32_t>(i), 1);
+    r.push_back(' ');
+    r += record;
+    r.push_back('\n');
+    passFile.WriteStatement(r);
   };
   if (words.empty()) {
-    ctx.mPage->PrintLabel(text + "\n", static_cast<int16_t>(pc));
+    ctx.mPage->PrintLabel(Listed(text), static_cast<int16_t>(pc));
     return;
   }
   writeWord(0);
-  ctx.mPage->PrintInstruction(text + "\n", static_cast<int16_t>(pc), words[0].word,
+  ctx.mPage->PrintInstruction(Listed(text), static_cast<int16_t>(pc), words[0].word,
                               words[0].resolved ? stOk : stUnresolved);
   for (size_t i = 1; i < words.size(); ++i) {
     writeWord(i);

@@ -75,12 +75,12 @@ void TGpasmFrontEnd::Start() {
   }
 }
 
-bool TGpasmFrontEnd::NextLine(TGpBodyLine& line, std::string& file) {
+bool TGpasmFrontEnd::NextLine(TGpBodyLine& line, const std::string*& file) {
   while (!frames.empty()) {
     TFrame& f = frames.back();
     if (f.next < f.lines.size()) {
       line = f.lines[f.next++];
-      file = f.file;
+      file = &f.file;
       return true;
     }
     if (f.isWhile && WhileGoesOn(f)) {
@@ -94,13 +94,12 @@ bool TGpasmFrontEnd::NextLine(TGpBodyLine& line, std::string& file) {
     }
     frames.pop_back();
   }
-  std::string text;
   for (;;) {
-    if (ctx.mFiles->fgets(text)) {
+    if (ctx.mFiles->fgets(line.text)) {
+      std::string& text = line.text;
       while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-      line.text = text;
       line.line = ctx.mFiles->CurrentLineNumber();
-      file = ctx.mFiles->CurrentSourceName();
+      file = &ctx.mFiles->CurrentSourceName();
       return true;
     }
     if (ctx.mFiles->CurrentNestLevel() <= 1) return false;
@@ -127,16 +126,14 @@ bool TGpasmFrontEnd::WhileGoesOn(TFrame& f) {
 
 void TGpasmFrontEnd::AssembleNextStatement() {
   if (!started) Start();
-  TGpBodyLine line;
-  std::string file;
+  TGpBodyLine& line = currentLine;
+  const std::string* file = nullptr;
   if (!NextLine(line, file)) {
     EndOfInput();
     return;
   }
-  statementText = line.text;
-  statementFile = file;
-  statementLine = line.line;
-  ctx.origin.where = {file, line.line};
+  ctx.origin.where.file = *file;
+  ctx.origin.where.line = line.line;
   ctx.origin.expansion = frames.empty() ? nullptr : frames.back().expansion;
   ctx.origin.SetText(line.text);
   if (linesRead < INT32_MAX) ++linesRead;
@@ -159,15 +156,13 @@ void TGpasmFrontEnd::EndOfInput() {
 
 // A MACRO or WHILE body is stored, not assembled, up to its own ENDM or
 // ENDW; the bodies it holds count their own ends.
-bool TGpasmFrontEnd::CollectBody(const std::string& text) {
-  TGpLineWords w = FirstWords(text);
-  TGpDirective op = FindDirective(w.operation);
-  if (op == TGpDirective::None && !w.label.empty()) op = FindDirective(w.label);
+bool TGpasmFrontEnd::CollectBody(const std::string& text, const TLineHead& head) {
+  const TGpDirective op = head.directive;
   TGpDirective open = collection.isWhile ? TGpDirective::While : TGpDirective::Macro;
   TGpDirective close = collection.isWhile ? TGpDirective::Endw : TGpDirective::Endm;
   if (op == open) ++collection.depth;
   if (op != close || collection.depth-- > 0) {
-    collection.macro.body.push_back({text, statementLine});
+    collection.macro.body.push_back({text, ctx.origin.where.line});
     ListPlain(text);
     return true;
   }
@@ -198,22 +193,13 @@ bool TGpasmFrontEnd::CollectBody(const std::string& text) {
 }
 
 // IF, IFDEF, IFNDEF, ELSE and ENDIF, followed even inside a false block.
-bool TGpasmFrontEnd::FollowConditional(const std::string& text) {
-  TGpLineWords w = FirstWords(text);
-  std::string word = w.operation;
-  size_t rest = w.rest;
-  TGpDirective d = FindDirective(word);
-  bool labelled = !w.label.empty();
-  if (!IsConditional(d) && labelled && IsConditional(FindDirective(w.label))) {
-    // A conditional in column 1: still one.
-    d = FindDirective(w.label);
-    labelled = false;
-    if (conditionals.Active() && w.label[0] != '#')
-      Report(gmDirectiveInColumn1, "Directive in column 1");
-    rest = w.label.size();
-    while (rest < text.size() && IsBlank(text[rest])) ++rest;
-  }
+bool TGpasmFrontEnd::FollowConditional(const std::string& text, const TLineHead& head) {
+  const TGpDirective d = head.directive;
+  const size_t rest = head.rest;
   if (!IsConditional(d)) return false;
+  const bool labelled = !head.words.label.empty() && !head.inColumnOne;
+  if (head.inColumnOne && conditionals.Active() && head.words.label[0] != '#')
+    Report(gmDirectiveInColumn1, "Directive in column 1");
   bool active = conditionals.Active();
   if (labelled && active) Report(gmIllegalLabel, "A label is not allowed here");
   std::string operand = text.substr(std::min(rest, text.size()));
@@ -232,7 +218,7 @@ bool TGpasmFrontEnd::FollowConditional(const std::string& text) {
           condition = v && *v != 0;
         }
       }
-      conditionals.Open(condition, statementLine);
+      conditionals.Open(condition, ctx.origin.where.line);
       break;
     }
     case TGpDirective::Ifdef:
@@ -251,7 +237,7 @@ bool TGpasmFrontEnd::FollowConditional(const std::string& text) {
           condition = d == TGpDirective::Ifdef ? defined : !defined;
         }
       }
-      conditionals.Open(condition, statementLine);
+      conditionals.Open(condition, ctx.origin.where.line);
       break;
     }
     case TGpDirective::Else:
@@ -263,7 +249,7 @@ bool TGpasmFrontEnd::FollowConditional(const std::string& text) {
     default:  // ELIF
       if (active)
         Report(0, "ELIF is not supported: it has no branch in this syntax; use ELSE and IF");
-      conditionals.Open(false, statementLine);
+      conditionals.Open(false, ctx.origin.where.line);
       conditionals.Close();
       break;
   }
@@ -311,34 +297,48 @@ bool TGpasmFrontEnd::IsOperation(const std::string& word) const {
   return processor.Known() && ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) != -1;
 }
 
+// A line's first words: its label, its operation, and the directive it is
+// (a directive may stand in column 1 too).
+TGpasmFrontEnd::TLineHead TGpasmFrontEnd::HeadOf(const std::string& text) {
+  TLineHead head;
+  head.words = FirstWords(text);
+  head.rest = head.words.rest;
+  if (!head.words.label.empty()) {
+    TGpDirective d = FindDirective(head.words.label);
+    if (d != TGpDirective::None) {
+      head.directive = d;
+      head.inColumnOne = true;
+      head.rest = head.words.label.size();
+      while (head.rest < text.size() && IsBlank(text[head.rest])) ++head.rest;
+      return head;
+    }
+  }
+  head.directive = FindDirective(head.words.operation);
+  return head;
+}
+
 void TGpasmFrontEnd::ProcessLine(const std::string& original) {
+  const TLineHead head = HeadOf(original);
   if (collection.active) {
-    CollectBody(original);
+    CollectBody(original, head);
     return;
   }
-  if (FollowConditional(original)) return;
+  if (FollowConditional(original, head)) return;
   if (!conditionals.Active()) {
     CheckSkippedLine(original);
     ListPlain(original);
     return;
   }
-  std::string text = original;
+  const std::string& text = original;
   // #define and #undefine read their operands as text; INCLUDE its file name.
-  TGpLineWords w = FirstWords(text);
-  TGpDirective raw = FindDirective(w.operation);
-  size_t rest = w.rest;
-  if (!w.label.empty() && FindDirective(w.label) != TGpDirective::None) {
-    raw = FindDirective(w.label);
-    size_t i = w.label.size();
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    rest = i;
-  }
+  const TGpDirective raw = head.directive;
   if (raw == TGpDirective::Define || raw == TGpDirective::Undefine ||
       raw == TGpDirective::Include) {
-    if (!w.label.empty() && FindDirective(w.label) == TGpDirective::None)
+    if (!head.words.label.empty() && !head.inColumnOne)
       Report(gmIllegalLabel, "A label is not allowed here");
-    else if (!w.label.empty() && w.label[0] != '#')
+    else if (head.inColumnOne && head.words.label[0] != '#')
       Report(gmDirectiveInColumn1, "Directive in column 1");
+    const size_t rest = head.rest;
     std::string operand = text.substr(std::min(rest, text.size()));
     if (raw == TGpDirective::Define) {
       TGpDiags diags;
@@ -360,6 +360,7 @@ void TGpasmFrontEnd::ProcessLine(const std::string& original) {
     return;
   }
   if (HasHashV(text)) {
+    std::string expanded = text;
     TGpDiags diags;
     TGpTextEvaluator evaluate = [this](std::string_view e, TGpDiags& d) -> std::optional<int32_t> {
       std::vector<TGpToken> tokens = TGpLexer::Scan(e, radix, d);
@@ -373,24 +374,29 @@ void TGpasmFrontEnd::ProcessLine(const std::string& original) {
       }
       return ValueNow(expr, 0);
     };
-    if (!ExpandHashV(text, evaluate, diags)) {
+    if (!ExpandHashV(expanded, evaluate, diags)) {
       ReportAll(diags);
-      ListPlain(text);
+      ListPlain(expanded);
       return;
     }
-    statementText = text;
-    ctx.origin.SetText(text);
+    ctx.origin.SetText(expanded);
+    return AssembleLine(expanded);
   }
+  AssembleLine(text);
+}
+
+// A line of the program, as its tokens say, text macros put in.
+void TGpasmFrontEnd::AssembleLine(const std::string& text) {
   TGpDiags diags;
-  std::vector<TGpToken> tokens = TGpLexer::Scan(text, radix, diags);
+  TGpLexer::Scan(text, radix, diags, lineTokens);
   ReportAll(diags);
   diags.clear();
-  if (!defines.Expand(tokens, 0, radix, diags)) {
+  if (!defines.Expand(lineTokens, 0, radix, diags)) {
     ReportAll(diags);
     ListPlain(text);
     return;
   }
-  AssembleTokens(text, tokens);
+  AssembleTokens(text, lineTokens);
 }
 
 // A statement's words classified: [label[:]] [operation [operands]].  A
@@ -456,8 +462,9 @@ void TGpasmFrontEnd::AssembleTokens(const std::string& text, std::vector<TGpToke
     Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
     return ListPlain(text);
   }
-  if (TGpExpansions::Builtin().FindPseudoOp(op, processor.Core()) == nullptr &&
-      !IsInstructionWord(op)) {
+  if (!IsInstructionWord(op) &&
+      TGpExpansions::Builtin().FindPseudoOp(op, processor.Core()) == nullptr) {
+    // (StatementWords looks the mnemonic up again; both lookups are a hash.)
     DefineLabel(c, pc);
     Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()), tokens[i].column);
     return ListPlain(text);

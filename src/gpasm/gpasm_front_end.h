@@ -121,11 +121,19 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void Start();
 
   // Reading (gpasm_front_end.cpp).
-  bool NextLine(TGpBodyLine& line, std::string& file);
+  bool NextLine(TGpBodyLine& line, const std::string*& file);
   bool WhileGoesOn(TFrame& f);
+  struct TLineHead {
+    TGpLineWords words;
+    TGpDirective directive{};
+    bool inColumnOne = false;  // the directive is the word in column 1
+    size_t rest = 0;           // where its operands start
+  };
+  static TLineHead HeadOf(const std::string& text);
   void ProcessLine(const std::string& text);
-  bool CollectBody(const std::string& text);
-  bool FollowConditional(const std::string& text);
+  void AssembleLine(const std::string& text);
+  bool CollectBody(const std::string& text, const TLineHead& head);
+  bool FollowConditional(const std::string& text, const TLineHead& head);
   void CheckSkippedLine(const std::string& text);
   void AssembleTokens(const std::string& text, std::vector<TGpToken>& tokens);
   bool IsOperation(const std::string& word) const;
@@ -172,8 +180,10 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   bool InMacro() const;
 
   // Instructions (gp_instructions.cpp).
-  bool Instruction(const std::string& mnemonic, const std::vector<TGpToken>& tokens, size_t from,
-                   std::vector<TWord>& words);
+  // The instruction of the mnemonic `mnemonic`, row `row` of the symbol
+  // table's mnemonics.
+  bool Instruction(int16_t row, const std::string& mnemonic, const std::vector<TGpToken>& tokens,
+                   size_t from, std::vector<TWord>& words);
   void CheckField(int16_t type, char letter, int width, int32_t value, TGpDiags& diags);
   bool PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens, size_t from,
                 std::vector<TWord>& words);
@@ -196,6 +206,8 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   bool StatementWords(const std::string& op, TGpDirective d, const std::vector<TGpToken>& tokens,
                       size_t from, std::vector<TWord>& words, std::string& record);
   void EmitWords(const std::string& text, const std::string& record, std::vector<TWord>& words);
+  // `text` with its line end, as the listing takes it.
+  const std::string& Listed(const std::string& text);
   void ListPlain(const std::string& text);
   void ListAddress(const std::string& text);
   void ListValue(const std::string& text, int32_t value);
@@ -227,6 +239,9 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   // assembled (what the END finds of earlier lines).
   void ReportAt(const TStatementOrigin& origin);
   const TContext& Context() const { return contexts[contextIndex]; }
+  // Whether a diagnostic of `number` would be reported here (its text need
+  // not be made when it would not).
+  bool Shows(int number) const { return !completing && Context().filter.Shows(number); }
   void ChangeContext(const TContext& next);
 
   TRunContext& ctx;
@@ -253,11 +268,9 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   int32_t configAddress = 0;
   // The words of program memory statements have written, for overwrites.
   std::vector<bool> written;
-  // The statement being assembled: its text and where it stands (its
-  // origin is the run's, ctx.origin).
-  std::string statementText;
-  std::string statementFile;
-  int statementLine = 0;
+  // The line being assembled (its origin is the run's, ctx.origin), its
+  // storage kept from line to line; and where its words start.
+  TGpBodyLine currentLine;
   int32_t statementStart = 0;
   // The names IFDEF and IFNDEF found undefined: one that is a constant or a
   // label by the END would have changed the condition.
@@ -266,6 +279,12 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   // still not defined at the END is an error there.
   std::vector<TNameUse> undefinedInWords;
   int linesRead = 0;
+  // The tokens of the line being assembled, its listed text and its pass
+  // file records, their storage kept.
+  std::vector<TGpToken> lineTokens;
+  std::string listedLine;
+  std::string recordLine;
+  std::vector<TGpExpr> instructionOperands;
 };
 
 }  // namespace gpasm

@@ -124,6 +124,8 @@ class TScan {
     t.kind = kind;
     t.column = static_cast<int>(start);
     t.end = static_cast<int>(end);
+    t.value = 0;
+    t.problem = 0;
     return t;
   }
 
@@ -297,8 +299,7 @@ class TScan {
       std::string_view text(op.text);
       if (line.substr(pos, text.size()) == text) {
         pos += text.size();
-        TGpToken& t = Add(op.kind, start, pos);
-        t.text = std::string(text);
+        Add(op.kind, start, pos);
         return;
       }
     }
@@ -348,6 +349,12 @@ std::vector<TGpToken> TGpLexer::Scan(std::string_view line, int radix, TGpDiags&
   tokens.reserve(8);
   TScan(line, radix, &diags, &tokens).Run();
   return tokens;
+}
+
+void TGpLexer::Scan(std::string_view line, int radix, TGpDiags& diags,
+                    std::vector<TGpToken>& tokens) {
+  tokens.clear();
+  TScan(line, radix, &diags, &tokens).Run();
 }
 
 size_t TGpLexer::CommentStart(std::string_view line) {

@@ -65,8 +65,8 @@ struct TGpToken {
   int column = 0;  // first character, 0-based
   int end = 0;     // one past the last character
   int32_t value = 0;
-  // Name: the name as written; String: the decoded bytes; otherwise the
-  // token's text as written.
+  // Name: the name as written; String: the decoded bytes; Number and Bad:
+  // the token's text as written; an operator's spelling is Spelling(kind).
   std::string text;
   // What is wrong with a Bad token, or with a Number that has a foreign
   // character (its value is then 0); reported by whoever reads the token
@@ -91,6 +91,9 @@ class TGpLexer {
   // comment (or the end of the line).  A string without its closing quote
   // adds a warning to `diags`.
   static std::vector<TGpToken> Scan(std::string_view line, int radix, TGpDiags& diags);
+  // The same into `tokens`, whose storage is used again.
+  static void Scan(std::string_view line, int radix, TGpDiags& diags,
+                   std::vector<TGpToken>& tokens);
 
   // Where the comment of `line` starts: its first ';' outside a string or a
   // character constant; line.size() when it has none.

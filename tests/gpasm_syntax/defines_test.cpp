@@ -26,7 +26,12 @@ std::string Expanded(const TGpDefines& defines, const std::string& line, TGpDiag
   for (const TGpToken& t : tokens) {
     if (t.Is(TGpTok::End)) break;
     if (!out.empty()) out += ' ';
-    out += t.Is(TGpTok::String) ? "\"" + t.text + "\"" : t.text;
+    if (t.Is(TGpTok::String))
+      out += "\"" + t.text + "\"";
+    else if (t.text.empty())
+      out += Spelling(t.kind);
+    else
+      out += t.text;
   }
   return out;
 }
