@@ -87,6 +87,7 @@ bool TGpDefines::DefineFromText(const std::string& operand, TGpDiags& diags) {
 
 bool TGpDefines::Define(const std::string& name, TGpDefine define) {
   if (!table.emplace(name, std::move(define)).second) return false;
+  if (!name.empty()) firstCharacters.set(static_cast<unsigned char>(name[0]));
   order.push_back(name);
   return true;
 }
@@ -102,6 +103,7 @@ bool TGpDefines::Undefine(const std::string& name) {
 }
 
 const TGpDefine* TGpDefines::Find(const std::string& name) const {
+  if (name.empty() || !firstCharacters.test(static_cast<unsigned char>(name[0]))) return nullptr;
   auto it = table.find(name);
   return it == table.end() ? nullptr : &it->second;
 }

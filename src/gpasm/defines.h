@@ -7,6 +7,7 @@
 // and character constants are never looked into.
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,9 @@ class TGpDefines {
 
   std::unordered_map<std::string, TGpDefine> table;
   std::vector<std::string> order;
+  // The first characters that a name defined (now or before) had: most
+  // names of a line are turned away without hashing them.
+  std::bitset<256> firstCharacters;
 };
 
 }  // namespace asmlib::gpasm

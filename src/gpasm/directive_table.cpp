@@ -1,6 +1,5 @@
 #include "gpasm/directive_table.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
@@ -126,24 +125,50 @@ constexpr auto kRanges = [] {
   return ranges;
 }();
 
+constexpr size_t kLongest = 12;
+
+// For each first character, the lengths of its entries, one bit each.
+constexpr auto kLengths = [] {
+  std::array<uint16_t, 256> lengths{};
+  for (const TEntry& e : kDirectives)
+    lengths[static_cast<unsigned char>(e.name[0])] |= static_cast<uint16_t>(1u << e.name.size());
+  return lengths;
+}();
+
+// For each first character, the last characters of its entries, one bit
+// each (characters 64 apart share a bit).
+constexpr uint64_t EndingBit(char c) { return uint64_t{1} << (static_cast<unsigned char>(c) & 63); }
+constexpr auto kEndings = [] {
+  std::array<uint64_t, 256> endings{};
+  for (const TEntry& e : kDirectives)
+    endings[static_cast<unsigned char>(e.name[0])] |= EndingBit(e.name.back());
+  return endings;
+}();
+
+constexpr bool FitsTheBuffer() {
+  for (const TEntry& e : kDirectives)
+    if (e.name.size() > kLongest) return false;
+  return true;
+}
+static_assert(FitsTheBuffer(), "a directive is longer than the lookup's buffer");
+
 }  // namespace
 
 TGpDirective FindDirective(std::string_view name) {
-  if (name.empty() || name.size() > 12) return TGpDirective::None;
-  char lower[12];
-  for (size_t i = 0; i < name.size(); ++i) {
-    char c = name[i];
-    lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  std::string_view key(lower, name.size());
-  // The entries of the name's first character, then a search among them.
-  const TRange& range = kRanges[static_cast<unsigned char>(key[0])];
-  const TEntry* first = kDirectives + range.first;
-  const TEntry* last = kDirectives + range.last;
-  auto it = std::lower_bound(first, last, key,
-                             [](const TEntry& e, std::string_view n) { return e.name < n; });
-  if (it == last || it->name != key) return TGpDirective::None;
-  return it->key;
+  if (name.empty() || name.size() > kLongest) return TGpDirective::None;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  // Most words looked up are instructions and labels: the first character
+  // and the length turn nearly all of them away.
+  const unsigned char first = static_cast<unsigned char>(lower(name[0]));
+  if ((kLengths[first] & (1u << name.size())) == 0) return TGpDirective::None;
+  if ((kEndings[first] & EndingBit(lower(name.back()))) == 0) return TGpDirective::None;
+  char buffer[kLongest];
+  for (size_t i = 0; i < name.size(); ++i) buffer[i] = lower(name[i]);
+  const std::string_view key(buffer, name.size());
+  const TRange& range = kRanges[first];
+  for (size_t i = range.first; i < range.last; ++i)
+    if (kDirectives[i].name == key) return kDirectives[i].key;
+  return TGpDirective::None;
 }
 
 TGpLabelUse LabelUseOf(TGpDirective d) {

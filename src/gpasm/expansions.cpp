@@ -1,7 +1,7 @@
 #include "gpasm/expansions.h"
 
-#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "gpasm/expansions_text.h"
 
@@ -39,11 +39,36 @@ std::string Trim(std::string_view text) {
   throw std::logic_error("gpasm-expansions.txt: malformed line " + std::to_string(line));
 }
 
+// The blank-separated words of `text`.
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+    size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+// A decimal number that is all of `text`.
+int Number(std::string_view text, int line) {
+  if (text.empty() || text.size() > 6) Malformed(line);
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') Malformed(line);
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 // "12,14": bit 0 for the 12-bit core, 1 for the 14-bit, 2 for the 16-bit.
-unsigned CoreMask(const std::string& cores, int line) {
+unsigned CoreMask(std::string_view cores, int line) {
   unsigned mask = 0;
-  std::istringstream list(cores);
-  for (std::string core; std::getline(list, core, ',');) {
+  for (size_t start = 0;;) {
+    size_t comma = cores.find(',', start);
+    std::string_view core = cores.substr(start, comma - start);
     if (core == "12")
       mask |= 1;
     else if (core == "14")
@@ -52,6 +77,8 @@ unsigned CoreMask(const std::string& cores, int line) {
       mask |= 4;
     else
       Malformed(line);
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
   }
   return mask;
 }
@@ -59,54 +86,57 @@ unsigned CoreMask(const std::string& cores, int line) {
 }  // namespace
 
 TGpExpansions::TGpExpansions(std::string_view text) {
-  std::istringstream in{std::string(text)};
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (size_t from = 0; from < text.size();) {
+    size_t end = text.find('\n', from);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(from, end - from);
+    from = end + 1;
     ++number;
-    if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed[0] == '#') continue;
     if (line.rfind("warn", 0) == 0) {
-      std::istringstream words(line);
-      std::string verb, mnemonic, cores;
-      int messageNumber = 0;
-      if (!(words >> verb >> mnemonic >> cores >> messageNumber)) Malformed(number);
-      warnings.push_back({Lower(mnemonic), CoreMask(cores, number), messageNumber});
+      std::vector<std::string_view> words = Words(line);
+      if (words.size() != 4) Malformed(number);
+      warnings.push_back({Lower(words[1]), CoreMask(words[2], number), Number(words[3], number)});
       continue;
     }
     size_t equals = line.find('=');
-    if (equals == std::string::npos) Malformed(number);
-    std::istringstream head(line.substr(0, equals));
+    if (equals == std::string_view::npos) Malformed(number);
+    std::vector<std::string_view> head = Words(line.substr(0, equals));
+    if (head.size() != 3 && head.size() != 4) Malformed(number);
     TGpExpansion e;
-    std::string cores, operands, flag;
-    if (!(head >> e.name >> cores >> operands)) Malformed(number);
-    if (head >> flag) {
-      if (flag != "special") Malformed(number);
+    e.name = Lower(head[0]);
+    if (head.size() == 4) {
+      if (head[3] != "special") Malformed(number);
       e.special = true;
     }
-    e.cores = CoreMask(cores, number);
-    try {
-      if (e.name[0] == '.' && operands == "-") operands = "-1";
-      size_t dash = operands.find('-', 1);
-      int low = std::stoi(operands.substr(0, dash));
-      int high = dash == std::string::npos ? low : std::stoi(operands.substr(dash + 1));
-      if (e.name[0] == '.') {
-        e.firstAddressBit = low;
-      } else {
-        e.minOperands = low;
-        e.maxOperands = high;
-      }
-    } catch (const std::exception&) {
-      Malformed(number);
+    e.cores = CoreMask(head[1], number);
+    std::string_view operands = head[2];
+    if (e.name[0] == '.' && operands == "-") operands = "-1";
+    // "1-2": from one operand to two; "-1" (a selection's "-"): every
+    // statement is written.
+    const bool negative = operands[0] == '-';
+    if (negative) operands.remove_prefix(1);
+    size_t dash = operands.find('-');
+    int low = Number(operands.substr(0, dash), number);
+    int high = dash == std::string_view::npos ? low : Number(operands.substr(dash + 1), number);
+    if (negative) low = high = -low;
+    if (e.name[0] == '.') {
+      e.firstAddressBit = low;
+    } else {
+      e.minOperands = low;
+      e.maxOperands = high;
     }
-    std::string body = line.substr(equals + 1);
+    std::string_view body = line.substr(equals + 1);
     for (size_t start = 0;;) {
       size_t semi = body.find(';', start);
       std::string statement = Trim(body.substr(start, semi - start));
       if (statement.empty()) Malformed(number);
-      e.statements.push_back(statement);
-      if (semi == std::string::npos) break;
+      e.statements.push_back(std::move(statement));
+      if (semi == std::string_view::npos) break;
       start = semi + 1;
     }
-    e.name = Lower(e.name);
     byName[e.name].push_back(entries.size());
     entries.push_back(std::move(e));
   }
@@ -141,7 +171,9 @@ int TGpExpansions::WarningFor(std::string_view mnemonic, TGpCore core) const {
 }
 
 const TGpExpansion* TGpExpansions::FindSelection(std::string_view name, TGpCore core) const {
-  return Find("." + Lower(name), core);
+  std::string key = Lower(name);
+  key.insert(key.begin(), '.');
+  return Find(key, core);
 }
 
 std::string FillStatement(std::string_view statement, const std::vector<std::string>& operands,

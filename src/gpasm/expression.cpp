@@ -7,7 +7,6 @@ namespace asmlib::gpasm {
 namespace {
 
 // The binary operators by level, loosest first.
-constexpr int kLevels = 8;
 
 int LevelOf(TGpTok op) {
   switch (op) {
@@ -49,7 +48,17 @@ constexpr int kMaxDepth = 200;
 constexpr size_t kMaxNodes = 4096;
 
 bool IsUnaryKeyword(const std::string& name) {
-  return EqualNoCase(name, "HIGH") || EqualNoCase(name, "LOW") || EqualNoCase(name, "UPPER");
+  if (name.size() < 3 || name.size() > 5) return false;
+  switch (name[0] | 0x20) {
+    case 'h':
+      return EqualNoCase(name, "HIGH");
+    case 'l':
+      return EqualNoCase(name, "LOW");
+    case 'u':
+      return EqualNoCase(name, "UPPER");
+    default:
+      return false;
+  }
 }
 
 bool StartsPrimary(const TGpToken& t) {
@@ -255,6 +264,15 @@ bool TGpParser::ParseInto(TGpExpr& e, TGpDiags& diags) {
   failed = false;
   depth = 0;
   numberProblems.clear();
+  // A lone name or number, the commonest operand, without the descent
+  // through the levels (which would end after its primary all the same).
+  const TGpToken& t = Current();
+  if (((t.Is(TGpTok::Number) && t.problem == 0) ||
+       (t.Is(TGpTok::Name) && !IsUnaryKeyword(t.text))) &&
+      pos + 1 < tokens.size() && LevelOf(tokens[pos + 1].kind) < 0) {
+    e.root = Primary(e);
+    return true;
+  }
   int root = Binary(e, 0);
   if (failed || root < 0 || e.nodes.size() > kMaxNodes) {
     const TGpToken& at = Current();
@@ -272,12 +290,15 @@ bool TGpParser::ParseInto(TGpExpr& e, TGpDiags& diags) {
   return true;
 }
 
-int TGpParser::Binary(TGpExpr& e, int level) {
-  if (level == kLevels) return Unary(e);
-  int left = Binary(e, level + 1);
+// Precedence climbing: an operand, then each following operator of level
+// `minLevel` or tighter, with a right operand of the tighter levels.
+int TGpParser::Binary(TGpExpr& e, int minLevel) {
+  int left = Unary(e);
   if (left < 0) return -1;
-  while (LevelOf(Current().kind) == level) {
+  for (;;) {
     const TGpToken& op = Current();
+    int level = LevelOf(op.kind);
+    if (level < minLevel) return left;  // not an operator (-1), or a looser one
     ++pos;
     int right = Binary(e, level + 1);
     if (right < 0) return -1;
@@ -289,30 +310,32 @@ int TGpParser::Binary(TGpExpr& e, int level) {
     node.right = right;
     left = Add(e, std::move(node));
     // '=' binds only once: a = b = c is not an expression.
-    if (level == 0) break;
+    if (level == 0) return left;
   }
-  return left;
 }
 
 int TGpParser::Unary(TGpExpr& e) {
   const TGpToken& t = Current();
-  TGpNode node;
-  node.kind = TGpNodeKind::Unary;
-  node.column = t.column;
   switch (t.kind) {
     case TGpTok::Minus:
     case TGpTok::Plus:
     case TGpTok::Tilde:
     case TGpTok::Bang:
-      node.op = t.kind;
       break;
     case TGpTok::Name:
       if (!IsUnaryKeyword(t.text)) return Primary(e);
-      node.op = TGpTok::Name;
-      node.text = t.text;
       break;
     default:
       return Primary(e);
+  }
+  TGpNode node;
+  node.kind = TGpNodeKind::Unary;
+  node.column = t.column;
+  if (t.Is(TGpTok::Name)) {
+    node.op = TGpTok::Name;
+    node.text = t.text;
+  } else {
+    node.op = t.kind;
   }
   ++pos;
   // One unary operator only: its operand is a primary.
@@ -328,24 +351,20 @@ int TGpParser::Unary(TGpExpr& e) {
 
 int TGpParser::Primary(TGpExpr& e) {
   const TGpToken& t = Current();
-  TGpNode node;
-  node.column = t.column;
+  TGpNodeKind kind;
   switch (t.kind) {
     case TGpTok::Number:
-      node.kind = TGpNodeKind::Number;
-      node.value = t.value;
+      kind = TGpNodeKind::Number;
       if (t.problem != 0) numberProblems.push_back({t.problem, t.problemText, t.column});
       break;
     case TGpTok::Name:
-      node.kind = TGpNodeKind::Name;
-      node.text = t.text;
+      kind = TGpNodeKind::Name;
       break;
     case TGpTok::String:
-      node.kind = TGpNodeKind::String;
-      node.text = t.text;
+      kind = TGpNodeKind::String;
       break;
     case TGpTok::Dollar:
-      node.kind = TGpNodeKind::Dollar;
+      kind = TGpNodeKind::Dollar;
       break;
     case TGpTok::LParen: {
       if (++depth > kMaxDepth) {
@@ -367,7 +386,14 @@ int TGpParser::Primary(TGpExpr& e) {
       return -1;
   }
   ++pos;
-  return Add(e, std::move(node));
+  TGpNode& node = e.nodes.emplace_back();
+  node.kind = kind;
+  node.column = t.column;
+  if (kind == TGpNodeKind::Number)
+    node.value = t.value;
+  else if (kind != TGpNodeKind::Dollar)
+    node.text = t.text;
+  return static_cast<int>(e.nodes.size()) - 1;
 }
 
 int32_t ApplyBinary(TGpTok op, int32_t l, int32_t r, bool& ok) {

@@ -184,7 +184,8 @@ bool TGpasmFrontEnd::Fill(const std::vector<TGpToken>& tokens, size_t from,
     Report(gmIllegalArgument, Format("FILL of %d words", static_cast<int>(*count)));
     return false;
   }
-  record += "," + Hex(static_cast<uint32_t>(*count));
+  record += ',';
+  record += Hex(static_cast<uint32_t>(*count));
   std::vector<std::string> statements(static_cast<size_t>(*count), instruction);
   return AssembleTexts(statements, words);
 }

@@ -394,7 +394,10 @@ void TGpasmFrontEnd::DirectiveConfigSettings(const std::string& text, std::vecto
     std::string setting = value.kind == TGpNodeKind::Name     ? value.text
                           : value.kind == TGpNodeKind::Number ? DecimalText(value.value)
                                                               : std::string();
-    const std::string name = "_" + Upper(e.At(root.left).text) + "_" + Upper(setting);
+    std::string name(1, '_');
+    name += Upper(e.At(root.left).text);
+    name += '_';
+    name += Upper(setting);
     std::optional<int32_t> bits = Lookup(name);
     if (!bits) {
       Report(gmUnknownOpcode,

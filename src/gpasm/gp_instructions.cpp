@@ -17,10 +17,14 @@ namespace asmlib::gpasm {
 
 namespace {
 
+// The length of the letter's run in the template, the bits the encoder
+// fills.
 int RunWidth(const std::string& field, char letter) {
-  int width = 0;
-  for (char c : field) width += c == letter ? 1 : 0;
-  return width;
+  size_t start = field.find(letter);
+  if (start == std::string::npos) return 0;
+  size_t end = start;
+  while (end < field.size() && field[end] == letter) ++end;
+  return static_cast<int>(end - start);
 }
 
 int32_t Mask(int32_t value, int width) {
@@ -53,17 +57,18 @@ bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
   if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, processor.Core()))
     Report(number, "Use of this instruction is not recommended");
   // No instruction is assembled inside another: their operands' storage is one.
-  std::vector<TGpExpr>& operands = instructionOperands;
-  if (!ParseOperands(tokens, from, operands)) return false;
+  const std::vector<TGpExpr>& operands = instructionOperands;
+  size_t count = 0;
+  if (!ParseOperands(tokens, from, instructionOperands, count)) return false;
   const char* letters = m.type == 1 ? "" : OperandLetters(m.type);
   if (letters == nullptr) letters = "";
   const size_t want = std::strlen(letters);
   const bool destinationLast = want != 0 && letters[want - 1] == 'd';
-  if (operands.size() > want) {
+  if (count > want) {
     Report(gmTooManyArguments, "Too many arguments");
     return false;
   }
-  if (operands.size() < want && !(destinationLast && operands.size() + 1 == want)) {
+  if (count < want && !(destinationLast && count + 1 == want)) {
     Report(gmMissingArgument, "Missing argument(s)");
     return false;
   }
@@ -74,7 +79,7 @@ bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
     const char letter = letters[i];
     const int width = RunWidth(m.field, letter);
     int32_t v = 0;
-    if (i >= operands.size()) {
+    if (i >= count) {
       Report(gmDefaultDestination, "Using default destination of 1 (file)");
       v = 1;
     } else if (letter == 'd' && IsDestinationName(operands[i], v)) {

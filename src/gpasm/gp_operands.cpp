@@ -11,31 +11,52 @@ namespace asmlib::gpasm {
 
 bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
                                    std::vector<TGpExpr>& operands) {
-  // The operands' storage is used again: `operands` keeps its expressions
-  // and their nodes, and only as many as there are count.
   size_t count = 0;
-  auto done = [&](bool ok) {
-    operands.resize(count);
-    return ok;
-  };
+  bool ok = ParseOperands(tokens, from, operands, count);
+  operands.resize(count);
+  return ok;
+}
+
+bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
+                                   std::vector<TGpExpr>& store, size_t& count) {
+  // The storage is used again: `store` keeps its expressions and their
+  // nodes beyond the `count` that this statement has.
+  count = 0;
   TGpParser parser(tokens, from);
-  if (parser.AtEnd()) return done(true);
+  if (parser.AtEnd()) return true;
+  TGpDiags diags;
   for (;;) {
-    TGpDiags diags;
-    if (count == operands.size()) operands.emplace_back();
-    bool parsed = parser.ParseInto(operands[count], diags);
-    if (!diags.empty()) ReportAll(diags);
-    if (!parsed) return done(false);
+    if (count == store.size()) store.emplace_back();
+    bool parsed = parser.ParseInto(store[count], diags);
+    if (!diags.empty()) {
+      ReportAll(diags);
+      diags.clear();
+    }
+    if (!parsed) return false;
     ++count;
-    if (parser.AtEnd()) return done(true);
+    if (parser.AtEnd()) return true;
     if (!parser.Accept(TGpTok::Comma) || parser.AtEnd()) {
       Report(gmSyntaxError, "Syntax error", parser.Current().column);
-      return done(false);
+      return false;
     }
   }
 }
 
 TGpValue TGpasmFrontEnd::Value(const TGpExpr& e, int32_t dollar) {
+  if (e.nodes.size() == 1 && e.root == 0) {
+    // A lone number or defined name: its value without the evaluator's walk.
+    const TGpNode& n = e.nodes[0];
+    TGpValue v;
+    if (n.kind == TGpNodeKind::Number) {
+      v.value = n.value;
+      return v;
+    }
+    if (n.kind == TGpNodeKind::Name)
+      if (std::optional<int32_t> known = Lookup(n.text)) {
+        v.value = *known;
+        return v;
+      }
+  }
   return Evaluate(e, *this, dollar);
 }
 
@@ -68,7 +89,7 @@ std::optional<int32_t> TGpasmFrontEnd::ValueNow(const std::vector<TGpToken>& tok
   return ValueNow(e, tokens[from].column);
 }
 
-std::string TGpasmFrontEnd::LocalName(const std::string& name) const {
+const std::string& TGpasmFrontEnd::LocalName(const std::string& name) const {
   for (auto f = frames.rbegin(); f != frames.rend(); ++f) {
     if (f->isWhile) continue;
     for (const auto& [local, unique] : f->locals)

@@ -108,7 +108,7 @@ void TGpasmFrontEnd::DefineLabel(const TClassified& c, int32_t value) {
 // instruction or a pseudo-instruction.  `record` is its text for pass 2.
 bool TGpasmFrontEnd::StatementWords(const std::string& op, TGpDirective d,
                                     const std::vector<TGpToken>& tokens, size_t from,
-                                    std::vector<TWord>& words, std::string& record) {
+                                    std::vector<TWord>& words, std::string& record, int16_t row) {
   using D = TGpDirective;
   if (d == D::Fill) return Fill(tokens, from, words, record);
   bool ok = false;
@@ -116,11 +116,14 @@ bool TGpasmFrontEnd::StatementWords(const std::string& op, TGpDirective d,
     ok = Data(d, tokens, from, words);
   else if (d == D::Banksel || d == D::Pagesel || d == D::Pageselw || d == D::Bankisel)
     ok = Selection(d, tokens, from, words);
-  else if (int16_t row = processor.Known() ? ctx.mSymbols->IsIdentInTable(op, opcodeSymbol) : -1;
-           row != -1)
-    ok = Instruction(row, op, tokens, from, words);
-  else if (const TGpExpansion* p = TGpExpansions::Builtin().FindPseudoOp(op, processor.Core()))
-    ok = PseudoOp(*p, tokens, from, words);
+  else {
+    if (row == kLookUpRow)
+      row = processor.Known() ? ctx.mSymbols->IsIdentInTable(op, opcodeSymbol) : int16_t{-1};
+    if (row != -1)
+      ok = Instruction(row, op, tokens, from, words);
+    else if (const TGpExpansion* p = TGpExpansions::Builtin().FindPseudoOp(op, processor.Core()))
+      ok = PseudoOp(*p, tokens, from, words);
+  }
   bool unresolved = false;
   for (const TWord& w : words) unresolved = unresolved || !w.resolved;
   if (ok && unresolved) {

@@ -462,17 +462,19 @@ void TGpasmFrontEnd::AssembleTokens(const std::string& text, std::vector<TGpToke
     Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
     return ListPlain(text);
   }
-  if (!IsInstructionWord(op) &&
-      TGpExpansions::Builtin().FindPseudoOp(op, processor.Core()) == nullptr) {
-    // (StatementWords looks the mnemonic up again; both lookups are a hash.)
+  const int16_t row = ctx.mSymbols->IsIdentInTable(op, opcodeSymbol);
+  if (row == -1 && TGpExpansions::Builtin().FindPseudoOp(op, processor.Core()) == nullptr) {
     DefineLabel(c, pc);
     Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()), tokens[i].column);
     return ListPlain(text);
   }
   DefineLabel(c, pc);
-  std::vector<TWord> words;
-  std::string record;
-  if (!StatementWords(op, TGpDirective::None, tokens, c.operands, words, record))
+  // A statement is done with its words before the next one starts.
+  std::vector<TWord>& words = statementWords;
+  std::string& record = statementRecord;
+  words.clear();
+  record.clear();
+  if (!StatementWords(op, TGpDirective::None, tokens, c.operands, words, record, row))
     return ListPlain(text);
   EmitWords(text, record, words);
 }

@@ -203,8 +203,12 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
             std::string& record);
 
   // Words, the listing and the pass file (gp_words.cpp).
+  // `row` is the mnemonic's row in the symbol table when the caller has
+  // looked it up (-1: not an instruction), kLookUpRow when not.
+  static constexpr int16_t kLookUpRow = -2;
   bool StatementWords(const std::string& op, TGpDirective d, const std::vector<TGpToken>& tokens,
-                      size_t from, std::vector<TWord>& words, std::string& record);
+                      size_t from, std::vector<TWord>& words, std::string& record,
+                      int16_t row = kLookUpRow);
   void EmitWords(const std::string& text, const std::string& record, std::vector<TWord>& words);
   // `text` with its line end, as the listing takes it.
   const std::string& Listed(const std::string& text);
@@ -219,6 +223,10 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   // Operands (gp_operands.cpp).
   bool ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
                      std::vector<TGpExpr>& operands);
+  // The same into the first `count` expressions of `store`, which keeps
+  // the storage of any beyond.
+  bool ParseOperands(const std::vector<TGpToken>& tokens, size_t from, std::vector<TGpExpr>& store,
+                     size_t& count);
   TGpValue Value(const TGpExpr& e, int32_t dollar);
   // The value of an expression that must be known here (ORG, RES, IF, ...).
   std::optional<int32_t> ValueNow(const TGpExpr& e, int column);
@@ -228,7 +236,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   std::string CanonicalText(const std::string& op, const std::vector<TGpExpr>& operands) const;
   std::string OperandText(const TGpExpr& e) const;
   std::optional<int32_t> Lookup(const std::string& name) const override;
-  std::string LocalName(const std::string& name) const;
+  const std::string& LocalName(const std::string& name) const;
 
   // Diagnostics (gp_words.cpp).
   void Report(int number, const std::string& text, int column = -1);
@@ -285,6 +293,8 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   std::string listedLine;
   std::string recordLine;
   std::vector<TGpExpr> instructionOperands;
+  std::vector<TWord> statementWords;
+  std::string statementRecord;
 };
 
 }  // namespace gpasm

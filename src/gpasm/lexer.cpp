@@ -1,5 +1,7 @@
 #include "gpasm/lexer.h"
 
+#include <array>
+
 #include "common/format.h"
 #include "gpasm/numbers.h"
 
@@ -7,14 +9,33 @@ namespace asmlib::gpasm {
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsOctal(char c) { return c >= '0' && c <= '7'; }
 bool IsHex(char c) { return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 int HexValue(char c) {
   if (IsAsciiDigit(c)) return c - '0';
   return (c | 0x20) - 'a' + 10;
 }
+
+constexpr uint8_t kStarts = 1, kGoesOn = 2;
+
+constexpr std::array<uint8_t, 256> NameClasses() {
+  std::array<uint8_t, 256> classes{};
+  for (int c = 0; c < 256; ++c) {
+    char ch = static_cast<char>(c);
+    bool starts =
+        IsAsciiLetter(ch) || ch == '_' || ch == '?' || ch == '@' || ch == '#' || c >= 0x80;
+    if (starts) classes[static_cast<size_t>(c)] = kStarts | kGoesOn;
+    if (IsAsciiDigit(ch) || ch == '.') classes[static_cast<size_t>(c)] = kGoesOn;
+  }
+  return classes;
+}
+
+constexpr std::array<uint8_t, 256> kNameClasses = NameClasses();
+
+bool NameStarts(char c) { return (kNameClasses[static_cast<unsigned char>(c)] & kStarts) != 0; }
+bool NameGoesOn(char c) { return (kNameClasses[static_cast<unsigned char>(c)] & kGoesOn) != 0; }
 
 // The letters that, followed by a quote, start a quoted number.
 bool IsQuotedNumberLetter(char c) {
@@ -59,28 +80,105 @@ char ControlEscape(char c, bool& known) {
   }
 }
 
-struct TOperator {
-  const char* text;
-  TGpTok kind;
-};
-
-// Longest first, so the first match is the token.
-constexpr TOperator kOperators[] = {
-    {"<<=", TGpTok::ShlAssign}, {">>=", TGpTok::ShrAssign}, {"<<", TGpTok::Shl},
-    {">>", TGpTok::Shr},        {"<=", TGpTok::Le},         {">=", TGpTok::Ge},
-    {"==", TGpTok::EqEq},       {"!=", TGpTok::NotEq},      {"&&", TGpTok::AndAnd},
-    {"||", TGpTok::OrOr},       {"+=", TGpTok::AddAssign},  {"-=", TGpTok::SubAssign},
-    {"*=", TGpTok::MulAssign},  {"/=", TGpTok::DivAssign},  {"%=", TGpTok::ModAssign},
-    {"&=", TGpTok::AndAssign},  {"|=", TGpTok::OrAssign},   {"^=", TGpTok::XorAssign},
-    {"++", TGpTok::Incr},       {"--", TGpTok::Decr},       {"(", TGpTok::LParen},
-    {")", TGpTok::RParen},      {"[", TGpTok::LBracket},    {"]", TGpTok::RBracket},
-    {",", TGpTok::Comma},       {":", TGpTok::Colon},       {"+", TGpTok::Plus},
-    {"-", TGpTok::Minus},       {"*", TGpTok::Star},        {"/", TGpTok::Slash},
-    {"%", TGpTok::Percent},     {"<", TGpTok::Lt},          {">", TGpTok::Gt},
-    {"&", TGpTok::Amp},         {"|", TGpTok::Pipe},        {"^", TGpTok::Caret},
-    {"!", TGpTok::Bang},        {"~", TGpTok::Tilde},       {"=", TGpTok::Assign},
-    {"$", TGpTok::Dollar},
-};
+// The operator that starts at `text` (not empty), and its length; End when
+// no operator does.  Longer spellings win.
+TGpTok OperatorAt(std::string_view text, size_t& length) {
+  char next = text.size() > 1 ? text[1] : '\0';
+  char third = text.size() > 2 ? text[2] : '\0';
+  length = 2;
+  switch (text[0]) {
+    case '<':
+      if (next == '<') {
+        if (third == '=') {
+          length = 3;
+          return TGpTok::ShlAssign;
+        }
+        return TGpTok::Shl;
+      }
+      if (next == '=') return TGpTok::Le;
+      length = 1;
+      return TGpTok::Lt;
+    case '>':
+      if (next == '>') {
+        if (third == '=') {
+          length = 3;
+          return TGpTok::ShrAssign;
+        }
+        return TGpTok::Shr;
+      }
+      if (next == '=') return TGpTok::Ge;
+      length = 1;
+      return TGpTok::Gt;
+    case '=':
+      if (next == '=') return TGpTok::EqEq;
+      length = 1;
+      return TGpTok::Assign;
+    case '!':
+      if (next == '=') return TGpTok::NotEq;
+      length = 1;
+      return TGpTok::Bang;
+    case '&':
+      if (next == '&') return TGpTok::AndAnd;
+      if (next == '=') return TGpTok::AndAssign;
+      length = 1;
+      return TGpTok::Amp;
+    case '|':
+      if (next == '|') return TGpTok::OrOr;
+      if (next == '=') return TGpTok::OrAssign;
+      length = 1;
+      return TGpTok::Pipe;
+    case '+':
+      if (next == '=') return TGpTok::AddAssign;
+      if (next == '+') return TGpTok::Incr;
+      length = 1;
+      return TGpTok::Plus;
+    case '-':
+      if (next == '=') return TGpTok::SubAssign;
+      if (next == '-') return TGpTok::Decr;
+      length = 1;
+      return TGpTok::Minus;
+    case '*':
+      if (next == '=') return TGpTok::MulAssign;
+      length = 1;
+      return TGpTok::Star;
+    case '/':
+      if (next == '=') return TGpTok::DivAssign;
+      length = 1;
+      return TGpTok::Slash;
+    case '%':
+      if (next == '=') return TGpTok::ModAssign;
+      length = 1;
+      return TGpTok::Percent;
+    case '^':
+      if (next == '=') return TGpTok::XorAssign;
+      length = 1;
+      return TGpTok::Caret;
+    default:
+      break;
+  }
+  length = 1;
+  switch (text[0]) {
+    case '(':
+      return TGpTok::LParen;
+    case ')':
+      return TGpTok::RParen;
+    case '[':
+      return TGpTok::LBracket;
+    case ']':
+      return TGpTok::RBracket;
+    case ',':
+      return TGpTok::Comma;
+    case ':':
+      return TGpTok::Colon;
+    case '~':
+      return TGpTok::Tilde;
+    case '$':
+      return TGpTok::Dollar;
+    default:
+      length = 0;
+      return TGpTok::End;
+  }
+}
 
 class TScan {
  public:
@@ -99,7 +197,7 @@ class TScan {
       size_t start = pos;
       if (IsQuotedNumberLetter(c) && At(pos + 1) == '\'') {
         QuotedNumber(start);
-      } else if (IsNameStart(c) || (c == '.' && IsNameStart(At(pos + 1)))) {
+      } else if (NameStarts(c) || (c == '.' && NameStarts(At(pos + 1)))) {
         Name(start);
       } else if (IsAsciiDigit(c) || (c == '.' && IsAsciiDigit(At(pos + 1)))) {
         Number(start);
@@ -112,20 +210,25 @@ class TScan {
       }
     }
     Add(TGpTok::End, pos, pos);
+    if (tokens != nullptr) tokens->resize(count);
     return pos;
   }
 
  private:
   char At(size_t i) const { return i < line.size() ? line[i] : '\0'; }
 
+  // The next token; the tokens of the line before keep their storage.
   TGpToken& Add(TGpTok kind, size_t start, size_t end) {
     if (tokens == nullptr) return discard;
-    TGpToken& t = tokens->emplace_back();
+    TGpToken& t = count < tokens->size() ? (*tokens)[count] : tokens->emplace_back();
+    ++count;
     t.kind = kind;
     t.column = static_cast<int>(start);
     t.end = static_cast<int>(end);
     t.value = 0;
+    t.text.clear();
     t.problem = 0;
+    t.problemText.clear();
     return t;
   }
 
@@ -135,22 +238,22 @@ class TScan {
 
   void SyntaxError(size_t start) {
     TGpToken& t = Add(TGpTok::Bad, start, pos);
-    t.text = std::string(line.substr(start, pos - start));
+    t.text.assign(line.substr(start, pos - start));
     t.problem = gmSyntaxError;
     t.problemText = "Syntax error";
   }
 
   void Name(size_t start) {
     ++pos;
-    while (pos < line.size() && IsNameChar(line[pos])) ++pos;
+    while (pos < line.size() && NameGoesOn(line[pos])) ++pos;
     TGpToken& t = Add(TGpTok::Name, start, pos);
-    t.text = std::string(line.substr(start, pos - start));
+    t.text.assign(line.substr(start, pos - start));
   }
 
   void NumberValue(size_t start, const TGpNumber& number) {
     TGpToken& t = Add(TGpTok::Number, start, pos);
     t.value = number.ok ? number.value : 0;
-    t.text = std::string(line.substr(start, pos - start));
+    t.text.assign(line.substr(start, pos - start));
     if (!number.ok) {
       t.problem = gmBadNumber;
       t.problemText = Format("Illegal character '%c' in numeric constant", number.badChar);
@@ -189,7 +292,7 @@ class TScan {
       }
       TGpToken& t = Add(TGpTok::Number, start, pos);
       t.value = static_cast<unsigned char>(body[0]);
-      t.text = std::string(line.substr(start, pos - start));
+      t.text.assign(line.substr(start, pos - start));
       return;
     }
     TGpNumber number = ConvertQuotedNumber(kind, body);
@@ -245,7 +348,7 @@ class TScan {
     ++pos;
     TGpToken& t = Add(TGpTok::Number, start, pos);
     t.value = value;
-    t.text = std::string(line.substr(start, pos - start));
+    t.text.assign(line.substr(start, pos - start));
   }
 
   // "...", with the escapes of characters plus \ooo (up to three octal
@@ -295,17 +398,16 @@ class TScan {
   }
 
   void Operator(size_t start) {
-    for (const TOperator& op : kOperators) {
-      std::string_view text(op.text);
-      if (line.substr(pos, text.size()) == text) {
-        pos += text.size();
-        Add(op.kind, start, pos);
-        return;
-      }
+    size_t length = 0;
+    TGpTok kind = OperatorAt(line.substr(pos), length);
+    if (length > 0) {
+      pos += length;
+      Add(kind, start, pos);
+      return;
     }
     ++pos;
     TGpToken& t = Add(TGpTok::Bad, start, pos);
-    t.text = std::string(1, line[start]);
+    t.text.assign(1, line[start]);
     t.problem = gmIllegalCharacter;
     t.problemText = Format("Illegal character '%c'", line[start]);
   }
@@ -316,21 +418,97 @@ class TScan {
   std::vector<TGpToken>* tokens;
   TGpToken discard;  // the token being made when only the extent is wanted
   size_t pos = 0;
+  size_t count = 0;  // tokens made
 };
 
 }  // namespace
 
-bool IsNameStart(char c) {
-  return IsAsciiLetter(c) || c == '_' || c == '?' || c == '@' || c == '#' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
+bool IsNameStart(char c) { return NameStarts(c); }
 
-bool IsNameChar(char c) { return IsNameStart(c) || IsAsciiDigit(c) || c == '.'; }
+bool IsNameChar(char c) { return NameGoesOn(c); }
 
 const char* Spelling(TGpTok kind) {
-  for (const TOperator& op : kOperators)
-    if (op.kind == kind) return op.text;
   switch (kind) {
+    case TGpTok::ShlAssign:
+      return "<<=";
+    case TGpTok::ShrAssign:
+      return ">>=";
+    case TGpTok::Shl:
+      return "<<";
+    case TGpTok::Shr:
+      return ">>";
+    case TGpTok::Le:
+      return "<=";
+    case TGpTok::Ge:
+      return ">=";
+    case TGpTok::EqEq:
+      return "==";
+    case TGpTok::NotEq:
+      return "!=";
+    case TGpTok::AndAnd:
+      return "&&";
+    case TGpTok::OrOr:
+      return "||";
+    case TGpTok::AddAssign:
+      return "+=";
+    case TGpTok::SubAssign:
+      return "-=";
+    case TGpTok::MulAssign:
+      return "*=";
+    case TGpTok::DivAssign:
+      return "/=";
+    case TGpTok::ModAssign:
+      return "%=";
+    case TGpTok::AndAssign:
+      return "&=";
+    case TGpTok::OrAssign:
+      return "|=";
+    case TGpTok::XorAssign:
+      return "^=";
+    case TGpTok::Incr:
+      return "++";
+    case TGpTok::Decr:
+      return "--";
+    case TGpTok::LParen:
+      return "(";
+    case TGpTok::RParen:
+      return ")";
+    case TGpTok::LBracket:
+      return "[";
+    case TGpTok::RBracket:
+      return "]";
+    case TGpTok::Comma:
+      return ",";
+    case TGpTok::Colon:
+      return ":";
+    case TGpTok::Plus:
+      return "+";
+    case TGpTok::Minus:
+      return "-";
+    case TGpTok::Star:
+      return "*";
+    case TGpTok::Slash:
+      return "/";
+    case TGpTok::Percent:
+      return "%";
+    case TGpTok::Lt:
+      return "<";
+    case TGpTok::Gt:
+      return ">";
+    case TGpTok::Amp:
+      return "&";
+    case TGpTok::Pipe:
+      return "|";
+    case TGpTok::Caret:
+      return "^";
+    case TGpTok::Bang:
+      return "!";
+    case TGpTok::Tilde:
+      return "~";
+    case TGpTok::Assign:
+      return "=";
+    case TGpTok::Dollar:
+      return "$";
     case TGpTok::End:
       return "end of line";
     case TGpTok::Name:
@@ -353,7 +531,6 @@ std::vector<TGpToken> TGpLexer::Scan(std::string_view line, int radix, TGpDiags&
 
 void TGpLexer::Scan(std::string_view line, int radix, TGpDiags& diags,
                     std::vector<TGpToken>& tokens) {
-  tokens.clear();
   TScan(line, radix, &diags, &tokens).Run();
 }
 

@@ -143,12 +143,12 @@ TGpLineWords FirstWords(std::string_view line) {
     while (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != ',' &&
            line[i] != '(' && line[i] != '"' && line[i] != '\'')
       ++i;
-    return std::string(line.substr(start, i - start));
+    return line.substr(start, i - start);
   };
   if (!line.empty() && !IsBlank(line[0]) && line[0] != ';') {
     size_t start = i;
     while (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != ':') ++i;
-    w.label = std::string(line.substr(start, i - start));
+    w.label = line.substr(start, i - start);
     if (i < line.size() && line[i] == ':') ++i;
   }
   while (i < line.size() && IsBlank(line[i])) ++i;
@@ -162,7 +162,7 @@ std::vector<std::string> LocalNames(const std::vector<TGpBodyLine>& body) {
   std::vector<std::string> names;
   for (const TGpBodyLine& l : body) {
     TGpLineWords w = FirstWords(l.text);
-    if (!EqualNoCase(w.operation, "local")) continue;
+    if (w.operation.size() != 5 || !EqualNoCase(std::string(w.operation), "local")) continue;
     for (const std::string& name : SplitMacroArguments(std::string_view(l.text).substr(w.rest)))
       if (!name.empty()) names.push_back(name);
   }

@@ -57,10 +57,11 @@ std::vector<std::string> LocalNames(const std::vector<TGpBodyLine>& body);
 
 // The first word of a line and where the rest begins, for the readers that
 // look at a line before it is scanned (a macro body, a false block).
+// The words are views into the line given.
 struct TGpLineWords {
-  std::string label;      // the word in column 1, up to a colon
-  std::string operation;  // the next word
-  size_t rest = 0;        // where the operands start
+  std::string_view label;      // the word in column 1, up to a colon
+  std::string_view operation;  // the next word
+  size_t rest = 0;             // where the operands start
 };
 TGpLineWords FirstWords(std::string_view line);
 
