@@ -1,6 +1,7 @@
 #!/bin/bash
 # Times picmac against gpasm on generated PIC16C71 programs of 1,000 to
-# 64,000 lines and prints a table of the results; with a third argument,
+# 64,000 lines, in picmac's own syntax and in the gpasm syntax, and prints
+# a table of the results for each; with a third argument,
 # also writes that table into the given Markdown file between the lines
 # <!-- bench:begin --> and <!-- bench:end -->.
 #
@@ -10,9 +11,11 @@
 # at least 10), BENCH_SIZES (default "1000 4000 16000 64000").
 #
 # Both assemblers get the same file and write all their outputs (picmac:
-# .OBJ .LST .ERR .COD; gpasm: .hex .lst .err .cod).  gpasm runs with -w 2:
-# beyond the 16C71's 1K words it would print a warning for every
-# instruction, and picmac has no such message to print.
+# .OBJ .LST .ERR .COD; gpasm: .hex .lst .err .cod).  On the programs in
+# picmac's syntax gpasm runs with -w 2: beyond the 16C71's 1K words it
+# would print a warning for every instruction, and picmac has no such
+# message to print.  The programs in the gpasm syntax turn that warning
+# off themselves (ERRORLEVEL -220), for both assemblers.
 set -eu
 
 picmac=${1:?usage: run.sh PICMAC GEN_PROGRAM [DOC]}
@@ -36,8 +39,20 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/picmac-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-pic_cmd() { echo "$picmac -q -p 16C71 $1.asm"; }
-gp_cmd() { echo "gpasm -w 2 -p p16c71 $1.asm -o $1.hex"; }
+# The commands of each syntax: picmac's own (the processor on the command
+# line) and the gpasm syntax (LIST P= in the program).
+pic_cmd() {
+  case $2 in
+    gpasm) echo "$picmac -q --syntax=gpasm $1.asm" ;;
+    *) echo "$picmac -q -p 16C71 $1.asm" ;;
+  esac
+}
+gp_cmd() {
+  case $2 in
+    gpasm) echo "gpasm $1.asm -o $1.hex" ;;
+    *) echo "gpasm -w 2 -p p16c71 $1.asm -o $1.hex" ;;
+  esac
+}
 
 # Instructions executed by one run, as callgrind counts them.
 instructions() {
@@ -51,38 +66,45 @@ medians() {
   awk -F, 'NR > 1 { print $4 }' times.csv
 }
 
-rows=""
-add_row() {  # name lines
-  local name=$1 lines=$2
-  "$picmac" -q -p 16C71 "$name.asm" >/dev/null 2>&1 ||
+rows_picmac=""
+rows_gpasm=""
+add_row() {  # name lines syntax
+  local name=$1 lines=$2 syntax=$3
+  $(pic_cmd "$name" "$syntax") >/dev/null 2>&1 ||
     { echo "bench: picmac does not assemble $name.asm cleanly" >&2; exit 1; }
-  gpasm -w 2 -p p16c71 "$name.asm" -o "$name.hex" >/dev/null 2>&1 ||
+  $(gp_cmd "$name" "$syntax") >/dev/null 2>&1 ||
     { echo "bench: gpasm does not assemble $name.asm cleanly" >&2; exit 1; }
   if command -v gpdasm >/dev/null &&
      ! cmp -s <(gpdasm -p p16c71 "$name.OBJ") <(gpdasm -p p16c71 "$name.hex"); then
     echo "bench: note: the two object files of $name.asm differ" >&2
   fi
   local t
-  t=$(medians "$(pic_cmd "$name")" "$(gp_cmd "$name")")
+  t=$(medians "$(pic_cmd "$name" "$syntax")" "$(gp_cmd "$name" "$syntax")")
   local tp tg
   tp=$(echo "$t" | sed -n 1p)
   tg=$(echo "$t" | sed -n 2p)
   local ip ig
-  ip=$(instructions $(pic_cmd "$name"))
-  ig=$(instructions $(gp_cmd "$name"))
-  rows="$rows$lines $tp $tg $ip $ig"$'\n'
-  awk -v n="$lines" -v p="$tp" -v g="$tg" \
-    'BEGIN { printf "bench: %d lines: picmac %.2f ms, gpasm %.2f ms\n", n, p * 1000, g * 1000 }' >&2
+  ip=$(instructions $(pic_cmd "$name" "$syntax"))
+  ig=$(instructions $(gp_cmd "$name" "$syntax"))
+  local row="$lines $tp $tg $ip $ig"$'\n'
+  if [ "$syntax" = gpasm ]; then rows_gpasm="$rows_gpasm$row"; else rows_picmac="$rows_picmac$row"; fi
+  awk -v n="$lines" -v p="$tp" -v g="$tg" -v s="$syntax" \
+    'BEGIN { printf "bench: %s syntax, %d lines: picmac %.2f ms, gpasm %.2f ms\n", s, n, p * 1000, g * 1000 }' >&2
 }
 
 printf '\tORG\t0x00\n\tNOP\n\tEND\n' > startup.asm
-add_row startup 3
+add_row startup 3 picmac
+printf '\tLIST\tP=16C71\n\tNOP\n\tEND\n' > startup_gpasm.asm
+add_row startup_gpasm 3 gpasm
 for n in $sizes; do
   "$gen" "$n" > "prog$n.asm"
-  add_row "prog$n" "$(wc -l < "prog$n.asm" | tr -d ' ')"
+  add_row "prog$n" "$(wc -l < "prog$n.asm" | tr -d ' ')" picmac
+  "$gen" --gpasm "$n" > "gprog$n.asm"
+  add_row "gprog$n" "$(wc -l < "gprog$n.asm" | tr -d ' ')" gpasm
 done
 
-table=$(printf '%s' "$rows" | awk '
+table() {  # rows
+  printf '%s' "$1" | awk '
   function group(n,   s) {  # 1234567 -> 1,234,567
     s = sprintf("%.0f", n)
     while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
@@ -97,23 +119,36 @@ table=$(printf '%s' "$rows" | awk '
     perline = ($1 == 3) ? "–" : sprintf("%.2f µs", $2 / $1 * 1e6)
     printf "| %s | %.2f ms | %.2f ms | %.2f | %s | %s | %s | %.2f |\n",
            label, $2 * 1000, $3 * 1000, $2 / $3, perline, group($4), group($5), $4 / $5
-  }')
+  }'
+}
 
-verdict=$(printf '%s' "$rows" | awk '
+verdict() {  # rows what
+  printf '%s' "$1" | awk -v what="$2" '
   $1 >= 3900 && $1 <= 4100 { r4 = $2 / $3; p4 = $2 / $1 }
   $1 >= 63000 && $1 <= 65000 { p64 = $2 / $1 }
   END {
     if (p4 == "") exit
-    printf "- picmac / gpasm at 4,000 lines: %.2f (target at most 0.25): %s\n",
-           r4, r4 <= 0.25 ? "met" : "missed"
+    printf "- %s: picmac / gpasm at 4,000 lines: %.2f (target at most 0.25): %s\n",
+           what, r4, r4 <= 0.25 ? "met" : "missed"
     if (p64 != "")
-      printf "- picmac per line at 64,000 lines / at 4,000 lines: %.2f (target at most 1.5): %s\n",
-             p64 / p4, p64 / p4 <= 1.5 ? "met" : "missed"
-  }')
+      printf "- %s: picmac per line at 64,000 lines / at 4,000 lines: %.2f (target at most 1.5): %s\n",
+             what, p64 / p4, p64 / p4 <= 1.5 ? "met" : "missed"
+  }'
+}
+
+table_picmac=$(table "$rows_picmac")
+table_gpasm=$(table "$rows_gpasm")
+verdict=$(verdict "$rows_picmac" "picmac's syntax"; verdict "$rows_gpasm" "the gpasm syntax")
 
 machine=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -1)
 versions="$("$picmac" --version 2>&1 | head -1); $(gpasm --version 2>&1 | head -1); $(hyperfine --version); $(valgrind --version)"
-result="$table
+result="picmac's own syntax (\`gen_program N\`, \`picmac -p 16C71\`):
+
+$table_picmac
+
+The gpasm syntax (\`gen_program --gpasm N\`, \`picmac --syntax=gpasm\`, gpasm without options):
+
+$table_gpasm
 
 $verdict
 
