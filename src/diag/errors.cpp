@@ -151,7 +151,7 @@ TDiagnostic TErrors::Diagnostic(const ERRITEM& item, int pass, const std::string
   return diagnostic;
 }
 
-void TErrors::ReportItems(int pass, const std::string& file, int line) {
+void TErrors::ReportItems(int pass, const std::string& file, int line, bool placed) {
   const char* const* words = pass == 1 ? kPass1Words : kPass2Words;
   bool fatal = false;
   errorIsQueued = 0;
@@ -161,7 +161,7 @@ void TErrors::ReportItems(int pass, const std::string& file, int line) {
     std::string errLine =
         Format("(%s) %d: %s: %s\n", file.c_str(), line, words[item.type], item.msg.c_str());
     if (reportFiles) {
-      if (pass == 1)
+      if (!placed)
         reportFiles->WriteErrorMsg(errLine,
                                    Format("**** %s: %s\n", words[item.type], item.msg.c_str()));
       else
@@ -195,12 +195,16 @@ void TErrors::ReportQueueErrors() {
     file = reportFiles->CurrentSourceName();
     line = reportFiles->CurrentLineNumber();
   }
-  ReportItems(1, file, line);
+  ReportItems(1, file, line, false);
 }
 
 void TErrors::ReportPass2Errors(const std::string& file, int line) {
   if (qindex != 0 && reportFiles) reportFiles->ListingToEnd();
-  ReportItems(2, file, line);
+  ReportItems(2, file, line, true);
+}
+
+void TErrors::ReportPass1ErrorsAt(const std::string& file, int line) {
+  ReportItems(1, file, line, true);
 }
 
 void TErrors::ReportTotals(int16_t& returnCode) {

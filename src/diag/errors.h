@@ -130,6 +130,10 @@ class TErrors {
   // Reports the queue as pass 2 does, for the statement of `file` listed
   // with the number `line`.
   void ReportPass2Errors(const std::string& file, int line);
+  // Reports the queue as found in pass 1 at the statement of `file` and
+  // `line` that was listed before: the listing names the place, as pass 2
+  // does.
+  void ReportPass1ErrorsAt(const std::string& file, int line);
   void ReportTotals(int16_t& returnCode);
   [[noreturn]] void ReportInternalError(TInternalError code, const char* filename, int16_t lineNum);
 
@@ -140,7 +144,7 @@ class TErrors {
 
  private:
   void RegisterErrorMessage(tagErrType type, tagErrCode code);
-  void ReportItems(int pass, const std::string& file, int line);
+  void ReportItems(int pass, const std::string& file, int line, bool placed);
   // What the host is told of `item`, reported in the error file at `file`
   // and `line`.
   TDiagnostic Diagnostic(const ERRITEM& item, int pass, const std::string& file, int line) const;

@@ -60,10 +60,14 @@ void TGpasmFrontEnd::ReportValue(const TGpValue& v, int column) {
     Report(v.error);
 }
 
-void TGpasmFrontEnd::ReportAt(const TStatementOrigin& origin) {
+void TGpasmFrontEnd::ReportAt(const TStatementOrigin& origin, int pass) {
+  if (ctx.errors.QueuedItems() == 0) return;
   TStatementOrigin current = ctx.origin;
   ctx.origin = origin;
-  ctx.errors.ReportPass2Errors(origin.where.file, origin.where.line);
+  if (pass == 1)
+    ctx.errors.ReportPass1ErrorsAt(origin.where.file, origin.where.line);
+  else
+    ctx.errors.ReportPass2Errors(origin.where.file, origin.where.line);
   ctx.origin = std::move(current);
 }
 

@@ -65,6 +65,8 @@ void TGpasmFrontEnd::Start() {
   files.lineLimit = std::string::npos;
   files.moreIncludeDirectories.push_back(HeaderDirectory());
   files.retryInLowerCase = true;
+  // gpasm looks in the current directory and the include path only.
+  files.besideIncludingFile = false;
   ctx.mFiles->SetRules(files);
   contexts.emplace_back();
   written.assign(0x10000, false);
@@ -83,9 +85,13 @@ bool TGpasmFrontEnd::NextLine(TGpBodyLine& line, const std::string*& file) {
       file = &f.file;
       return true;
     }
-    if (f.isWhile && WhileGoesOn(f)) {
-      f.next = 0;
-      continue;
+    if (f.isWhile) {
+      const bool again = WhileGoesOn(f);
+      ReportAt(f.end, 1);  // the condition's diagnostics belong to the ENDW
+      if (again) {
+        f.next = 0;
+        continue;
+      }
     }
     if (conditionals.Depth() > f.conditionalDepth) {
       Report(gmIllegalNesting, f.isWhile ? "An IF of the WHILE loop is not closed in it"
@@ -183,6 +189,7 @@ bool TGpasmFrontEnd::CollectBody(const std::string& text, const TLineHead& head)
   TStatementOrigin header = ctx.origin;
   header.where.line = collection.line;
   f.expansion = Expand(header, TExpansionLevel::kWhile, "");
+  f.end = ctx.origin;
   if (frames.size() >= kMaxFrames) {
     Report(gmIllegalNesting, "Macros and WHILE loops nest too deep");
     return true;
@@ -354,8 +361,10 @@ void TGpasmFrontEnd::ProcessLine(const std::string& original) {
         Report(gmNotDefined, Format("\"%s\" is not a #define", tokens[0].text.c_str()));
       ListPlain(text);
     } else {
+      // Its diagnostics go with the INCLUDE line, listed before the file.
+      const std::string file = IncludedFile(operand);
       ListPlain(text);
-      Include(operand);
+      if (!file.empty()) ctx.mFiles->OpenNestedSourceFile(file);
     }
     return;
   }
@@ -480,7 +489,7 @@ void TGpasmFrontEnd::AssembleTokens(const std::string& text, std::vector<TGpToke
 }
 
 // INCLUDE "file", <file> or file: read in place.
-void TGpasmFrontEnd::Include(const std::string& operand) {
+std::string TGpasmFrontEnd::IncludedFile(const std::string& operand) {
   std::string name = operand.substr(0, TGpLexer::CommentStart(operand));
   while (!name.empty() && IsBlank(name.back())) name.pop_back();
   size_t b = 0;
@@ -491,18 +500,18 @@ void TGpasmFrontEnd::Include(const std::string& operand) {
     name = name.substr(1, name.size() - 2);
   if (name.empty()) {
     Report(gmMissingArgument, "Missing argument(s)");
-    return;
+    return {};
   }
   std::string found;
   if (!ctx.mFiles->FindIncludeFile(name, found)) {
     Report(gmIncludeNotFound, Format("Include file \"%s\" not found", name.c_str()));
-    return;
+    return {};
   }
   if (found.size() >= name.size() &&
       found.compare(found.size() - name.size(), name.size(), name) != 0)
     Report(gmIncludeLowerCase,
            Format("Include file \"%s\" found in lower case: %s", name.c_str(), found.c_str()));
-  ctx.mFiles->OpenNestedSourceFile(found);
+  return found;
 }
 
 // LIST P= and PROCESSOR: the processor, once; -p on the command line wins.

@@ -78,6 +78,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
     size_t conditionalDepth = 0;
     std::string condition;  // a WHILE loop's
     int rounds = 0;
+    TStatementOrigin end;  // a WHILE loop's ENDW, where its later rounds report
     // The calls its lines come through, the innermost first.
     std::shared_ptr<const TExpansionStack> expansion;
   };
@@ -139,7 +140,9 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   bool IsOperation(const std::string& word) const;
   bool IsInstructionWord(const std::string& word) const;
   void EndOfInput();
-  void Include(const std::string& operand);
+  // The file an INCLUDE names, found, its diagnostics reported; empty when
+  // there is none to read.
+  std::string IncludedFile(const std::string& operand);
   void SelectProcessor(const std::string& name, int column);
   void UseProcessor(const TProcessorInfo& info);
 
@@ -244,8 +247,9 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void ReportAll(const TGpDiags& diags);
   void ReportValue(const TGpValue& v, int column);
   // Reports the queued diagnostics at another statement than the one being
-  // assembled (what the END finds of earlier lines).
-  void ReportAt(const TStatementOrigin& origin);
+  // assembled: what the END finds of earlier lines (as pass 2 reports), a
+  // WHILE loop's later rounds at its ENDW (pass 1).
+  void ReportAt(const TStatementOrigin& origin, int pass = 2);
   const TContext& Context() const { return contexts[contextIndex]; }
   // Whether a diagnostic of `number` would be reported here (its text need
   // not be made when it would not).

@@ -201,7 +201,7 @@ bool TMacFiles::FindIncludeFileNamed(const std::string& name, std::string& found
     found = name;
     return usable(name);
   }
-  if (nestLevel > 0) {
+  if (nestLevel > 0 && rules.besideIncludingFile) {
     std::string dir = DirectoryOf(inFile[nestLevel - 1].filename);
     if (!dir.empty() && usable(dir + name)) {
       found = dir + name;

@@ -40,6 +40,9 @@ struct TSourceFileRules {
   std::vector<std::string> moreIncludeDirectories;
   // A name found nowhere is looked for again in lower case.
   bool retryInLowerCase = false;
+  // A file named by an included file is looked for beside it, after the
+  // current directory.
+  bool besideIncludingFile = true;
 };
 
 class TMacFiles final : public TReportFiles {

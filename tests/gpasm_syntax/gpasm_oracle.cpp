@@ -32,20 +32,22 @@ bool IsHexText(const std::string& s) {
   return true;
 }
 
-// The words of a listing row's code columns: 4-digit words, or pairs of
-// 2-digit bytes (data EEPROM rows), low byte first.
-std::vector<uint16_t> CodeWords(const std::string& columns) {
+// The words of a listing row's code columns: 4-digit words, or 2-digit
+// bytes (data EEPROM rows), low byte first, whose pairs may run on into
+// the next row: `pending` holds a low byte still without its high byte.
+std::vector<uint16_t> CodeWords(const std::string& columns, int& pending) {
   std::istringstream code(columns);
-  std::vector<std::string> parts;
-  for (std::string part; code >> part;) parts.push_back(part);
   std::vector<uint16_t> words;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (!IsHexText(parts[i])) break;
-    if (parts[i].size() == 4) {
-      words.push_back(static_cast<uint16_t>(std::stoul(parts[i], nullptr, 16)));
-    } else if (parts[i].size() == 2 && i + 1 < parts.size() && parts[i + 1].size() == 2) {
-      words.push_back(static_cast<uint16_t>(std::stoul(parts[i + 1] + parts[i], nullptr, 16)));
-      ++i;
+  for (std::string part; code >> part;) {
+    if (!IsHexText(part)) break;
+    const int value = static_cast<int>(std::stoul(part, nullptr, 16));
+    if (part.size() == 4) {
+      words.push_back(static_cast<uint16_t>(value));
+    } else if (part.size() == 2 && pending < 0) {
+      pending = value;
+    } else if (part.size() == 2) {
+      words.push_back(static_cast<uint16_t>(value << 8 | pending));
+      pending = -1;
     }
   }
   return words;
@@ -65,11 +67,12 @@ std::map<int, std::vector<uint16_t>> ListedWords(const std::string& lst,
   std::map<int, std::vector<uint16_t>> words;
   std::istringstream in(lst);
   int current = -1;
+  int pending = -1;  // a data byte of the current line awaiting its pair
   for (std::string row; std::getline(in, row);) {
     if (row.rfind("SYMBOL TABLE", 0) == 0) break;
     if (row.size() <= 27) {
       if (current > 0 && row.rfind("       ", 0) == 0) {
-        std::vector<uint16_t> more = CodeWords(row.substr(7));
+        std::vector<uint16_t> more = CodeWords(row.substr(7), pending);
         words[current].insert(words[current].end(), more.begin(), more.end());
       }
       continue;
@@ -80,11 +83,12 @@ std::map<int, std::vector<uint16_t>> ListedWords(const std::string& lst,
       const bool main = n >= 1 && n <= static_cast<int>(lines.size()) &&
                         AsListed(lines[static_cast<size_t>(n) - 1]) == AsListed(row.substr(28));
       current = main ? n : -1;
+      pending = -1;
     } else if (number != "    M") {
       continue;  // a message, a page header
     }
     if (current > 0 && IsHexText(row.substr(0, 4))) {
-      std::vector<uint16_t> more = CodeWords(row.substr(7, 15));
+      std::vector<uint16_t> more = CodeWords(row.substr(7, 15), pending);
       words[current].insert(words[current].end(), more.begin(), more.end());
     }
   }
