@@ -416,7 +416,8 @@ Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
                                registers, a bit above 7, a literal outside
                                -128..255, a jump beyond program memory)
                                instead of keeping its low bits in silence;
-                               -Wno-range: do not (the default)
+                               -Wno-range: do not (the default in picmac's
+                               syntax; the gpasm syntax warns as gpasm does)
       --max-errors N         abandon the run when N errors are reached
                                (default 12; below 1 or not a number: 25)
       --suppress-include     leave included files out of the listing while

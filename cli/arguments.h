@@ -41,7 +41,7 @@ struct Arguments {
   bool forceMacroExpansion = false;
   bool suppressMacros = false;
   bool generateCod = false;
-  bool rangeWarnings = false;
+  std::optional<bool> rangeWarnings{};  // -Wrange, -Wno-range; else the syntax decides
   // --syntax: the source's language, picmac's own unless it says gpasm.
   bool gpasmSyntax = false;
   std::vector<std::string> includeDirectories{};

@@ -78,7 +78,7 @@ int Run(const picmac::Arguments& args) {
   files.writeDependencies = args.writeDependencies;
   files.dependencyFile = args.dependencyFile;
   files.phonyTargets = args.phonyTargets;
-  if (args.rangeWarnings) host.Settings().SetRangeWarnings(1);
+  if (args.rangeWarnings) host.Settings().SetRangeWarnings(*args.rangeWarnings ? 1 : -1);
   if (args.gpasmSyntax) host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
   if (args.UsesOptionsDialog()) ApplyDialogSettings(args, host);
 

@@ -104,7 +104,9 @@ typedef struct asmlib_options {
   int generate_cod; /* [0] fill the .COD file for a debugger */
 
   /* An assembly option added later (fields are only ever appended). */
-  int range_warnings; /* [0] warn of an operand that does not fit its field */
+  int range_warnings; /* [0] warn of an operand that does not fit its field:
+                         positive yes, negative no, 0 as the syntax has it
+                         (no in picmac's, yes in the gpasm syntax) */
 
   /* Added later: told of files the system refused; may be NULL. */
   asmlib_file_error_callback on_file_error;

@@ -25,7 +25,10 @@ class ASMLIB_API TMacOptions {
   int16_t SuppressListing() const { return suppressListing; }
   int16_t SuppressInclude() const { return suppressInclude; }
   TSourceSyntax SourceSyntax() const { return sourceSyntax; }
-  // Not 0: an instruction operand that does not fit its field is a warning.
+  // Whether an instruction operand that does not fit its field is a
+  // warning: positive yes, negative no, 0 as the source syntax has it (no
+  // in picmac's, yes in the gpasm syntax, whose range, bank and page
+  // warnings are gpasm's).
   int16_t RangeWarnings() const { return rangeWarnings; }
 
   void SetSuppressMacros(int16_t v) { suppressMacros = v; }

@@ -94,7 +94,7 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
   settings.SetVerboseListing(Switch(options.verbose));
   settings.SetSuppressWarnings(Switch(options.suppress_warnings));
   settings.SetForceMacroExpansion(Switch(options.force_macro_expansion));
-  settings.SetRangeWarnings(Switch(options.range_warnings));
+  settings.SetRangeWarnings(options.range_warnings > 0 ? 1 : options.range_warnings < 0 ? -1 : 0);
   settings.SetSourceSyntax(options.syntax == ASMLIB_SYNTAX_GPASM ? TSourceSyntax::Gpasm
                                                                  : TSourceSyntax::Picmac);
   TFileOptions& files = host.FileOptions();

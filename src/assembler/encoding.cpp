@@ -73,7 +73,7 @@ tagPass TAssemble::ProcessPass1Opcode(TStatement& srcTok) {
     BuildObject(srcTok, pattern, word);
     // A statement is checked once, when all its operands are known: in pass
     // 1, or in pass 2 when it referred forward.
-    if (assembleStatus == stOk && ctx.mOptions->RangeWarnings() != 0)
+    if (assembleStatus == stOk && ctx.mOptions->RangeWarnings() > 0)
       for (int i = 0; i < operandCount; ++i)
         rangeCheck.Check(mnemonic.type, operands[i].letter, mnemonic.field, operands[i].value);
   }

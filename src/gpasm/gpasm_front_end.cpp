@@ -69,6 +69,11 @@ void TGpasmFrontEnd::Start() {
   files.besideIncludingFile = false;
   ctx.mFiles->SetRules(files);
   contexts.emplace_back();
+  if (ctx.mOptions->RangeWarnings() < 0)
+    // -Wno-range: gpasm's range, bank and page warnings start hidden, as
+    // ERRORLEVEL would hide them.
+    for (const char* number : {"-202", "-219", "-220", "-302"})
+      contexts.back().filter.Apply(number);
   written.assign(0x10000, false);
   TProcKind kind = ctx.mSymbols->ProcessorKind();
   if (kind != procUNDEFINED) {

@@ -19,7 +19,8 @@ void PrintTo(const Arguments& a, std::ostream* os) {
       << " maxErrors=" << (a.maxErrors ? "'" + *a.maxErrors + "'" : std::string("none"))
       << " inc=" << a.suppressInclude << " com=" << a.suppressComments << " verb=" << a.verbose
       << " warn=" << a.suppressWarnings << " force=" << a.forceMacroExpansion
-      << " mac=" << a.suppressMacros << " cod=" << a.generateCod << " range=" << a.rangeWarnings
+      << " mac=" << a.suppressMacros << " cod=" << a.generateCod
+      << " range=" << (a.rangeWarnings ? (*a.rangeWarnings ? "on" : "off") : "default")
       << " caret=" << a.caretDiagnostics << " color=" << static_cast<int>(a.color)
       << " quiet=" << a.quiet << " gpasm=" << a.gpasmSyntax << " dirs=[";
   for (const std::string& d : a.includeDirectories) *os << "'" << d << "' ";

@@ -32,7 +32,8 @@ TEST_F(PicmacTest, GpasmIncludeFilesAreLookedForWhereGpasmLooks) {
   WriteFile(work / "sub" / "defs.inc", "\tinclude \"sub/more.inc\"\n");
   Outcome found = Picmac({"--syntax=gpasm", "main.asm"});
   EXPECT_EQ(found.status, 0) << found.err;
-  EXPECT_TRUE(Has(found.err, "main.asm:2: warning: Include file \"P16F84A.INC\" found in lower case"))
+  EXPECT_TRUE(
+      Has(found.err, "main.asm:2: warning: Include file \"P16F84A.INC\" found in lower case"))
       << found.err;
   EXPECT_EQ(ReadFile(work / "main.OBJ"), ":020000002A30A4\n:02000200860076\n:00000001FF\n");
 
@@ -57,7 +58,8 @@ TEST_F(PicmacTest, GpasmProcessorOnTheCommandLineWinsWithGpasmsWarning) {
     Outcome run = Picmac({"--syntax=gpasm", "-p", "16C71", "sp.asm"});
     EXPECT_EQ(run.status, 0) << selection << "\n" << run.err;
     EXPECT_TRUE(Has(run.err, "sp.asm:1: warning: Processor superseded by the command line [215]"))
-        << selection << "\n" << run.err;
+        << selection << "\n"
+        << run.err;
     EXPECT_EQ(ReadFile(work / "sp.OBJ"), ":020000001030BE\n:00000001FF\n") << selection;
   }
 }

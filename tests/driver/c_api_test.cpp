@@ -213,6 +213,25 @@ TEST_F(CApiTest, RangeWarningsAreAskedFor) {
           ":2:W:1: Literal 300 does not fit the 8-bit literal field (-128 to 255); 0x2C is used");
 }
 
+TEST_F(CApiTest, TheGpasmSyntaxWarnsOfRangesUnlessTurnedOff) {
+  std::string path = Source("        list    p=16c54\n        movlw   256\n        end\n");
+  asmlib_options options = Options();
+  options.syntax = ASMLIB_SYNTAX_GPASM;
+  for (int setting : {0, 1}) {
+    seen.diagnostics.clear();
+    options.range_warnings = setting;
+    EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_WARNINGS) << setting;
+    ASSERT_EQ(seen.diagnostics.size(), 1u) << setting;
+    EXPECT_NE(seen.diagnostics[0].find("[202]"), std::string::npos) << seen.diagnostics[0];
+  }
+  seen.diagnostics.clear();
+  options.range_warnings = -1;
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
+  EXPECT_TRUE(seen.diagnostics.empty());
+  // The low bits all the same: 0x256 is MOVLW 0x56.
+  EXPECT_EQ(picmac_test::ObjectWords(ReadFile(dir.File("prog.OBJ")))[0], 0x0C56);
+}
+
 TEST_F(CApiTest, TheSourceSyntaxIsAskedFor) {
   // The same line in the two syntaxes: a directive of one, an error in the other.
   std::string path = Source("        list    p=16c54\n        movlw   10\n        end\n");
