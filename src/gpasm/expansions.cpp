@@ -108,8 +108,12 @@ TGpExpansions::TGpExpansions(std::string_view text) {
     TGpExpansion e;
     e.name = Lower(head[0]);
     if (head.size() == 4) {
-      if (head[3] != "special") Malformed(number);
-      e.special = true;
+      if (head[3] == "special")
+        e.special = true;
+      else if (head[3] == "instruction")
+        e.instruction = true;
+      else
+        Malformed(number);
     }
     e.cores = CoreMask(head[1], number);
     std::string_view operands = head[2];

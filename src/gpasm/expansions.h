@@ -23,6 +23,7 @@ struct TGpExpansion {
   // statement is written.
   int firstAddressBit = 0;
   bool special = false;
+  bool instruction = false;  // an instruction of the core to gpasm
   std::vector<std::string> statements;
 };
 

@@ -94,6 +94,9 @@ class TEvaluator {
       case TGpNodeKind::Dollar:
         return Value(dollar);
       case TGpNodeKind::String:
+        // One character is its code, none is 0 (as gpasm takes it, but for
+        // a quirk that depends on where in the file its LIST stands);
+        // more is no value.
         if (n.text.size() > 1)
           return Failure(gmIllegalArgument, Format("Illegal argument: \"%s\"", n.text.c_str()),
                          n.column);

@@ -6,6 +6,7 @@
 #include "common/run_context.h"
 #include "diag/errors.h"
 #include "gpasm/directive_table.h"
+#include "gpasm/expansions.h"
 #include "gpasm/gpasm_front_end.h"
 #include "gpasm/numbers.h"
 #include "output/files.h"
@@ -120,11 +121,15 @@ void TGpasmFrontEnd::Directive(TGpDirective d, const std::string& text,
     case D::Title:
     case D::Subtitle:
       return DirectiveTitle(d == D::Subtitle, text, tokens, from);
-    case D::Nolist:
     case D::Page:
-    case D::Space:
     case D::Expand:
     case D::Noexpand:
+      if (!tokens[from].Is(TGpTok::End)) Report(gmTooManyArguments, "Too many arguments");
+      return ListPlain(text);
+    case D::Space:
+      if (OptionWords(tokens, from).size() > 1) Report(gmTooManyArguments, "Too many arguments");
+      return ListPlain(text);
+    case D::Nolist:
       // Listing controls: the listing shows every line.
       return ListPlain(text);
     case D::Macro:
@@ -194,11 +199,10 @@ void TGpasmFrontEnd::DirectiveEqu(const std::string& text, std::vector<TGpToken>
 // name SET expr: a variable, given a value that must be known here.
 void TGpasmFrontEnd::DirectiveSet(const std::string& text, std::vector<TGpToken>& tokens,
                                   const TClassified& c) {
+  // Without a name the value is not even read, as gpasm has it.
+  if (c.label.empty()) return ListPlain(text);
   std::optional<int32_t> v = ValueNow(tokens, c.operands);
-  if (c.label.empty())
-    Report(gmSyntaxError, "SET names no variable");
-  else
-    DefineSymbol(c.label, v.value_or(0), false, 0, symVariable);
+  DefineSymbol(c.label, v.value_or(0), false, 0, symVariable);
   ListValue(text, v.value_or(0));
 }
 
@@ -207,8 +211,7 @@ void TGpasmFrontEnd::DirectiveVariables(bool constants, const std::string& text,
                                         std::vector<TGpToken>& tokens, size_t from) {
   std::vector<TGpExpr> operands;
   if (!ParseOperands(tokens, from, operands)) return ListPlain(text);
-  if (operands.empty()) Report(gmMissingArgument, "Missing argument(s)");
-  int32_t shown = 0;
+  int32_t shown = 0;  // and no names at all declare nothing
   for (const TGpExpr& e : operands) {
     const TGpNode& root = e.Root();
     if (root.kind == TGpNodeKind::Name && !constants) {
@@ -277,7 +280,10 @@ void TGpasmFrontEnd::DirectiveCblock(const std::string& text, std::vector<TGpTok
   if (!tokens[from].Is(TGpTok::End)) {
     std::optional<int32_t> start = ValueNow(tokens, from);
     if (start) cblockNext = *start;
+  } else if (!cblockSeen) {
+    Report(gmCblockFromZero, "CBLOCK constants start at 0");
   }
+  cblockSeen = true;
   inCblock = true;
   ListPlain(text);
 }
@@ -292,6 +298,10 @@ void TGpasmFrontEnd::CblockLine(const std::string& text, std::vector<TGpToken>& 
       return ListPlain(text);
     }
     const TGpToken& name = tokens[i++];
+    if (name.column == 0 && processor.Known() &&
+        (IsInstructionWord(name.text) ||
+         TGpExpansions::Builtin().FindPseudoOp(name.text, processor.Core()) != nullptr))
+      Report(gmOpcodeInColumn1, "Instruction in column 1", name.column);
     int32_t size = 1;
     if (tokens[i].Is(TGpTok::Colon)) {
       TGpParser parser(tokens, i + 1);
@@ -337,7 +347,9 @@ void TGpasmFrontEnd::DirectiveRes(const std::string& text, std::vector<TGpToken>
   }
   std::optional<int32_t> count = ValueNow(tokens, from);
   if (!count) return ListPlain(text);
-  if (*count < 0 || *count > kMaxWords) {
+  // A negative count reserves nothing, as gpasm has it.
+  if (*count < 0) return ListAddress(text);
+  if (*count > kMaxWords) {
     Report(gmIllegalArgument, Format("RES of %d words", static_cast<int>(*count)));
     return ListPlain(text);
   }
@@ -476,6 +488,19 @@ void TGpasmFrontEnd::DirectiveBadram(const std::string& text, std::vector<TGpTok
       first = last = ValueNow(e, root.column);
     }
     if (!first || !last) continue;
+    // gpasm's map of bad RAM holds 0x1000 addresses.
+    if (static_cast<uint32_t>(*first) >= 0x1000 || static_cast<uint32_t>(*last) >= 0x1000) {
+      Report(gmInvalidRam, Format("Invalid RAM location: 0x%X-0x%X is beyond the RAM map "
+                                  "(0x1000)",
+                                  static_cast<unsigned>(*first), static_cast<unsigned>(*last)));
+      continue;
+    }
+    if (*first > *last) {
+      Report(gmInvalidRam, Format("Invalid RAM location: the range starts at 0x%X, above its end "
+                                  "0x%X",
+                                  static_cast<unsigned>(*first), static_cast<unsigned>(*last)));
+      continue;
+    }
     next.badRam.emplace_back(*first, *last);
     processor.AddBadRam(*first, *last);
   }
@@ -486,6 +511,10 @@ void TGpasmFrontEnd::DirectiveBadram(const std::string& text, std::vector<TGpTok
 // ERRORLEVEL 0|1|2|-n|+n, ...
 void TGpasmFrontEnd::DirectiveErrorlevel(const std::string& text, std::vector<TGpToken>& tokens,
                                          size_t from) {
+  if (tokens[from].Is(TGpTok::End)) {
+    Report(gmSyntaxError, "Syntax error");
+    return ListPlain(text);
+  }
   TContext next = Context();
   for (const std::string& w : OptionWords(tokens, from))
     if (!next.filter.Apply(w)) Report(gmIllegalArgument, Format("Illegal argument: %s", w.c_str()));
@@ -504,10 +533,7 @@ void TGpasmFrontEnd::DirectiveList(const std::string& text, std::vector<TGpToken
     if (key == "P") {
       SelectProcessor(value, -1);
     } else if (key == "R") {
-      if (std::optional<int> r = RadixFromName(value))
-        radix = *r;
-      else
-        Report(gmIllegalArgument, Format("Illegal argument: %s", w.c_str()));
+      radix = RadixOrHex(value);
     } else if (key == "W") {
       TContext next = Context();
       if (!next.filter.Apply(value)) Report(gmIllegalArgument, "Illegal argument: " + w);
@@ -539,19 +565,43 @@ void TGpasmFrontEnd::DirectiveProcessor(const std::string& text, std::vector<TGp
 void TGpasmFrontEnd::DirectiveRadix(const std::string& text, std::vector<TGpToken>& tokens,
                                     size_t from) {
   std::vector<std::string> words = OptionWords(tokens, from);
-  std::optional<int> r = words.size() == 1 ? RadixFromName(words[0]) : std::nullopt;
-  if (r)
-    radix = *r;
+  if (words.empty())
+    Report(gmMissingArgument, "Missing argument(s)");
+  else if (words.size() > 1)
+    Report(gmTooManyArguments, "Too many arguments");
   else
-    Report(gmIllegalArgument, "Illegal argument: RADIX takes hex, dec or oct");
+    radix = RadixOrHex(words[0]);
   ListPlain(text);
+}
+
+// The radix a RADIX or LIST R= names; another word is hex, with gpasm's
+// warning.
+int TGpasmFrontEnd::RadixOrHex(const std::string& word) {
+  if (std::optional<int> r = RadixFromName(word)) return *r;
+  Report(gmUnknownRadix, "Expected dec, oct or hex; hex is used");
+  return 16;
 }
 
 // MESSG "text" and ERROR "text"
 void TGpasmFrontEnd::DirectiveMessage(bool error, const std::string& text,
                                       std::vector<TGpToken>& tokens, size_t from) {
-  std::string message;
-  if (tokens[from].Is(TGpTok::String)) message = tokens[from].text;
+  if (tokens[from].Is(TGpTok::End)) {
+    Report(gmMissingArgument, "Missing argument(s)");
+    return ListPlain(text);
+  }
+  if (!tokens[from].Is(TGpTok::String)) {
+    Report(gmIllegalArgument, "Illegal argument: a quoted text is expected", tokens[from].column);
+    return ListPlain(text);
+  }
+  if (tokens[from + 1].Is(TGpTok::Comma)) {
+    Report(gmTooManyArguments, "Too many arguments");
+    return ListPlain(text);
+  }
+  if (!tokens[from + 1].Is(TGpTok::End)) {
+    Report(gmSyntaxError, "Syntax error", tokens[from + 1].column);
+    return ListPlain(text);
+  }
+  const std::string& message = tokens[from].text;
   if (error)
     Report(gmUserError, "ERROR: " + message);
   else
@@ -562,6 +612,7 @@ void TGpasmFrontEnd::DirectiveMessage(bool error, const std::string& text,
 // TITLE "text" and SUBTITLE "text": the listing's page headings.
 void TGpasmFrontEnd::DirectiveTitle(bool subtitle, const std::string& text,
                                     std::vector<TGpToken>& tokens, size_t from) {
+  if (tokens[from].Is(TGpTok::End)) Report(gmMissingArgument, "Missing argument(s)");
   if (tokens[from].Is(TGpTok::String)) {
     if (subtitle)
       ctx.mPage->SetSubtitle(tokens[from].text);
@@ -590,6 +641,8 @@ void TGpasmFrontEnd::DirectiveMacro(const std::string& text, const TClassified& 
 // WHILE expr: the body follows to its ENDW.
 void TGpasmFrontEnd::DirectiveWhile(const std::string& text, std::vector<TGpToken>& tokens,
                                     size_t from) {
+  // Without a condition the body is read all the same, and not assembled.
+  if (tokens[from].Is(TGpTok::End)) Report(gmMissingArgument, "Missing argument(s)");
   ListPlain(text);
   collection = TCollection();
   collection.active = true;

@@ -54,12 +54,19 @@ bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
                                  const std::vector<TGpToken>& tokens, size_t from,
                                  std::vector<TWord>& words) {
   const tagMnemonic& m = ctx.mSymbols->OpcodeAt(row);
-  if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, processor.Core()))
-    Report(number, "Use of this instruction is not recommended");
   // No instruction is assembled inside another: their operands' storage is one.
   const std::vector<TGpExpr>& operands = instructionOperands;
   size_t count = 0;
-  if (!ParseOperands(tokens, from, instructionOperands, count)) return false;
+  if (m.type == 1 && !tokens[from].Is(TGpTok::End)) {
+    // An instruction without operands is given some: they must read as
+    // operands (empty ones too), and are left with gpasm's warning.
+    if (!OperandsReadable(tokens, from)) return false;
+    Report(gmExtraneousArguments, "Extraneous arguments on the line");
+  } else if (!ParseOperands(tokens, from, instructionOperands, count)) {
+    return false;
+  }
+  if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, processor.Core()))
+    Report(number, "Use of this instruction is not recommended");
   const char* letters = m.type == 1 ? "" : OperandLetters(m.type);
   if (letters == nullptr) letters = "";
   const size_t want = std::strlen(letters);
@@ -109,6 +116,30 @@ bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
   w.word = word.Word();
   words.push_back(std::move(w));
   return true;
+}
+
+// Whether the tokens from `from` are a list of expressions, any of them
+// empty; reports the syntax error when not.
+bool TGpasmFrontEnd::OperandsReadable(const std::vector<TGpToken>& tokens, size_t from) {
+  size_t i = from;
+  for (;;) {
+    if (!tokens[i].Is(TGpTok::Comma) && !tokens[i].Is(TGpTok::End)) {
+      TGpParser parser(tokens, i);
+      TGpDiags diags;
+      TGpExpr e;
+      if (!parser.ParseInto(e, diags)) {
+        ReportAll(diags);
+        return false;
+      }
+      i = parser.Position();
+    }
+    if (tokens[i].Is(TGpTok::End)) return true;
+    if (!tokens[i].Is(TGpTok::Comma)) {
+      Report(gmSyntaxError, "Syntax error", tokens[i].column);
+      return false;
+    }
+    ++i;
+  }
 }
 
 // The syntax's checks of a field's value, before its low bits are kept.
@@ -194,13 +225,24 @@ bool TGpasmFrontEnd::AssembleTexts(const std::vector<std::string>& statements,
 bool TGpasmFrontEnd::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens,
                               size_t from, std::vector<TWord>& words) {
   std::vector<TGpExpr> operands;
-  if (!ParseOperands(tokens, from, operands)) return false;
-  if (static_cast<int>(operands.size()) > pseudo.maxOperands) {
-    Report(gmTooManyArguments, "Too many arguments");
+  if (pseudo.instruction && pseudo.maxOperands == 0 && !tokens[from].Is(TGpTok::End)) {
+    // As an instruction without operands: they are read, and left.
+    if (!OperandsReadable(tokens, from)) return false;
+    Report(gmExtraneousArguments, "Extraneous arguments on the line");
+  } else if (!ParseOperands(tokens, from, operands)) {
     return false;
   }
-  if (static_cast<int>(operands.size()) < pseudo.minOperands) {
-    Report(gmMissingArgument, "Missing argument(s)");
+  const bool longJump = pseudo.name == "lcall" || pseudo.name == "lgoto";
+  const int count = static_cast<int>(operands.size());
+  if (count > pseudo.maxOperands || count < pseudo.minOperands) {
+    // A long jump says first that its page needs no selection here.
+    if (longJump && !SelectionNeeded("pagesel"))
+      Report(gmSelectionNotNeeded,
+             "Page or bank selection not needed for this device; no code generated");
+    if (count > pseudo.maxOperands)
+      Report(gmTooManyArguments, "Too many arguments");
+    else
+      Report(gmMissingArgument, "Missing argument(s)");
     return false;
   }
   if (pseudo.special) Report(gmSpecialMnemonic, "Special instruction mnemonic used");
@@ -208,7 +250,6 @@ bool TGpasmFrontEnd::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpT
   std::vector<std::string> texts;
   for (const TGpExpr& e : operands) texts.push_back(CanonicalText("", {e}).substr(1));
   std::vector<std::string> statements;
-  const bool longJump = pseudo.name == "lcall" || pseudo.name == "lgoto";
   if (longJump) {
     if (!SelectionStatements("pagesel", operands[0], statements)) return false;
     if (statements.empty())
@@ -222,6 +263,28 @@ bool TGpasmFrontEnd::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpT
   // The page bits of a jump to where is not known yet come in pass 2.
   if (longJump) MarkUnknown(Value(operands[0], pc), first, words);
   return ok;
+}
+
+// Whether a selection (banksel, pagesel, bankisel, pageselw) writes any
+// code on this processor, whatever its address.
+bool TGpasmFrontEnd::SelectionNeeded(const std::string& name) const {
+  const TGpExpansions& table = TGpExpansions::Builtin();
+  const TGpCore core = processor.Core();
+  if (core == TGpCore::Core16) {
+    if (name == "banksel" || name == "bankisel")
+      return table.FindSelection("sfrbank", core) != nullptr ||
+             table.FindSelection("gprbank", core) != nullptr;
+    return table.FindSelection(name, core) != nullptr;
+  }
+  return SelectionBits(name) != 0 && table.FindSelection(name, core) != nullptr;
+}
+
+// The address bits a selection of the 12-bit or 14-bit core sets.
+int TGpasmFrontEnd::SelectionBits(const std::string& name) const {
+  if (name == "banksel") return processor.BankBits();
+  if (name == "pagesel" || name == "pageselw") return processor.PageBits();
+  if (name == "bankisel") return processor.Core() == TGpCore::Core14 ? 1 : 0;
+  return 0;
 }
 
 // The statements a selection (BANKSEL, PAGESEL, BANKISEL, PAGESELW) of the
@@ -242,13 +305,7 @@ bool TGpasmFrontEnd::SelectionStatements(const std::string& name, const TGpExpr&
     for (const std::string& s : x->statements) statements.push_back(FillStatement(s, {text}));
     return true;
   }
-  int bits = 0;
-  if (name == "banksel")
-    bits = processor.BankBits();
-  else if (name == "pagesel" || name == "pageselw")
-    bits = processor.PageBits();
-  else if (name == "bankisel")
-    bits = processor.Core() == TGpCore::Core14 ? 1 : 0;
+  const int bits = SelectionBits(name);
   const TGpExpansion* x = bits == 0 ? nullptr : table.FindSelection(name, processor.Core());
   if (x == nullptr) return true;
   if (x->firstAddressBit < 0) {
@@ -264,17 +321,27 @@ bool TGpasmFrontEnd::SelectionStatements(const std::string& name, const TGpExpr&
 
 bool TGpasmFrontEnd::Selection(TGpDirective d, const std::vector<TGpToken>& tokens, size_t from,
                                std::vector<TWord>& words) {
-  std::vector<TGpExpr> operands;
-  if (!ParseOperands(tokens, from, operands)) return false;
-  if (operands.size() != 1) {
-    Report(operands.empty() ? gmMissingArgument : gmTooManyArguments,
-           operands.empty() ? "Missing argument(s)" : "Too many arguments");
-    return false;
-  }
   const char* name = d == TGpDirective::Banksel    ? "banksel"
                      : d == TGpDirective::Bankisel ? "bankisel"
                      : d == TGpDirective::Pageselw ? "pageselw"
                                                    : "pagesel";
+  const std::string selection = name;
+  // What the processor needs none of is not read any further.
+  if (!SelectionNeeded(selection)) {
+    Report(gmSelectionNotNeeded,
+           "Page or bank selection not needed for this device; no code generated");
+    return true;
+  }
+  std::vector<TGpExpr> operands;
+  if (!ParseOperands(tokens, from, operands)) return false;
+  if (operands.size() != 1) {
+    if (operands.empty() && processor.Core() == TGpCore::Core16 && selection != "banksel" &&
+        selection != "bankisel")
+      Report(gmWRegisterModified, "W register modified");
+    Report(operands.empty() ? gmMissingArgument : gmTooManyArguments,
+           operands.empty() ? "Missing argument(s)" : "Too many arguments");
+    return false;
+  }
   std::vector<std::string> statements;
   if (!SelectionStatements(name, operands[0], statements)) return false;
   if (statements.empty()) {

@@ -122,6 +122,7 @@ bool TGpasmFrontEnd::NextLine(TGpBodyLine& line, const std::string*& file) {
 bool TGpasmFrontEnd::WhileGoesOn(TFrame& f) {
   TGpDiags diags;
   std::vector<TGpToken> tokens = TGpLexer::Scan(f.condition, radix, diags);
+  if (tokens[0].Is(TGpTok::End)) return false;  // its WHILE said so
   if (!defines.Expand(tokens, 0, radix, diags)) {
     ReportAll(diags);
     return false;

@@ -171,6 +171,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void DirectiveList(const std::string& text, std::vector<TGpToken>& tokens, size_t from);
   void DirectiveProcessor(const std::string& text, std::vector<TGpToken>& tokens, size_t from);
   void DirectiveRadix(const std::string& text, std::vector<TGpToken>& tokens, size_t from);
+  int RadixOrHex(const std::string& word);
   void DirectiveMessage(bool error, const std::string& text, std::vector<TGpToken>& tokens,
                         size_t from);
   void DirectiveTitle(bool subtitle, const std::string& text, std::vector<TGpToken>& tokens,
@@ -190,6 +191,9 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void CheckField(int16_t type, char letter, int width, int32_t value, TGpDiags& diags);
   bool PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens, size_t from,
                 std::vector<TWord>& words);
+  bool OperandsReadable(const std::vector<TGpToken>& tokens, size_t from);
+  bool SelectionNeeded(const std::string& name) const;
+  int SelectionBits(const std::string& name) const;
   bool SelectionStatements(const std::string& name, const TGpExpr& e,
                            std::vector<std::string>& statements);
   bool Selection(TGpDirective d, const std::vector<TGpToken>& tokens, size_t from,
@@ -273,6 +277,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   TCollection collection;
   int32_t cblockNext = 0;
   bool inCblock = false;
+  bool cblockSeen = false;  // a CBLOCK came before
   int localCounter = 0;
   std::vector<TContext> contexts;
   size_t contextIndex = 0;
