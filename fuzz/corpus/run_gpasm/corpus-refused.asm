@@ -32,4 +32,15 @@ size	equ	tableEnd - table ; E116
 	movlw	size		; expect 3000
 table	nop			; expect 0000
 tableEnd
+; In a macro's body: reported on the body's line, at each call.
+store	macro	v
+	movlw	v		; W202
+	movwf	undefined_reg	; E113 E113
+	endm
+	store	1		; expect 3001 0080
+	store	0x300		; expect 3000 0080
+round	set	0
+	while	round < 300
+round	set	round + 1
+	endw			; E140
 	end
