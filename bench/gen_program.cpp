@@ -133,6 +133,8 @@ struct Generator {
     Emit(line);
     ++address;
     if (address % 256 == 0) {
+      // The ID and configuration words at 0x2000..0x2007 are not code.
+      if (address == 0x2000) address = 0x2100;
       Emit("");
       Emit("\tORG\t" + Hex(address));
     }

@@ -380,6 +380,11 @@ void TGpasmFrontEnd::DirectiveConfig(const std::string& text, std::vector<TGpTok
   }
   std::optional<int32_t> v = ValueNow(operands.back(), tokens[from].column);
   if (!v) return ListPlain(text);
+  // The word takes its address here: a second __CONFIG, or code there
+  // before or after, overwrites it.
+  if (written[static_cast<uint32_t>(address) & 0xFFFF])
+    Report(gmOverwrite,
+           Format("Overwriting the word at 0x%X", static_cast<unsigned>(address & 0xFFFF)));
   WriteConfigWord(text, address, static_cast<uint32_t>(*v));
 }
 
@@ -431,6 +436,7 @@ void TGpasmFrontEnd::WriteConfigWord(const std::string& text, int32_t address, u
     return ListPlain(text);
   }
   const uint32_t mask = (1u << processor.Info().wordBits) - 1;
+  written[static_cast<uint32_t>(address) & 0xFFFF] = true;
   configAddress = address;
   configWord = value & mask;
   ctx.mPage->PrintInstruction(Listed(text), static_cast<int16_t>(address),
