@@ -38,6 +38,10 @@ TEST(HeaderFacts, RefusesWhatItCannotRead) {
       {"[16C54]\nmaxram 0x1F\n", "line 2: unknown line: maxram"},
       {"[16C54]\nbadram 0x30-0x20\n", "line 2: not a range of addresses: 0x30-0x20"},
       {"[16C54]\nfrobnicate 1\n", "line 2: unknown line: frobnicate"},
+      {"[16C54]\nbits\n", "line 2: bits NAME[,NAME...]|- ... (bit 0 first)"},
+      {"[16C54]\nbits RB0 R-B1\n", "line 2: not a name: 'R-B1' in R-B1"},
+      {"[16C54]\nname BANK1\n", "line 2: name NAME VALUE"},
+      {"[16C54]\nname BANK1 0x10000\n", "line 2: name NAME VALUE"},
   };
   for (const TFactsCase& c : cases) {
     THeaderFactsFile file;
@@ -85,6 +89,7 @@ TEST(HeaderWriter, RefusesFactsThatDoNotFitTheSymbols) {
       {"[16X99]\nsetting 0x8 _CP_ON=0\nomit PORTB\n", "p16x99.inc: omits PORTB, which x.pds lacks"},
       {"[16X99]\nsetting 0x8 _CP_ON=0\nalias status PD\n", "p16x99.inc: the name status twice"},
       {"[16X99]\nsetting 0x8 _CP_ON=0 _CP_ON=0x8\n", "p16x99.inc: the name _CP_ON twice"},
+      {"[16X99]\nsetting 0x8 _CP_ON=0\nbits - - - PD\n", "p16x99.inc: the name PD twice"},
       {"[16X99]\nsetting 0x1000 _BIG=0\n", "p16x99.inc: _BIG sets bits beyond the word"},
       {"[16X99]\nsetting 0x8 _CP_ON=0\nbadram 0x20\n",
        "p16x99.inc: bad RAM beyond the last RAM address"},
@@ -112,6 +117,7 @@ TEST(HeaderWriter, WritesWholeConfigurationWordsAndTheRamLayout) {
   std::string error, text;
   ASSERT_TRUE(
       file.Parse("[16X84]\nomit portc\nalias NOT_PD PD\n"
+                 "bits RB0 - RB2,INT\nname BANK1 1\n"
                  "setting 0x3FF0 _CP_ON=0 _CP_OFF=0x3FF0\n"
                  "setting 0x0003 _LP_OSC,_FOSC_LP=0 _RC_OSC=3\n"
                  "badram 0x07 0x50-0x7F\n",
@@ -125,6 +131,10 @@ TEST(HeaderWriter, WritesWholeConfigurationWordsAndTheRamLayout) {
            "        IFNDEF  __16X84\n",
            "PD                      EQU     H'0003'\n",
            "NOT_PD                  EQU     H'0003'\n",
+           "RB0                     EQU     H'0000'\n",
+           "RB2                     EQU     H'0002'\n",
+           "INT                     EQU     H'0002'\n",
+           "BANK1                   EQU     H'0001'\n",
            "_CONFIG                 EQU     H'2007'\n",
            "_IDLOC3                 EQU     H'2003'\n",
            "_CP_ON                  EQU     H'000F'\n",

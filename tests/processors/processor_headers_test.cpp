@@ -1,7 +1,7 @@
 // The processor headers the build writes beside the definition files, one
-// per row of the table: every name they share with gputils' header of the
-// same processor has the same value, their RAM layout is gputils', and
-// gpasm reads them without a word of complaint.
+// per row of the table: every name of gputils' header of the same processor
+// is there with the same value, their RAM layout is gputils', and gpasm
+// reads them without a word of complaint.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -120,7 +120,7 @@ class ProcessorHeader : public testing::TestWithParam<std::string> {
   std::string OursPath() const { return asmlib::HeaderDirectory() + Row().gpasm + ".inc"; }
 };
 
-TEST_P(ProcessorHeader, SharedNamesAndRamLayoutAreGputils) {
+TEST_P(ProcessorHeader, NamesAndRamLayoutAreGputils) {
   const TProcessorInfo& p = Row();
   const std::string theirsPath = kGputilsHeaders + OracleName(p) + ".inc";
   if (picmac_test::RequireTool("gpasm").empty()) return;
@@ -143,6 +143,11 @@ TEST_P(ProcessorHeader, SharedNamesAndRamLayoutAreGputils) {
   }
   // Far fewer would mean that one of the two files was not read.
   EXPECT_GE(shared, 30);
+  // A program written for gpasm may name any of gputils' names.
+  std::string missing;
+  for (const auto& [name, value] : theirs.names)
+    if (!ours.names.count(name)) missing += " " + name;
+  EXPECT_EQ(missing, "") << "names of gputils' header that ours lacks";
 
   EXPECT_EQ(ours.maxram.has_value(), theirs.maxram.has_value());
   if (ours.maxram && theirs.maxram) {

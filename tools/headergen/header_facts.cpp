@@ -84,6 +84,22 @@ bool THeaderFactsFile::Apply(const TLine& line, THeaderFacts& facts, std::string
   if (verb == "alias") {
     if (w.size() != 3 || !IsName(w[1]) || !IsName(w[2])) return fail("alias NAME OTHER");
     facts.aliases.emplace_back(w[1], w[2]);
+  } else if (verb == "bits") {
+    // The names of bits 0, 1, 2, ... of one register; '-' for a bit without
+    // one, NAME,NAME for a bit with several.
+    if (w.size() < 2 || w.size() > 17) return fail("bits NAME[,NAME...]|- ... (bit 0 first)");
+    for (size_t bit = 0; bit + 1 < w.size(); ++bit) {
+      if (w[bit + 1] == "-") continue;
+      std::istringstream names(w[bit + 1]);
+      for (std::string name; std::getline(names, name, ',');) {
+        if (!IsName(name)) return fail("not a name: '" + name + "' in " + w[bit + 1]);
+        facts.names.emplace_back(name, static_cast<uint32_t>(bit));
+      }
+    }
+  } else if (verb == "name") {
+    uint32_t value = 0;
+    if (w.size() != 3 || !IsName(w[1]) || !ReadNumber(w[2], value)) return fail("name NAME VALUE");
+    facts.names.emplace_back(w[1], value);
   } else if (verb == "omit") {
     if (w.size() != 2 || !IsName(w[1])) return fail("omit NAME");
     facts.omitted.insert(w[1]);

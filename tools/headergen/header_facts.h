@@ -1,5 +1,6 @@
 // The facts a processor header carries beyond the predefined-symbol file
-// (procdefs/headers.txt): names for active-low bits, names left out, the
+// (procdefs/headers.txt): names for active-low bits, bit and other names of
+// the header alone, names left out, the
 // configuration bits and the RAM layout, gathered per processor from the
 // sections of the file.
 #pragma once
@@ -27,6 +28,7 @@ struct TAddressRange {
 
 struct THeaderFacts {
   std::vector<std::pair<std::string, std::string>> aliases;  // name, the symbol it copies
+  std::vector<std::pair<std::string, uint32_t>> names;       // names of the header alone
   std::set<std::string> omitted;
   std::string configName = "_CONFIG";
   std::vector<TConfigSetting> settings;

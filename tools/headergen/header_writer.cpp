@@ -79,6 +79,8 @@ bool WriteHeader(const THeaderProcessor& processor, const std::vector<TPredefine
       return fail(name + " copies " + other + ", which " + processor.symbolFile + " lacks");
     if (!add(name, it->second)) return false;
   }
+  for (const auto& [name, value] : facts.names)
+    if (!add(name, value)) return false;
 
   if (facts.settings.empty()) return fail("no configuration settings");
   const uint32_t allBits = (1u << processor.wordBits) - 1;
