@@ -159,6 +159,10 @@ void TGpasmFrontEnd::DefineSymbol(const std::string& given, int32_t value, bool 
     symbols.SetValue(row, value);
     return;
   }
+  // A name defined again with the value it has, as programs do with the
+  // names of the processor's header (W EQU 0, a header included twice), is
+  // no conflict: it keeps its first definition.
+  if (entry.value == value) return;
   Report(gmDuplicateLabel, Format("\"%s\" is defined twice", given.c_str()), column);
 }
 

@@ -2,6 +2,11 @@
 ; at 0x2100 and the configuration word.
 	list	p=16f84a
 	#include <p16f84a.inc>
+	#include <p16f84a.inc>
+; Names of the header defined again with their values, as old programs do.
+W	equ	0
+STATUS	equ	3
+T0IF	set	2
 	__config _HS_OSC & _WDT_OFF & _PWRTE_ON & _CP_OFF ; expect 3FF2
 	cblock	0x0C
 	count
