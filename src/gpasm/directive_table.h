@@ -99,4 +99,27 @@ inline bool IsConditional(TGpDirective d) {
          d == TGpDirective::Else || d == TGpDirective::Endif || d == TGpDirective::Elif;
 }
 
+// Whether a directive written in column 1 is warned of (205).  gpasm takes
+// the processor, listing and file directives, CBLOCK and the conditionals
+// there in silence; most programs start with LIST in column 1.
+inline bool IsWarnedInColumnOne(TGpDirective d) {
+  using D = TGpDirective;
+  switch (d) {
+    case D::List:
+    case D::Processor:
+    case D::Errorlevel:
+    case D::Include:
+    case D::Title:
+    case D::Subtitle:
+    case D::Cblock:
+    case D::Endc:
+    case D::ConfigSettings:
+    case D::Define:
+    case D::Undefine:
+      return false;
+    default:
+      return !IsConditional(d);
+  }
+}
+
 }  // namespace asmlib::gpasm

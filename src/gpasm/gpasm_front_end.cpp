@@ -179,6 +179,7 @@ bool TGpasmFrontEnd::CollectBody(const std::string& text, const TLineHead& head)
     return true;
   }
   collection.active = false;
+  if (head.inColumnOne) Report(gmDirectiveInColumn1, "Directive in column 1");
   ListPlain(text);
   if (!collection.isWhile) {
     if (!macros.Add(std::move(collection.macro)))
@@ -211,8 +212,6 @@ bool TGpasmFrontEnd::FollowConditional(const std::string& text, const TLineHead&
   const size_t rest = head.rest;
   if (!IsConditional(d)) return false;
   const bool labelled = !head.words.label.empty() && !head.inColumnOne;
-  if (head.inColumnOne && conditionals.Active() && head.words.label[0] != '#')
-    Report(gmDirectiveInColumn1, "Directive in column 1");
   bool active = conditionals.Active();
   if (labelled && active) Report(gmIllegalLabel, "A label is not allowed here");
   std::string operand = text.substr(std::min(rest, text.size()));
@@ -349,8 +348,6 @@ void TGpasmFrontEnd::ProcessLine(const std::string& original) {
       raw == TGpDirective::Include) {
     if (!head.words.label.empty() && !head.inColumnOne)
       Report(gmIllegalLabel, "A label is not allowed here");
-    else if (head.inColumnOne && head.words.label[0] != '#')
-      Report(gmDirectiveInColumn1, "Directive in column 1");
     const size_t rest = head.rest;
     std::string operand = text.substr(std::min(rest, text.size()));
     if (raw == TGpDirective::Define) {
@@ -439,8 +436,8 @@ void TGpasmFrontEnd::AssembleTokens(const std::string& text, std::vector<TGpToke
     const std::string& word = tokens[0].text;
     if (IsOperation(word)) {
       // #define, #ifdef and their kin are written in column 1.
-      if (FindDirective(word) != TGpDirective::None) {
-        if (word[0] != '#') Report(gmDirectiveInColumn1, "Directive in column 1");
+      if (const TGpDirective d = FindDirective(word); d != TGpDirective::None) {
+        if (IsWarnedInColumnOne(d)) Report(gmDirectiveInColumn1, "Directive in column 1");
       } else if (macros.Find(word) != nullptr) {
         Report(gmMacroInColumn1, Format("Call of macro \"%s\" in column 1", word.c_str()));
       } else {
