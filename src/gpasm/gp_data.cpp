@@ -66,6 +66,12 @@ bool TGpasmFrontEnd::Data(TGpDirective d, const std::vector<TGpToken>& tokens, s
     }
     return AssembleTexts(statements, words);
   }
+  if (d == TGpDirective::Db && processor.InDataEeprom(start)) {
+    Report(0,
+           "DB in the data EEPROM: gpasm packs two bytes into a cell there, where only the low "
+           "byte is programmed; use DE");
+    return false;
+  }
   if (d == TGpDirective::Db) {
     // Bytes, two to a word, the first in the high byte.
     std::vector<std::pair<uint8_t, bool>> bytes;  // the byte, and whether it is known
@@ -126,6 +132,8 @@ bool TGpasmFrontEnd::Data(TGpDirective d, const std::vector<TGpToken>& tokens, s
     TWord probe;
     probe.address = pc;
     int32_t v = value(e, probe);
+    // DE keeps a byte of each value, as gpasm has it, without a word.
+    if (d == TGpDirective::De) v &= 0xFF;
     TWord w = DataWord(static_cast<uint32_t>(v));
     w.resolved = probe.resolved;
     w.undefinedName = probe.undefinedName;

@@ -333,6 +333,17 @@ void TGpasmFrontEnd::CblockLine(const std::string& text, std::vector<TGpToken>& 
 void TGpasmFrontEnd::DirectiveOrg(const std::string& text, std::vector<TGpToken>& tokens,
                                   const TClassified& c) {
   std::optional<int32_t> address = ValueNow(tokens, c.operands);
+  if (address && processor.InDataEepromPastStart(*address)) {
+    const int32_t start = processor.Info().eepromAddress;
+    const int32_t offset = *address - start;
+    const std::string gpasmCell =
+        offset % 2 == 0 ? Format("cell %d", static_cast<int>(offset / 2)) : "half a cell";
+    Report(0, Format("ORG 0x%X in the data EEPROM: gpasm counts bytes there and would place %s, "
+                     "not cell %d; ORG 0x%X and DE instead",
+                     static_cast<unsigned>(*address), gpasmCell.c_str(), static_cast<int>(offset),
+                     static_cast<unsigned>(start)));
+    address.reset();
+  }
   if (address) SetOrigin(*address);
   DefineLabel(c, pc);
   ListAddress(text);

@@ -43,6 +43,17 @@ bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t f
 }
 
 TGpValue TGpasmFrontEnd::Value(const TGpExpr& e, int32_t dollar) {
+  if (processor.InDataEepromPastStart(dollar))
+    for (const TGpNode& n : e.nodes)
+      if (n.kind == TGpNodeKind::Dollar) {
+        TGpValue v;
+        v.status = TGpEvalStatus::Error;
+        v.error = {0,
+                   "$ in the data EEPROM: gpasm counts it in bytes there, not in cells; name the "
+                   "cell with a label",
+                   n.column};
+        return v;
+      }
   if (e.nodes.size() == 1 && e.root == 0) {
     // A lone number or defined name: its value without the evaluator's walk.
     const TGpNode& n = e.nodes[0];

@@ -77,6 +77,15 @@ bool TGpProcessorFacts::HoldsCode(int32_t address) const {
   return core == TGpCore::Core16 && address >= info->configAddress;
 }
 
+bool TGpProcessorFacts::InDataEeprom(int32_t address) const {
+  return info != nullptr && info->eepromBytes != 0 && address >= info->eepromAddress &&
+         address < info->eepromAddress + info->eepromBytes;
+}
+
+bool TGpProcessorFacts::InDataEepromPastStart(int32_t address) const {
+  return InDataEeprom(address) && address != info->eepromAddress;
+}
+
 const TProcessorInfo* FindGpasmProcessor(std::string_view name) {
   std::string lower(name);
   for (char& c : lower)

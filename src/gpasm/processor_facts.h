@@ -41,6 +41,11 @@ class TGpProcessorFacts {
   // Whether a word of code or data may stand at `address`: program memory,
   // data EEPROM, and on the 17C4x the configuration area.
   bool HoldsCode(int32_t address) const;
+  // Whether `address` lies in the data EEPROM, after its first cell.  gpasm
+  // counts the data EEPROM in bytes, not in cells: an ORG there, a DB or a
+  // `$` would not mean what the datasheet's addresses mean.
+  bool InDataEepromPastStart(int32_t address) const;
+  bool InDataEeprom(int32_t address) const;
 
  private:
   const TProcessorInfo* info = nullptr;

@@ -36,5 +36,10 @@ start	banksel	TRISB		; expect 1683
 	movwf	0x50		; expect 00D0 W219
 	goto	start		; expect 2805
 	org	0x2100
-	de	"OK", 1, 2	; expect 004F 004B 0001 0002
+ee_msg	de	"OK", 1, 2	; expect 004F 004B 0001 0002
+; DE keeps a byte of each value.
+ee_tab	de	0x1FF, -1, 0x345 ; expect 00FF 00FF 0045
+	dw	0x1234		; expect 1234
+	org	0x40
+	movlw	low ee_tab	; expect 3004
 	end
