@@ -1,6 +1,7 @@
 #include "gpasm/defines.h"
 
 #include "common/format.h"
+#include "gpasm/macros.h"
 
 namespace asmlib::gpasm {
 
@@ -35,10 +36,19 @@ void SkipBlanks(const std::string& text, size_t& pos) {
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
 }
 
+std::string UnclosedDefineText(const std::string& name) {
+  return Format(
+      "The text of \"%s\" ends inside a string: a #define ends at its first ';', in "
+      "quotes too",
+      name.c_str());
+}
+
 }  // namespace
 
 bool TGpDefines::DefineFromText(const std::string& operand, TGpDiags& diags) {
-  std::string text = operand.substr(0, TGpLexer::CommentStart(operand));
+  // The comment starts at the first ';', in quotes too: gpasm reads a
+  // #define's line that way.
+  std::string text = operand.substr(0, operand.find(';'));
   size_t pos = 0;
   SkipBlanks(text, pos);
   if (pos == text.size()) {
@@ -169,8 +179,15 @@ bool TGpDefines::ExpandFrom(std::vector<TGpToken>& tokens, size_t from, size_t e
         return false;
       }
     }
-    TGpDiags ignored;  // the statement's own scan reports the replacement's problems
-    std::vector<TGpToken> body = TGpLexer::Scan(define->body, radix, ignored);
+    // A text that ends inside a string (#define T "a;b" is cut at the ';')
+    // would run on to the end of the line where gpasm puts it in, comment
+    // and all: refused rather than read differently.
+    TGpDiags bodyDiags;
+    std::vector<TGpToken> body = TGpLexer::Scan(define->body, radix, bodyDiags);
+    if (!bodyDiags.empty()) {
+      diags.push_back({0, UnclosedDefineText(tokens[i].text), column});
+      return false;
+    }
     body.pop_back();  // its End
     std::vector<TGpToken> replacement;
     replacement.reserve(body.size());
@@ -201,6 +218,72 @@ bool TGpDefines::ExpandFrom(std::vector<TGpToken>& tokens, size_t from, size_t e
     i += replacement.size();
   }
   return true;
+}
+
+bool TGpDefines::ExpandText(std::string& text, int radix, TGpDiags& diags) const {
+  if (table.empty()) return true;
+  for (int round = 0; round < kMaxDepth; ++round) {
+    TGpDiags ignored;  // the statement's own scan reports the text's problems
+    const std::vector<TGpToken> tokens = TGpLexer::Scan(text, radix, ignored);
+    std::string out;
+    size_t copied = 0;
+    for (size_t i = 0; !tokens[i].Is(TGpTok::End); ++i) {
+      const TGpDefine* define = tokens[i].Is(TGpTok::Name) ? Find(tokens[i].text) : nullptr;
+      if (define == nullptr) continue;
+      const size_t start = static_cast<size_t>(tokens[i].column);
+      size_t stop = static_cast<size_t>(tokens[i].end);
+      std::string replacement = define->body;
+      TGpDiags bodyDiags;
+      TGpLexer::Scan(define->body, radix, bodyDiags);
+      if (!bodyDiags.empty()) {
+        diags.push_back({0, UnclosedDefineText(tokens[i].text), tokens[i].column});
+        return false;
+      }
+      if (define->hasParams) {
+        // NAME(a, b): the arguments as written, at the commas of level 0.
+        if (!tokens[i + 1].Is(TGpTok::LParen)) continue;
+        std::vector<std::string> args;
+        size_t argStart = static_cast<size_t>(tokens[i + 1].end);
+        int level = 0;
+        size_t j = i + 2;
+        for (;; ++j) {
+          const TGpToken& a = tokens[j];
+          if (a.Is(TGpTok::End)) {
+            diags.push_back({gmSyntaxError, "Syntax error", tokens[i].column});
+            return false;
+          }
+          const bool last = level == 0 && a.Is(TGpTok::RParen);
+          if (last || (level == 0 && a.Is(TGpTok::Comma))) {
+            args.push_back(text.substr(argStart, static_cast<size_t>(a.column) - argStart));
+            argStart = static_cast<size_t>(a.end);
+            if (last) break;
+            continue;
+          }
+          if (a.Is(TGpTok::LParen)) ++level;
+          if (a.Is(TGpTok::RParen)) --level;
+        }
+        if (args.size() != define->params.size()) {
+          const bool few = args.size() < define->params.size();
+          diags.push_back({few ? gmMissingArgument : gmTooManyArguments,
+                           few ? "Missing argument(s)" : "Too many arguments", tokens[i].column});
+          return false;
+        }
+        TGpWordMap words;
+        for (size_t p = 0; p < args.size(); ++p) words.emplace_back(define->params[p], args[p]);
+        replacement = SubstituteWords(define->body, words);
+        stop = static_cast<size_t>(tokens[j].end);
+        i = j;
+      }
+      out.append(text, copied, start - copied);
+      out += replacement;
+      copied = stop;
+    }
+    if (copied == 0) return true;
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+  }
+  diags.push_back({gmSubstitutionTooDeep, "Substitution nests too deep", -1});
+  return false;
 }
 
 }  // namespace asmlib::gpasm

@@ -42,6 +42,12 @@ class TGpDefines {
   // too deep (a name that names itself) or a call's arguments are
   // malformed.
   bool Expand(std::vector<TGpToken>& tokens, size_t from, int radix, TGpDiags& diags) const;
+  // The same on text, for a reader that needs the text itself (a macro
+  // call's arguments, which gpasm splits after the substitution): `text`
+  // with each defined name, and each call of a parameterised one, replaced
+  // by its text.  Strings, character constants and the comment are left as
+  // they are.
+  bool ExpandText(std::string& text, int radix, TGpDiags& diags) const;
 
  private:
   bool ExpandFrom(std::vector<TGpToken>& tokens, size_t from, size_t end, int radix, int depth,

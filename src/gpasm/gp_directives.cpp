@@ -693,17 +693,25 @@ void TGpasmFrontEnd::DirectiveExitm(const std::string& text) {
 void TGpasmFrontEnd::CallMacro(const TGpMacro& macro, const std::string& text,
                                const TClassified& c) {
   DefineLabel(c, pc);
-  std::vector<std::string> args =
-      SplitMacroArguments(std::string_view(text).substr(std::min(c.rawOperands, text.size())));
+  // The arguments are split after the text macros are put in, as gpasm
+  // does: with #define LED PORTB,0 the call "m LED" has two arguments.
+  std::string operands = text.substr(std::min(c.rawOperands, text.size()));
+  TGpDiags diags;
+  const bool substituted = defines.ExpandText(operands, radix, diags);
+  ReportAll(diags);
+  std::vector<std::string> args = SplitMacroArguments(operands);
   bool ok = false;
-  if (args.size() > macro.params.size())
+  if (!substituted) {
+    // reported above
+  } else if (args.size() > macro.params.size()) {
     Report(gmTooManyArguments, "Too many arguments");
-  else if (args.size() < macro.params.size())
+  } else if (args.size() < macro.params.size()) {
     Report(gmMissingArgument, "Missing argument(s)");
-  else if (frames.size() >= kMaxFrames)
+  } else if (frames.size() >= kMaxFrames) {
     Report(gmIllegalNesting, "Macros and WHILE loops nest too deep");
-  else
+  } else {
     ok = true;
+  }
   if (c.label.empty())
     ListPlain(text);
   else

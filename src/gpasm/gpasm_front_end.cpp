@@ -223,9 +223,10 @@ bool TGpasmFrontEnd::FollowConditional(const std::string& text, const TLineHead&
         TGpDiags diags;
         std::vector<TGpToken> tokens = TGpLexer::Scan(expanded, radix, diags);
         ReportAll(diags);
-        if (!defines.Expand(tokens, 0, radix, diags)) {
-          ReportAll(diags);
-        } else {
+        diags.clear();
+        const bool substituted = defines.Expand(tokens, 0, radix, diags);
+        ReportAll(diags);
+        if (substituted) {
           std::optional<int32_t> v = ValueNow(tokens, 0);
           condition = v && *v != 0;
         }
@@ -403,11 +404,9 @@ void TGpasmFrontEnd::AssembleLine(const std::string& text) {
   TGpLexer::Scan(text, radix, diags, lineTokens);
   ReportAll(diags);
   diags.clear();
-  if (!defines.Expand(lineTokens, 0, radix, diags)) {
-    ReportAll(diags);
-    ListPlain(text);
-    return;
-  }
+  const bool substituted = defines.Expand(lineTokens, 0, radix, diags);
+  ReportAll(diags);
+  if (!substituted) return ListPlain(text);
   AssembleTokens(text, lineTokens);
 }
 

@@ -75,6 +75,37 @@ TEST(GpasmDefines, Substitution) {
   }
 }
 
+// As text, for a macro call's arguments: the text as written but for the
+// names replaced, so that the commas a replacement brings split arguments.
+TEST(GpasmDefines, SubstitutionIntoText) {
+  TGpDefines d = Sample();
+  TGpDiags diags;
+  ASSERT_TRUE(d.DefineFromText("CUT \"a;b\"", diags));
+  struct TCase {
+    const char* text;
+    const char* expanded;  // nullptr: refused
+  };
+  const TCase cases[] = {
+      {"LED, 3", "6,0, 3"},  //
+      {"A+1 ; A in the comment", "5+1 ; A in the comment"},
+      {"ADD(1, (2,3)), x", "1+ (2,3), x"},  // the arguments as written
+      {"\"LED\", 'A'", "\"LED\", 'A'"},     // quoted text is never looked into
+      {"ADD", "ADD"},                       // no list: left alone
+      {"REC", nullptr},                     // names itself
+      {"ADD(1)", nullptr},                  //
+      {"CUT", nullptr},                     // cut inside its string
+  };
+  for (const TCase& c : cases) {
+    std::string text = c.text;
+    diags.clear();
+    EXPECT_EQ(d.ExpandText(text, 16, diags), c.expanded != nullptr) << c.text;
+    if (c.expanded != nullptr) {
+      EXPECT_EQ(text, c.expanded) << c.text;
+    }
+    EXPECT_EQ(diags.empty(), c.expanded != nullptr) << c.text;
+  }
+}
+
 TEST(GpasmDefines, ValuesAreReadInTheRadixOfTheUse) {
   const TGpDefines d = Sample();
   TGpDiags diags;
