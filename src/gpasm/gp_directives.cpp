@@ -127,8 +127,7 @@ void TGpasmFrontEnd::Directive(TGpDirective d, const std::string& text,
       if (!tokens[from].Is(TGpTok::End)) Report(gmTooManyArguments, "Too many arguments");
       return ListPlain(text);
     case D::Space:
-      if (OptionWords(tokens, from).size() > 1) Report(gmTooManyArguments, "Too many arguments");
-      return ListPlain(text);
+      return DirectiveSpace(text, tokens, from);
     case D::Nolist:
       // Listing controls: the listing shows every line.
       return ListPlain(text);
@@ -180,6 +179,22 @@ void TGpasmFrontEnd::WordsOf(const std::string& op, TGpDirective d, const std::s
   std::string record;
   if (!StatementWords(op, d, tokens, from, words, record)) return ListPlain(text);
   EmitWords(text, record, words);
+}
+
+// SPACE [lines]: an expression, whose value must be known here.
+void TGpasmFrontEnd::DirectiveSpace(const std::string& text, std::vector<TGpToken>& tokens,
+                                    size_t from) {
+  std::vector<TGpExpr> operands;
+  if (!tokens[from].Is(TGpTok::End) && ParseOperands(tokens, from, operands)) {
+    if (operands.size() > 1)
+      Report(gmTooManyArguments, "Too many arguments");
+    else if (operands[0].IsString())
+      Report(gmIllegalArgument,
+             Format("Illegal argument: \"%s\"", operands[0].Root().text.c_str()));
+    else
+      ValueNow(operands[0], operands[0].Root().column);
+  }
+  ListPlain(text);
 }
 
 // name EQU expr: a constant, whose value must be known here.  (A value that

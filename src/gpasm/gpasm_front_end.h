@@ -174,6 +174,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   int RadixOrHex(const std::string& word);
   void DirectiveMessage(bool error, const std::string& text, std::vector<TGpToken>& tokens,
                         size_t from);
+  void DirectiveSpace(const std::string& text, std::vector<TGpToken>& tokens, size_t from);
   void DirectiveTitle(bool subtitle, const std::string& text, std::vector<TGpToken>& tokens,
                       size_t from);
   void DirectiveMacro(const std::string& text, const TClassified& c);

@@ -24,6 +24,9 @@ clrf				; W203
 	expand	1		; E127
 	noexpand 1		; E127
 	space	1, 2		; E127
+	space	movlw 4		; E1102
+	space	"x"		; E124
+	space	later		; E113
 	errorlevel		; E1102
 	radix			; E128
 	radix	dec, hex	; E127
