@@ -27,6 +27,7 @@ enum TGpMessage : int {
   gmProcessorRedefined = 130,
   gmProcessorUndefined = 131,
   gmUnknownProcessor = 132,
+  gmExpectedEndw = 129,
   gmWhileRunaway = 140,
   gmIllegalNesting = 143,
   gmUnmatchedEndm = 145,

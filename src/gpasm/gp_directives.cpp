@@ -73,7 +73,9 @@ void TGpasmFrontEnd::Directive(TGpDirective d, const std::string& text,
     case D::Cblock:
       return DirectiveCblock(text, tokens, from);
     case D::Endc:
-      Report(gmSyntaxError, "ENDC without CBLOCK");
+      // The ENDC of a CBLOCK that an error ended before it is no second error.
+      if (!cblockCutShort) Report(gmSyntaxError, "ENDC without CBLOCK");
+      cblockCutShort = false;
       return ListPlain(text);
     case D::Org:
       return DirectiveOrg(text, tokens, c);
@@ -300,7 +302,21 @@ void TGpasmFrontEnd::DirectiveCblock(const std::string& text, std::vector<TGpTok
   }
   cblockSeen = true;
   inCblock = true;
+  cblockCutShort = false;
+  cblockLine = ctx.origin.where.line;
   ListPlain(text);
+}
+
+// A directive or an instruction inside a CBLOCK, where gpasm reads names
+// only: most likely its ENDC is missing.  The CBLOCK ends here, so that the
+// lines after are read as what they are.
+void TGpasmFrontEnd::EndCblockAt(std::string_view what, int column) {
+  Report(gmSyntaxError,
+         Format("ENDC expected before %.*s: the CBLOCK of line %d is open",
+                static_cast<int>(what.size()), what.data(), cblockLine),
+         column);
+  inCblock = false;
+  cblockCutShort = true;
 }
 
 void TGpasmFrontEnd::CblockLine(const std::string& text, std::vector<TGpToken>& tokens) {
@@ -335,7 +351,15 @@ void TGpasmFrontEnd::CblockLine(const std::string& text, std::vector<TGpToken>& 
     cblockNext += size;
     if (tokens[i].Is(TGpTok::Comma)) {
       ++i;
-    } else if (!tokens[i].Is(TGpTok::End)) {
+    } else if (tokens[i].Is(TGpTok::End)) {
+      // the last name of the line (an operation's word alone is a name too)
+    } else if (IsOperation(name.text)) {
+      EndCblockAt(name.text, name.column);
+      return ListPlain(text);
+    } else if (tokens[i].Is(TGpTok::Name) && IsOperation(tokens[i].text)) {
+      EndCblockAt(tokens[i].text, tokens[i].column);
+      return ListPlain(text);
+    } else {
       Report(gmSyntaxError, "Syntax error", tokens[i].column);
       return ListPlain(text);
     }
@@ -749,6 +773,13 @@ void TGpasmFrontEnd::CallMacro(const TGpMacro& macro, const std::string& text,
 // END: what pass 1 leaves open is closed, deferred constants are settled,
 // the configuration word is written.
 void TGpasmFrontEnd::DirectiveEnd(const std::string& text) {
+  // An END that a macro or a WHILE loop brings: its body ends first.
+  if (!frames.empty()) {
+    if (frames.back().isWhile)
+      Report(gmExpectedEndw, "END inside a WHILE loop: ENDW expected first");
+    else
+      Report(0, "END inside a macro: ENDM expected first");
+  }
   ListPlain(text);
   ended = true;
   ctx.mAss->endOfPass1 = 1;

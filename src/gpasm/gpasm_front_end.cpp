@@ -157,22 +157,31 @@ void TGpasmFrontEnd::AssembleNextStatement() {
   ProcessLine(line.text);
 }
 
+// The end of the program without its END: where a block left open began
+// says what is missing.
 void TGpasmFrontEnd::EndOfInput() {
-  if (collection.active)
+  if (collection.active && collection.isWhile)
     Report(gmIllegalCondition,
-           collection.isWhile ? "End of file inside a WHILE loop" : "End of file inside a macro");
-  Report(gmIllegalCondition, "End of file before END");
+           Format("End of file inside the WHILE loop of line %d (no ENDW)", collection.line));
+  else if (collection.active)
+    Report(gmIllegalCondition, Format("End of file inside the macro \"%s\" of line %d (no ENDM)",
+                                      collection.macro.name.c_str(), collection.macro.line));
+  if (conditionals.Depth() != 0)
+    Report(gmIllegalCondition, Format("End of file before END (the IF of line %d has no ENDIF)",
+                                      conditionals.InnermostLine()));
+  else
+    Report(gmIllegalCondition, "End of file before END");
   ListPlain("");
   ctx.mAss->endOfPass1 = 1;
 }
 
-// A MACRO or WHILE body is stored, not assembled, up to its own ENDM or
-// ENDW; the bodies it holds count their own ends.
+// A MACRO or WHILE body is stored, not assembled, up to its ENDM or ENDW.
+// A WHILE body counts the WHILE loops it holds; a macro body ends at the
+// first ENDM, a MACRO in it or not, as in gpasm.
 bool TGpasmFrontEnd::CollectBody(const std::string& text, const TLineHead& head) {
   const TGpDirective op = head.directive;
-  TGpDirective open = collection.isWhile ? TGpDirective::While : TGpDirective::Macro;
   TGpDirective close = collection.isWhile ? TGpDirective::Endw : TGpDirective::Endm;
-  if (op == open) ++collection.depth;
+  if (collection.isWhile && op == TGpDirective::While) ++collection.depth;
   if (op != close || collection.depth-- > 0) {
     collection.macro.body.push_back({text, ctx.origin.where.line});
     ListPlain(text);
@@ -335,6 +344,23 @@ void TGpasmFrontEnd::ProcessLine(const std::string& original) {
   if (collection.active) {
     CollectBody(original, head);
     return;
+  }
+  if (inCblock && head.directive != TGpDirective::None && head.directive != TGpDirective::Endc &&
+      head.directive != TGpDirective::End) {
+    // A CBLOCK reads names: a directive's word alone is one, as in gpasm,
+    // but for the words gpasm always takes as directives.
+    using D = TGpDirective;
+    const D d = head.directive;
+    const size_t rest = std::min(head.rest, original.size());
+    const bool operands =
+        TGpLexer::CommentStart(original) > rest &&
+        original.find_first_not_of(" \t\r", rest) < TGpLexer::CommentStart(original);
+    if (operands || d == D::List || d == D::Errorlevel || d == D::Processor || d == D::Cblock ||
+        d == D::Define) {
+      EndCblockAt(head.inColumnOne ? head.words.label : head.words.operation, -1);
+      return ListPlain(original);
+    }
+    return AssembleLine(original);
   }
   if (FollowConditional(original, head)) return;
   if (!conditionals.Active()) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assembler/front_end.h"
@@ -158,6 +159,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void Assignment(const std::string& text, std::vector<TGpToken>& tokens, const TClassified& c);
   void DirectiveCblock(const std::string& text, std::vector<TGpToken>& tokens, size_t from);
   void CblockLine(const std::string& text, std::vector<TGpToken>& tokens);
+  void EndCblockAt(std::string_view what, int column);
   void DirectiveOrg(const std::string& text, std::vector<TGpToken>& tokens, const TClassified& c);
   void DirectiveRes(const std::string& text, std::vector<TGpToken>& tokens, size_t from);
   void DirectiveConfig(const std::string& text, std::vector<TGpToken>& tokens, size_t from);
@@ -278,7 +280,9 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   TCollection collection;
   int32_t cblockNext = 0;
   bool inCblock = false;
-  bool cblockSeen = false;  // a CBLOCK came before
+  int cblockLine = 0;           // where the open CBLOCK stands
+  bool cblockCutShort = false;  // the last CBLOCK was ended by an error
+  bool cblockSeen = false;      // a CBLOCK came before
   int localCounter = 0;
   std::vector<TContext> contexts;
   size_t contextIndex = 0;
