@@ -797,13 +797,18 @@ void TGpasmFrontEnd::DirectiveEnd(const std::string& text) {
     ReportAt(use.origin);
   }
   undefinedInWords.clear();
+  for (const TNameUse& use : assumedProcessorSymbols) {
+    if (ctx.mSymbols->IsIdentInTable(use.name, definedSymbol) != -1) continue;
+    Report(0, Format("This header is for %s, but %s is selected", use.name.substr(2).c_str(),
+                     processor.Known() ? processor.Info().name : "no processor"));
+    ReportAt(use.origin);
+  }
   // A condition that named what was defined only further down.
   for (const TNameUse& use : undefinedAtIfdef) {
     int16_t row = ctx.mSymbols->IsIdentInTable(use.name, definedSymbol);
     if (row == -1 || ctx.mSymbols->EntryAt(row).key == symVariable) continue;
-    Report(0, Format("\"%s\" is defined after this IFDEF or IFNDEF, which decides where it "
-                     "stands: it names nothing defined yet (gpasm would see the later "
-                     "definition in its second pass)",
+    Report(0, Format("\"%s\" is defined only further down; IFDEF and IFNDEF decide where they "
+                     "stand",
                      use.name.c_str()));
     ReportAt(use.origin);
   }

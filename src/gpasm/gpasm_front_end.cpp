@@ -255,7 +255,14 @@ bool TGpasmFrontEnd::FollowConditional(const std::string& text, const TLineHead&
           const std::string& name = tokens[0].text;
           bool defined = defines.Find(name) != nullptr ||
                          ctx.mSymbols->IsIdentInTable(LocalName(name), definedSymbol) != -1;
-          if (!defined) undefinedAtIfdef.push_back({LocalName(name), ctx.origin});
+          if (!defined && ChecksItsOwnProcessor(name)) {
+            // A processor header included before LIST P= asks for its own
+            // processor: taken as selected, which the END verifies.
+            defined = true;
+            assumedProcessorSymbols.push_back({name, ctx.origin});
+          } else if (!defined) {
+            undefinedAtIfdef.push_back({LocalName(name), ctx.origin});
+          }
           condition = d == TGpDirective::Ifdef ? defined : !defined;
         }
       }
@@ -305,6 +312,18 @@ void TGpasmFrontEnd::CheckSkippedLine(const std::string& text) {
     if (parser.AtEnd() || !parser.Accept(TGpTok::Comma)) break;
   }
   if (!diags.empty() || !parser.AtEnd()) Report(gmSyntaxError, "Syntax error");
+}
+
+// Whether `name` is the symbol of the processor whose header is being read
+// (__16F84A in p16f84a.inc) while no processor is selected yet.
+bool TGpasmFrontEnd::ChecksItsOwnProcessor(const std::string& name) const {
+  if (processor.Known() || name.size() < 3 || name.compare(0, 2, "__") != 0) return false;
+  const TProcessorInfo* info = FindGpasmProcessor(name.substr(2));
+  if (info == nullptr || name != "__" + ToUpper(info->name)) return false;
+  std::string file = ctx.origin.where.file;
+  file.erase(0, file.find_last_of('/') + 1);
+  for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return file == std::string(info->gpasm) + ".inc";
 }
 
 bool TGpasmFrontEnd::IsInstructionWord(const std::string& word) const {

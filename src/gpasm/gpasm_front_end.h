@@ -140,6 +140,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void AssembleTokens(const std::string& text, std::vector<TGpToken>& tokens);
   bool IsOperation(const std::string& word) const;
   bool IsInstructionWord(const std::string& word) const;
+  bool ChecksItsOwnProcessor(const std::string& name) const;
   void EndOfInput();
   // The file an INCLUDE names, found, its diagnostics reported; empty when
   // there is none to read.
@@ -297,6 +298,9 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   // The names IFDEF and IFNDEF found undefined: one that is a constant or a
   // label by the END would have changed the condition.
   std::vector<TNameUse> undefinedAtIfdef;
+  // The processor symbols a header's check took as defined before a
+  // processor was selected: the END verifies that they are.
+  std::vector<TNameUse> assumedProcessorSymbols;
   // A name a word needed that was not defined yet, and where: one that is
   // still not defined at the END is an error there.
   std::vector<TNameUse> undefinedInWords;

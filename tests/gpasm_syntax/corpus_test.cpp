@@ -28,8 +28,8 @@ const char* const kCorpus[] = {
     "core12_16c54.asm",  "core12_16c57.asm",  "core14_16c71.asm", "core16_17c42.asm",
     "numbers.asm",       "expressions.asm",   "directives.asm",   "data.asm",
     "macros.asm",        "conditionals.asm",  "refused.asm",      "forward.asm",
-    "core12_12f508.asm", "core14_16f84a.asm", "endings.asm",      "arguments.asm",
-    "config.asm",
+    "core12_12f508.asm", "core14_16f84a.asm", "endings.asm",      "header_first.asm",
+    "arguments.asm",     "config.asm",
 };
 
 // The source with every line's announcement replaced by gpasm's report.
