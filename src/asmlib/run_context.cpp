@@ -51,6 +51,8 @@ TRunCounts TRunContext::Counts() const {
   counts.macros = mMNT ? mMNT->Size() : 0;
   counts.macroLines = mMDT ? mMDT->Size() : 0;
   counts.macroCalls = numberOfMacroCalls;
+  if (mSymbols) counts.symbolCapacity = mSymbols->Rules().rows;
+  if (mFrontEnd) mFrontEnd->AddCounts(counts);
   return counts;
 }
 

@@ -15,6 +15,7 @@
 namespace asmlib {
 
 class TPatchData;
+struct TRunCounts;
 
 // As a statement sink, a front end is where its own input reader (macro
 // expansions, generated lines) hands statements to be assembled in pass 1.
@@ -34,6 +35,10 @@ class TFrontEnd : public TStatementSink {
   virtual void CompleteStatement(const std::string& text, const TPatchData& patch) = 0;
   // Runs a statement whose work belongs to pass 2.
   virtual void RunPass2Statement(const std::string& text, const TPatchData& patch) = 0;
+
+  // The listing's summary: a front end that keeps macros of its own gives
+  // their counts, and the capacities of its syntax.
+  virtual void AddCounts(TRunCounts& /*counts*/) const {}
 };
 
 }  // namespace asmlib

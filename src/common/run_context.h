@@ -40,6 +40,10 @@ struct TRunCounts {
   int macros = 0;
   int macroLines = 0;  // stored macro body lines
   int macroCalls = 0;
+  // What the syntax holds at most; 0 when only memory limits it.
+  int symbolCapacity = kSymbolRows;
+  int macroCapacity = kMaxMacros;
+  int macroLineCapacity = kMaxMacroLines;
 };
 
 struct TRunContext {

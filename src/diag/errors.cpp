@@ -1,5 +1,6 @@
 #include "diag/errors.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "asmlib/dialogs.h"
@@ -230,11 +231,17 @@ void TErrors::ReportTotals(int16_t& returnCode) {
     returnCode = 0;
   auto percent = [](int used, int capacity) { return static_cast<int>(used * 100.0 / capacity); };
   const TRunCounts counts = ctx.Counts();
-  raw(Format("%3d%% symbol table capacity used\n", percent(counts.symbolRows, kSymbolRows)));
-  raw(Format("%4d Macros defined (%d%% capacity used)\n", counts.macros,
-             percent(counts.macros, kMaxMacros)));
-  raw(Format("%4d Macro definition source lines (%d%% capacity used)\n", counts.macroLines,
-             percent(counts.macroLines, kMaxMacroLines)));
+  raw(Format("%3d%% symbol table capacity used\n",
+             percent(counts.symbolRows, std::max(counts.symbolCapacity, 1))));
+  // A count without a capacity (a syntax that memory alone limits) is given alone.
+  auto counted = [&](int used, int capacity, const char* what) {
+    if (capacity > 0)
+      raw(Format("%4d %s (%d%% capacity used)\n", used, what, percent(used, capacity)));
+    else
+      raw(Format("%4d %s\n", used, what));
+  };
+  counted(counts.macros, counts.macroCapacity, "Macros defined");
+  counted(counts.macroLines, counts.macroLineCapacity, "Macro definition source lines");
   raw(Format("%4d Macro calls\n", counts.macroCalls));
 }
 

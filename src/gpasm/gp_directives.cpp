@@ -756,6 +756,7 @@ void TGpasmFrontEnd::CallMacro(const TGpMacro& macro, const std::string& text,
   else
     ListAddress(text);
   if (!ok) return;
+  BumpCounter(macroCalls);
   TFrame f;
   f.file = macro.file;
   f.conditionalDepth = conditionals.Depth();

@@ -159,6 +159,16 @@ void TGpasmFrontEnd::AssembleNextStatement() {
 
 // The end of the program without its END: where a block left open began
 // says what is missing.
+void TGpasmFrontEnd::AddCounts(TRunCounts& counts) const {
+  counts.macros = static_cast<int>(macros.Size());
+  counts.macroLines = 0;
+  for (const std::string& name : macros.Names())
+    counts.macroLines += static_cast<int>(macros.Find(name)->body.size());
+  counts.macroCalls = macroCalls;
+  counts.macroCapacity = 0;
+  counts.macroLineCapacity = 0;
+}
+
 void TGpasmFrontEnd::EndOfInput() {
   if (collection.active && collection.isWhile)
     Report(gmIllegalCondition,

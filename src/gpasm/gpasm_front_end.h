@@ -56,6 +56,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void ScanLineForPass1(TStatement& statement) override;
   void ListRefusedStatement(TStatement& statement) override;
   std::optional<int16_t> LabelAddress() const override { return std::nullopt; }
+  void AddCounts(TRunCounts& counts) const override;
 
  private:
   // One word a statement assembles to; one whose operands name what is not
@@ -285,6 +286,7 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   bool cblockCutShort = false;  // the last CBLOCK was ended by an error
   bool cblockSeen = false;      // a CBLOCK came before
   int localCounter = 0;
+  int macroCalls = 0;
   std::vector<TContext> contexts;
   size_t contextIndex = 0;
   std::optional<uint32_t> configWord;

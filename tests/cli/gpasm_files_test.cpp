@@ -64,4 +64,20 @@ TEST_F(PicmacTest, GpasmProcessorOnTheCommandLineWinsWithGpasmsWarning) {
   }
 }
 
+// The listing's summary counts this syntax's macros, which memory alone
+// limits, and its symbols against its own table.
+TEST_F(PicmacTest, GpasmListingSummaryCountsItsMacros) {
+  WriteFile(work / "m.asm",
+            "\tlist\tp=16f84a\n"
+            "two\tmacro\n\tnop\n\tnop\n\tendm\n"
+            "one\tmacro\tx\n\tmovlw\tx\n\tendm\n"
+            "\ttwo\n\tone\t1\n\tone\t2\n\tend\n");
+  Outcome run = Picmac({"--syntax=gpasm", "m.asm"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string listing = ReadFile(work / "m.LST");
+  for (const char* line : {"  0% symbol table capacity used\n", "   2 Macros defined\n",
+                           "   3 Macro definition source lines\n", "   3 Macro calls\n"})
+    EXPECT_TRUE(Has(listing, line)) << line << "in\n" << listing;
+}
+
 }  // namespace
