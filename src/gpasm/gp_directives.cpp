@@ -131,8 +131,8 @@ void TGpasmFrontEnd::Directive(TGpDirective d, const std::string& text,
     case D::Space:
       return DirectiveSpace(text, tokens, from);
     case D::Nolist:
-      // Listing controls: the listing shows every line.
-      return ListPlain(text);
+      ListPlain(text);
+      return ctx.mPage->SetListingOn(false);
     case D::Macro:
       return DirectiveMacro(text, c);
     case D::Endm:
@@ -582,6 +582,7 @@ void TGpasmFrontEnd::DirectiveErrorlevel(const std::string& text, std::vector<TG
 // the listing's options are taken and change nothing.
 void TGpasmFrontEnd::DirectiveList(const std::string& text, std::vector<TGpToken>& tokens,
                                    size_t from) {
+  ctx.mPage->SetListingOn(true);
   for (const std::string& w : OptionWords(tokens, from)) {
     size_t equals = w.find('=');
     const std::string key = Upper(w.substr(0, equals));
@@ -782,6 +783,7 @@ void TGpasmFrontEnd::DirectiveEnd(const std::string& text) {
       Report(0, "END inside a macro: ENDM expected first");
   }
   ListPlain(text);
+  ctx.mPage->SetListingOn(true);  // for what pass 2 and the summary write
   ended = true;
   ctx.mAss->endOfPass1 = 1;
   if (conditionals.Depth() != 0) Report(gmExpectedEndif, "ENDIF expected before END");

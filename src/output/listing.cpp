@@ -106,6 +106,7 @@ void TListPage::PrintRawText(const std::string& theLine) {
 }
 
 int TListPage::EliminateNested() const {
+  if (!listingOn) return 1;
   return (ctx.mOptions->SuppressInclude() != 0 && ctx.mFiles->CurrentNestLevel() != 1 &&
           ctx.errors.ErrorsFound() == 0)
              ? 1

@@ -21,6 +21,9 @@ class TListPage {
   void SetSubtitle(const std::string& text) { userSubtitle = text.substr(0, 99); }
   void Eject(int16_t printTitle);
   void PrintRawText(const std::string& theLine);
+  // NOLIST and LIST of the gpasm syntax: while the listing is off, the
+  // statements are not listed; their diagnostics are still reported.
+  void SetListingOn(bool on) { listingOn = on; }
 
   void PrintPlainSource(const std::string& theLine);
   void PrintComment(const std::string& theLine);
@@ -76,6 +79,7 @@ class TListPage {
   std::string userTitle;
   std::string userSubtitle;
   std::string row;  // the row being built, kept to reuse its storage
+  bool listingOn = true;
 };
 
 }  // namespace asmlib

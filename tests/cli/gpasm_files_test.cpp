@@ -64,6 +64,30 @@ TEST_F(PicmacTest, GpasmProcessorOnTheCommandLineWinsWithGpasmsWarning) {
   }
 }
 
+// NOLIST leaves the statements after it out of the listing up to a LIST,
+// as the processor header does with its names; what they raise is still
+// reported.
+TEST_F(PicmacTest, GpasmNolistLeavesStatementsOutOfTheListing) {
+  WriteFile(work / "n.asm",
+            "\tlist\tp=16f84a\n"
+            "\t#include <p16f84a.inc>\n"
+            "\tnolist\n"
+            "\tmovlw\t0x11\n"
+            "\tmovlw\t0x1FF\n"
+            "\tlist\n"
+            "\tmovlw\t0x22\n"
+            "\tend\n");
+  Outcome run = Picmac({"--syntax=gpasm", "n.asm"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.err, "n.asm:5: warning: Argument out of range")) << run.err;
+  const std::string listing = ReadFile(work / "n.LST");
+  EXPECT_TRUE(Has(listing, "movlw\t0x22")) << listing;
+  EXPECT_FALSE(Has(listing, "movlw\t0x11")) << listing;
+  EXPECT_FALSE(Has(listing, "INDF")) << listing;
+  EXPECT_EQ(ReadFile(work / "n.OBJ"),
+            ":020000001130BD\n:02000200FF30CD\n:020004002230A8\n:00000001FF\n");
+}
+
 // The listing's summary counts this syntax's macros, which memory alone
 // limits, and its symbols against its own table.
 TEST_F(PicmacTest, GpasmListingSummaryCountsItsMacros) {
