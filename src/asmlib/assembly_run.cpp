@@ -218,7 +218,9 @@ void TAssemblyRun::StatisticsTable(const char* heading, int kind) {
     if (kind == 0) {
       add(Format(" %12s    %04X", sym.id.c_str(), static_cast<uint16_t>(sym.value)));
     } else {
-      char letter = sym.key == symConstant ? 'C' : sym.key == symVariable ? 'V' : '?';
+      char letter = sym.key == symConstant || sym.key == symRegister ? 'C'
+                    : sym.key == symVariable                         ? 'V'
+                                                                     : '?';
       add(Format(" %12s(%c) %04X", sym.id.c_str(), letter, static_cast<uint16_t>(sym.value)));
     }
   }

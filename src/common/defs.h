@@ -64,6 +64,7 @@ enum tagSymbolType : int16_t {
   symLabel = 97,
   symConstant = 98,
   symVariable = 99,
+  symRegister = 100,  // a constant that names a file register (a gpasm-syntax CBLOCK name)
 };
 
 enum tagSymbolClass : int16_t {

@@ -347,7 +347,7 @@ void TGpasmFrontEnd::CblockLine(const std::string& text, std::vector<TGpToken>& 
     }
     if (first) shown = cblockNext;
     first = false;
-    DefineSymbol(name.text, cblockNext, true, name.column, symConstant);
+    DefineSymbol(name.text, cblockNext, true, name.column, symRegister);
     cblockNext += size;
     if (tokens[i].Is(TGpTok::Comma)) {
       ++i;

@@ -44,7 +44,8 @@ constexpr size_t kLongSymbols = 0x1CE;
 constexpr uint8_t kFirstLine = 0xFF;
 constexpr uint8_t kCodeLine = 0x80;
 
-// Symbol types: a program address, and a constant.
+// Symbol types: a file register, a program address, and a constant.
+constexpr uint16_t kRegisterSymbol = 2;
 constexpr uint16_t kAddressSymbol = 46;
 constexpr uint16_t kConstantSymbol = 47;
 
@@ -211,8 +212,10 @@ std::vector<TBlock> TMacCOD::MakeCOD() const {
     for (int16_t row = table.UserIdStart(); row < table.UserIdEnd(); ++row) {
       const TSymbolTableEntry& entry = table.EntryAt(row);
       if (entry.id.empty()) continue;
-      symbols.push_back({entry.id, entry.key == symLabel ? kAddressSymbol : kConstantSymbol,
-                         static_cast<uint16_t>(entry.value)});
+      const uint16_t type = entry.key == symLabel      ? kAddressSymbol
+                            : entry.key == symRegister ? kRegisterSymbol
+                                                       : kConstantSymbol;
+      symbols.push_back({entry.id, type, static_cast<uint16_t>(entry.value)});
     }
   }
   std::sort(symbols.begin(), symbols.end(),

@@ -315,6 +315,26 @@ TEST_F(CodOracle, GpvcReadsIt) {
       << shown.output;
 }
 
+// In the gpasm syntax a CBLOCK name is a file register, as gpasm's COD file
+// has it, so that a simulator shows the register by its name.
+TEST(CodGpasmSyntax, CblockNamesAreRegisters) {
+  std::string gpvc = picmac_test::RequireTool("gpvc");
+  if (gpvc.empty()) return;
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("g.asm"),
+                         "\tlist\tp=16f84\n"
+                         "\tcblock\t0x0C\n\tcount\n\tendc\n"
+                         "limit\tequ\t0x0D\n"
+                         "start\tincf\tcount,f\n\tgoto\tstart\n\tend\n");
+  auto assembled = RunTool({PICMAC_PATH, "-q", "--syntax=gpasm", "--cod", "g.asm"}, dir.Path());
+  ASSERT_EQ(assembled.exitCode, 0) << assembled.output;
+  auto shown = RunTool({gpvc, "-s", "g.COD"}, dir.Path());
+  ASSERT_EQ(shown.exitCode, 0) << shown.output;
+  for (const char* expected :
+       {"count = c, type = c_short", "limit = d, type = constant", "start = 0, type = address"})
+    EXPECT_NE(shown.output.find(expected), std::string::npos) << expected << "\n" << shown.output;
+}
+
 TEST_F(CodOracle, GpsimShowsTheSourceStopsAtALabelAndKnowsTheLabels) {
   std::string gpsim = picmac_test::RequireTool("gpsim");
   if (gpsim.empty()) return;
