@@ -54,6 +54,7 @@ enum TGpMessage : int {
   gmUserMessage = 301,
   gmNotBankZero = 302,
   gmWordTruncated = 303,
+  gmIdlocsTruncated = 304,
   gmDefaultDestination = 305,
   gmSelectionNotNeeded = 312,
   gmCblockFromZero = 313,

@@ -502,6 +502,12 @@ void TGpasmFrontEnd::DirectiveIdlocs(const std::string& text, std::vector<TGpTok
     Report(gmIllegalArgument, "This processor has no ID locations");
     return ListPlain(text);
   }
+  const uint32_t value = static_cast<uint32_t>(*v);
+  if (value > 0xFFFF)
+    Report(gmIdlocsTruncated,
+           Format("ID locations value too large; its last four hex digits are "
+                  "used: 0x%X => 0x%04X",
+                  static_cast<unsigned>(value), static_cast<unsigned>(value & 0xFFFF)));
   const int32_t back = pc;
   SetOrigin(processor.Info().idAddress);
   std::vector<TWord> words(4);

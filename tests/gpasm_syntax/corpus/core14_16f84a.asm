@@ -8,6 +8,7 @@ W	equ	0
 STATUS	equ	3
 T0IF	set	2
 	__config _HS_OSC & _WDT_OFF & _PWRTE_ON & _CP_OFF ; expect 3FF2
+	__idlocs 0x12345	; expect 0002 0003 0004 0005 M304
 	cblock	0x0C
 	count
 	value:2
