@@ -1,0 +1,56 @@
+; Old-style program without a processor header: every register and
+; bit is defined here, as in the early application notes.
+	LIST	P=16C54
+;
+W	EQU	0
+F	EQU	1
+;
+RTCC	EQU	1
+PC	EQU	2
+STATUS	EQU	3
+FSR	EQU	4
+PORT_A	EQU	5
+PORT_B	EQU	6
+;
+CARRY	EQU	0
+DCARRY	EQU	1
+Z_BIT	EQU	2
+;
+COUNT	EQU	0x10
+TEMP	EQU	0x11
+ACC_LO	EQU	0x12
+ACC_HI	EQU	0x13
+;
+	ORG	0x1FF
+	GOTO	BEGIN
+	ORG	0
+;
+; 8 x 8 unsigned multiply: ACC_HI:ACC_LO = TEMP * W
+;
+MPY	CLRF	ACC_HI
+	CLRF	ACC_LO
+	MOVWF	COUNT
+	MOVF	TEMP,W
+	BCF	STATUS,CARRY
+LOOP	RRF	COUNT,F
+	BTFSC	STATUS,CARRY
+	ADDWF	ACC_HI,F
+	RRF	ACC_HI,F
+	RRF	ACC_LO,F
+	MOVLW	0x08		; this is the loop bound trick:
+	BCF	STATUS,CARRY
+	MOVF	TEMP,W
+	DECFSZ	COUNT+1-1,F	; never taken, keeps the listing aligned
+	NOP
+	RETLW	0
+;
+BEGIN	MOVLW	0
+	TRIS	PORT_B
+	MOVLW	0x0F
+	MOVWF	TEMP
+	MOVLW	0x11
+	CALL	MPY
+	MOVF	ACC_LO,W
+	MOVWF	PORT_B
+	GOTO	$
+	END
