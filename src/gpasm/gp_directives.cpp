@@ -187,7 +187,7 @@ void TGpasmFrontEnd::WordsOf(const std::string& op, TGpDirective d, const std::s
 void TGpasmFrontEnd::DirectiveSpace(const std::string& text, std::vector<TGpToken>& tokens,
                                     size_t from) {
   std::vector<TGpExpr> operands;
-  if (!tokens[from].Is(TGpTok::End) && ParseOperands(tokens, from, operands)) {
+  if (!tokens[from].Is(TGpTok::End) && ParseOperands(tokens, from, operands, 1)) {
     if (operands.size() > 1)
       Report(gmTooManyArguments, "Too many arguments");
     else if (operands[0].IsString())
@@ -416,7 +416,7 @@ void TGpasmFrontEnd::DirectiveRes(const std::string& text, std::vector<TGpToken>
 void TGpasmFrontEnd::DirectiveConfig(const std::string& text, std::vector<TGpToken>& tokens,
                                      size_t from) {
   std::vector<TGpExpr> operands;
-  if (!ParseOperands(tokens, from, operands)) return ListPlain(text);
+  if (!ParseOperands(tokens, from, operands, 2)) return ListPlain(text);
   if (operands.empty() || operands.size() > 2) {
     Report(operands.empty() ? gmMissingArgument : gmTooManyArguments,
            operands.empty() ? "Missing argument(s)" : "Too many arguments");
@@ -704,14 +704,17 @@ void TGpasmFrontEnd::DirectiveMacro(const std::string& text, const TClassified& 
 // WHILE expr: the body follows to its ENDW.
 void TGpasmFrontEnd::DirectiveWhile(const std::string& text, std::vector<TGpToken>& tokens,
                                     size_t from) {
-  // Without a condition the body is read all the same, and not assembled.
-  if (tokens[from].Is(TGpTok::End)) Report(gmMissingArgument, "Missing argument(s)");
+  // Without a readable condition the body is read all the same, and not
+  // assembled. Its value is asked for at the ENDW, its form here.
+  TGpExpr condition;
+  const bool readable = OneExpression(tokens, from, condition);
   ListPlain(text);
   collection = TCollection();
   collection.active = true;
   collection.isWhile = true;
   collection.macro.file = ctx.origin.where.file;
   collection.line = ctx.origin.where.line;
+  if (!readable) return;
   const size_t start = static_cast<size_t>(tokens[from].column);
   collection.condition = text.substr(std::min(start, text.size()));
   collection.condition.erase(TGpLexer::CommentStart(collection.condition));

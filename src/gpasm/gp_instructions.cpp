@@ -56,20 +56,20 @@ bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
   const tagMnemonic& m = ctx.mSymbols->OpcodeAt(row);
   // No instruction is assembled inside another: their operands' storage is one.
   const std::vector<TGpExpr>& operands = instructionOperands;
+  const char* letters = m.type == 1 ? "" : OperandLetters(m.type);
+  if (letters == nullptr) letters = "";
+  const size_t want = std::strlen(letters);
   size_t count = 0;
   if (m.type == 1 && !tokens[from].Is(TGpTok::End)) {
     // An instruction without operands is given some: they must read as
     // operands (empty ones too), and are left with gpasm's warning.
     if (!OperandsReadable(tokens, from)) return false;
     Report(gmExtraneousArguments, "Extraneous arguments on the line");
-  } else if (!ParseOperands(tokens, from, instructionOperands, count)) {
+  } else if (!ParseOperands(tokens, from, instructionOperands, count, want)) {
     return false;
   }
   if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, processor.Core()))
     Report(number, "Use of this instruction is not recommended");
-  const char* letters = m.type == 1 ? "" : OperandLetters(m.type);
-  if (letters == nullptr) letters = "";
-  const size_t want = std::strlen(letters);
   const bool destinationLast = want != 0 && letters[want - 1] == 'd';
   if (count > want) {
     Report(gmTooManyArguments, "Too many arguments");
@@ -229,7 +229,7 @@ bool TGpasmFrontEnd::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpT
     // As an instruction without operands: they are read, and left.
     if (!OperandsReadable(tokens, from)) return false;
     Report(gmExtraneousArguments, "Extraneous arguments on the line");
-  } else if (!ParseOperands(tokens, from, operands)) {
+  } else if (!ParseOperands(tokens, from, operands, static_cast<size_t>(pseudo.maxOperands))) {
     return false;
   }
   const bool longJump = pseudo.name == "lcall" || pseudo.name == "lgoto";
@@ -333,7 +333,7 @@ bool TGpasmFrontEnd::Selection(TGpDirective d, const std::vector<TGpToken>& toke
     return true;
   }
   std::vector<TGpExpr> operands;
-  if (!ParseOperands(tokens, from, operands)) return false;
+  if (!ParseOperands(tokens, from, operands, 1)) return false;
   if (operands.size() != 1) {
     if (operands.empty() && processor.Core() == TGpCore::Core16 && selection != "banksel" &&
         selection != "bankisel")

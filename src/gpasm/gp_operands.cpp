@@ -9,23 +9,48 @@
 
 namespace asmlib::gpasm {
 
+namespace {
+
+// How many operands a list holds from `at` on, empty ones included: one
+// more than its commas outside parentheses.
+size_t OperandSlots(const std::vector<TGpToken>& tokens, size_t at) {
+  size_t slots = 1;
+  int depth = 0;
+  for (size_t i = at; i < tokens.size() && !tokens[i].Is(TGpTok::End); ++i) {
+    if (tokens[i].Is(TGpTok::LParen)) ++depth;
+    if (tokens[i].Is(TGpTok::RParen) && depth > 0) --depth;
+    if (tokens[i].Is(TGpTok::Comma) && depth == 0) ++slots;
+  }
+  return slots;
+}
+
+}  // namespace
+
 bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
-                                   std::vector<TGpExpr>& operands) {
+                                   std::vector<TGpExpr>& operands, size_t most) {
   size_t count = 0;
-  bool ok = ParseOperands(tokens, from, operands, count);
+  bool ok = ParseOperands(tokens, from, operands, count, most);
   operands.resize(count);
   return ok;
 }
 
 bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
-                                   std::vector<TGpExpr>& store, size_t& count) {
+                                   std::vector<TGpExpr>& store, size_t& count, size_t most) {
   // The storage is used again: `store` keeps its expressions and their
   // nodes beyond the `count` that this statement has.
   count = 0;
   TGpParser parser(tokens, from);
   if (parser.AtEnd()) return true;
   TGpDiags diags;
+  auto emptyOperand = [&] {
+    if (count + OperandSlots(tokens, parser.Position()) > most)
+      Report(gmTooManyArguments, "Too many arguments");
+    else
+      Report(gmMissingArgument, "Missing argument(s)");
+    return false;
+  };
   for (;;) {
+    if (parser.Current().Is(TGpTok::Comma) || parser.AtEnd()) return emptyOperand();
     if (count == store.size()) store.emplace_back();
     bool parsed = parser.ParseInto(store[count], diags);
     if (!diags.empty()) {
@@ -35,11 +60,31 @@ bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t f
     if (!parsed) return false;
     ++count;
     if (parser.AtEnd()) return true;
-    if (!parser.Accept(TGpTok::Comma) || parser.AtEnd()) {
+    if (!parser.Accept(TGpTok::Comma)) {
       Report(gmSyntaxError, "Syntax error", parser.Current().column);
       return false;
     }
   }
+}
+
+bool TGpasmFrontEnd::OneExpression(const std::vector<TGpToken>& tokens, size_t from, TGpExpr& e) {
+  TGpParser parser(tokens, from);
+  if (parser.AtEnd()) {
+    Report(gmMissingArgument, "Missing argument(s)");
+    return false;
+  }
+  if (!parser.Current().Is(TGpTok::Comma)) {
+    TGpDiags diags;
+    e = parser.Parse(diags);
+    ReportAll(diags);
+    if (e.Empty()) return false;
+    if (parser.AtEnd()) return true;
+  }
+  if (parser.Current().Is(TGpTok::Comma))
+    Report(gmTooManyArguments, "Too many arguments");
+  else
+    Report(gmSyntaxError, "Syntax error", parser.Current().column);
+  return false;
 }
 
 TGpValue TGpasmFrontEnd::Value(const TGpExpr& e, int32_t dollar) {
@@ -84,19 +129,8 @@ std::optional<int32_t> TGpasmFrontEnd::ValueNow(const TGpExpr& e, int column) {
 }
 
 std::optional<int32_t> TGpasmFrontEnd::ValueNow(const std::vector<TGpToken>& tokens, size_t from) {
-  TGpParser parser(tokens, from);
-  TGpDiags diags;
-  if (parser.AtEnd()) {
-    Report(gmMissingArgument, "Missing argument(s)");
-    return std::nullopt;
-  }
-  TGpExpr e = parser.Parse(diags);
-  ReportAll(diags);
-  if (e.Empty()) return std::nullopt;
-  if (!parser.AtEnd()) {
-    Report(gmSyntaxError, "Syntax error", parser.Current().column);
-    return std::nullopt;
-  }
+  TGpExpr e;
+  if (!OneExpression(tokens, from, e)) return std::nullopt;
   return ValueNow(e, tokens[from].column);
 }
 

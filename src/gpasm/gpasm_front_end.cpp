@@ -199,10 +199,10 @@ bool TGpasmFrontEnd::CollectBody(const std::string& text, const TLineHead& head)
   }
   collection.active = false;
   if (head.inColumnOne) Report(gmDirectiveInColumn1, "Directive in column 1");
-  ListPlain(text);
   if (!collection.isWhile) {
     if (!macros.Add(std::move(collection.macro)))
       Report(gmRedefined, "The macro is defined already");
+    ListPlain(text);
     return true;
   }
   // A WHILE loop runs while its condition holds, its body read again each round.
@@ -216,12 +216,15 @@ bool TGpasmFrontEnd::CollectBody(const std::string& text, const TLineHead& head)
   header.where.line = collection.line;
   f.expansion = Expand(header, TExpansionLevel::kWhile, "");
   f.end = ctx.origin;
-  if (frames.size() >= kMaxFrames) {
+  // The first round's condition is read at the ENDW, and its diagnostics
+  // are the ENDW's: listed with it.
+  bool runs = false;
+  if (frames.size() >= kMaxFrames)
     Report(gmIllegalNesting, "Macros and WHILE loops nest too deep");
-    return true;
-  }
-  if (!WhileGoesOn(f)) return true;
-  frames.push_back(std::move(f));
+  else
+    runs = WhileGoesOn(f);
+  ListPlain(text);
+  if (runs) frames.push_back(std::move(f));
   return true;
 }
 

@@ -233,12 +233,17 @@ class TGpasmFrontEnd : public TFrontEnd, private TGpSymbolSource {
   void SetOrigin(int32_t address);
 
   // Operands (gp_operands.cpp).
+  // An empty operand (`movwf 5,`, `dw ,1`) is one too many where the
+  // statement takes fewer than the list holds (`most`), else one missing.
   bool ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
-                     std::vector<TGpExpr>& operands);
+                     std::vector<TGpExpr>& operands, size_t most = SIZE_MAX);
   // The same into the first `count` expressions of `store`, which keeps
   // the storage of any beyond.
   bool ParseOperands(const std::vector<TGpToken>& tokens, size_t from, std::vector<TGpExpr>& store,
-                     size_t& count);
+                     size_t& count, size_t most = SIZE_MAX);
+  // Whether the tokens from `from` are one expression and nothing more,
+  // parsed into `e`; reports what is wrong when not.
+  bool OneExpression(const std::vector<TGpToken>& tokens, size_t from, TGpExpr& e);
   TGpValue Value(const TGpExpr& e, int32_t dollar);
   // The value of an expression that must be known here (ORG, RES, IF, ...).
   std::optional<int32_t> ValueNow(const TGpExpr& e, int column);

@@ -107,16 +107,15 @@ std::map<int, std::vector<std::string>> PicmacMessages(const picmac_test::TRunRe
   return byLine;
 }
 
-// Errors count as present or not (picmac may give another number); the
-// warnings and messages as gpasm numbers them.
+// Errors count as present or not (picmac may give another number), but
+// for too many or too few arguments, which say what to mend; the warnings
+// and messages as gpasm numbers them.
 std::string Summary(const std::vector<std::string>& messages) {
   std::string out;
   bool error = false;
   for (const std::string& m : messages) {
-    if (m[0] == 'E')
-      error = true;
-    else
-      out += " " + m;
+    if (m[0] != 'E' || m == "E127" || m == "E128") out += " " + m;
+    if (m[0] == 'E') error = true;
   }
   return (error ? "error" : "no error") + out;
 }
