@@ -7,8 +7,8 @@
 //    (configuration word included);
 //  - on each line the warnings and messages gpasm gives there, by number
 //    (231, which gpasm reports a line late, aside);
-//  - a program named refused_* is a typo gpasm refuses: picmac refuses it
-//    too, its first error on gpasm's first error line.
+//  - a typo in one of them that gpasm refuses: picmac refuses it too, its
+//    first error on gpasm's first error line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,33 +70,39 @@ int FirstErrorLine(const std::map<int, std::vector<TMessage>>& byLine) {
   return 0;
 }
 
+// Both assemblers' runs of `name` in a directory that holds the programs.
+struct TProgramRuns {
+  TGpasmRun theirs;
+  picmac_oracle::TToolResult ours;
+  std::map<int, std::vector<TMessage>> ourMessages, theirMessages;
+};
+
+TProgramRuns AssembleInCopy(const std::string& gpasm, const picmac_test::TempDir& dir,
+                            const std::string& name) {
+  TProgramRuns runs;
+  runs.theirs = RunGpasm(gpasm, dir.Path(), dir.File(name));
+  runs.ours = picmac_oracle::RunTool({PICMAC_PATH, "--syntax=gpasm", "--format", "inhx32",
+                                      "-fno-caret-diagnostics", "--color=never", name},
+                                     dir.Path());
+  runs.ourMessages = PicmacMessages(runs.ours.output, name);
+  runs.theirMessages = ReportedMessages(runs.theirs.output, name);
+  return runs;
+}
+
 class GpasmProgram : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(GpasmProgram, PicmacAssemblesItAsGpasmDoes) {
   const std::string gpasm = picmac_test::RequireTool("gpasm");
   if (gpasm.empty()) return;
   const std::string name = GetParam();
-  const bool refused = name.rfind("refused_", 0) == 0;
   picmac_test::TempDir dir;
   fs::copy(GPASM_PROGRAMS_DIR, dir.Path(), fs::copy_options::recursive);
+  const TProgramRuns both = AssembleInCopy(gpasm, dir, name);
+  const TGpasmRun& theirs = both.theirs;
+  const picmac_oracle::TToolResult& ours = both.ours;
+  const std::map<int, std::vector<TMessage>>& ourMessages = both.ourMessages;
+  const std::map<int, std::vector<TMessage>>& theirMessages = both.theirMessages;
 
-  const TGpasmRun theirs = RunGpasm(gpasm, dir.Path(), dir.File(name));
-  picmac_oracle::TToolResult ours =
-      picmac_oracle::RunTool({PICMAC_PATH, "--syntax=gpasm", "--format", "inhx32",
-                              "-fno-caret-diagnostics", "--color=never", name},
-                             dir.Path());
-  const std::map<int, std::vector<TMessage>> ourMessages = PicmacMessages(ours.output, name);
-  const std::map<int, std::vector<TMessage>> theirMessages = ReportedMessages(theirs.output, name);
-
-  if (refused) {
-    EXPECT_NE(theirs.status, 0) << "gpasm took it\n" << theirs.output;
-    EXPECT_NE(ours.exitCode, 0) << "picmac took it\n" << ours.output;
-    EXPECT_EQ(FirstErrorLine(ourMessages), FirstErrorLine(theirMessages))
-        << "gpasm:\n"
-        << theirs.output << "picmac:\n"
-        << ours.output;
-    return;
-  }
   ASSERT_EQ(theirs.status, 0) << theirs.output;
   ASSERT_EQ(ours.exitCode, 0) << ours.output;
   TBothRuns runs;
@@ -123,6 +129,53 @@ INSTANTIATE_TEST_SUITE_P(Programs, GpasmProgram, ::testing::ValuesIn(Programs())
                            for (char& c : n)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
+                         });
+
+// A typo made in one of the programs: the first occurrence of `was` in it
+// becomes `becomes`.
+struct TTypo {
+  const char* name;
+  const char* program;
+  const char* was;
+  const char* becomes;
+};
+
+const TTypo kTypos[] = {
+    {"refused_blink_undefined", "blink84a.asm", "\tbcf\tLED\n", "\tbcf\tLED\n\tcall\tdelay_typo\n"},
+    {"refused_keypad_label", "keypad84a.asm", "dblp\tdecfsz\tdbnc,F\n\tgoto\tdblp\n",
+     "db\tdecfsz\tdbnc,F\n\tgoto\tdb\n"},
+    {"refused_lcd_no_endc", "lcd84.asm", "\tendc\n", ""},
+    {"refused_macros_no_endm", "macros84.asm", "\tendm\n", ""},
+    {"refused_uart_no_operand", "uart17.asm", "movlw   BAUD\n", "movlw\n"},
+};
+
+class GpasmTypo : public ::testing::TestWithParam<TTypo> {};
+
+TEST_P(GpasmTypo, PicmacRefusesItOnGpasmsLine) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  const TTypo& typo = GetParam();
+  picmac_test::TempDir dir;
+  fs::copy(GPASM_PROGRAMS_DIR, dir.Path(), fs::copy_options::recursive);
+  std::string text = picmac_test::ReadFile(dir.File(typo.program));
+  const size_t at = text.find(typo.was);
+  ASSERT_NE(at, std::string::npos) << typo.program << " no longer holds the text of the typo";
+  text.replace(at, std::string(typo.was).size(), typo.becomes);
+  const std::string name = std::string(typo.name) + ".asm";
+  picmac_test::WriteFile(dir.File(name), text);
+  const TProgramRuns both = AssembleInCopy(gpasm, dir, name);
+
+  EXPECT_NE(both.theirs.status, 0) << "gpasm took it\n" << both.theirs.output;
+  EXPECT_NE(both.ours.exitCode, 0) << "picmac took it\n" << both.ours.output;
+  EXPECT_EQ(FirstErrorLine(both.ourMessages), FirstErrorLine(both.theirMessages))
+      << "gpasm:\n"
+      << both.theirs.output << "picmac:\n"
+      << both.ours.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typos, GpasmTypo, ::testing::ValuesIn(kTypos),
+                         [](const ::testing::TestParamInfo<TTypo>& info) {
+                           return std::string(info.param.name);
                          });
 
 }  // namespace
