@@ -95,6 +95,10 @@ class TAssemble {
 // the bit template.  Null for a type without operands (1) or unknown.
 const char* OperandLetters(int16_t type);
 
+// The length of the first run of `letter` in a bit template: the width of
+// the field its operand fills (0 when the template has none).
+int FieldWidth(const std::string& field, char letter);
+
 // An instruction word laid out over its mnemonic's bit template, whose
 // first character is the word's top bit: a '1' is a set bit, and an
 // operand's value fills the first run of its letter, its low bit at the

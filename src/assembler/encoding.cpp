@@ -35,6 +35,14 @@ const char* OperandLetters(int16_t type) {
   }
 }
 
+int FieldWidth(const std::string& field, char letter) {
+  size_t start = field.find(letter);
+  if (start == std::string::npos) return 0;
+  size_t end = start;
+  while (end < field.size() && field[end] == letter) ++end;
+  return static_cast<int>(end - start);
+}
+
 TWordTemplate::TWordTemplate(const std::string& field, int size)
     : field(field), size(size > 0 ? static_cast<size_t>(size) : 0) {
   // The 1s, the first character at the top; beyond the word size none count.

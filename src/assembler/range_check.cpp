@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "asmlib/processors.h"
+#include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
@@ -19,15 +20,6 @@ constexpr int16_t kAddressType = 5;
 constexpr int16_t kBaselineWordBits = 12;
 // Bank bits allowed above the core's register field.
 constexpr int kBankBits = 2;
-
-// The length of the first run of `letter` in `field`.
-int RunLength(const std::string& field, char letter) {
-  size_t start = field.find(letter);
-  if (start == std::string::npos) return 0;
-  size_t end = start;
-  while (end < field.size() && field[end] == letter) ++end;
-  return static_cast<int>(end - start);
-}
 
 const char* FieldName(char letter) {
   switch (letter) {
@@ -49,8 +41,8 @@ void TRangeCheck::Learn() {
   const TSymbolTable& symbols = *ctx.mSymbols;
   for (int16_t i = 0; i < symbols.OpcodeCount(); ++i) {
     const tagMnemonic& m = symbols.OpcodeAt(i);
-    registerBits = std::max(registerBits, RunLength(m.field, 'f'));
-    if (m.type == kAddressType) pageBits = std::max(pageBits, RunLength(m.field, 'k'));
+    registerBits = std::max(registerBits, FieldWidth(m.field, 'f'));
+    if (m.type == kAddressType) pageBits = std::max(pageBits, FieldWidth(m.field, 'k'));
   }
   int kind = symbols.ProcessorKind();
   auto processors = Processors();
@@ -63,7 +55,7 @@ void TRangeCheck::Warn(const std::string& message) {
 }
 
 void TRangeCheck::Check(int16_t type, char letter, const std::string& field, int16_t value) {
-  int bits = RunLength(field, letter);
+  int bits = FieldWidth(field, letter);
   if (bits == 0 || bits >= 16) return;
   if (!learned) Learn();
   const uint32_t mask = (1u << bits) - 1;

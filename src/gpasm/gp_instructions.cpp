@@ -17,16 +17,6 @@ namespace asmlib::gpasm {
 
 namespace {
 
-// The length of the letter's run in the template, the bits the encoder
-// fills.
-int RunWidth(const std::string& field, char letter) {
-  size_t start = field.find(letter);
-  if (start == std::string::npos) return 0;
-  size_t end = start;
-  while (end < field.size() && field[end] == letter) ++end;
-  return static_cast<int>(end - start);
-}
-
 int32_t Mask(int32_t value, int width) {
   if (width >= 32) return value;
   return static_cast<int32_t>(static_cast<uint32_t>(value) & ((1u << width) - 1));
@@ -84,7 +74,7 @@ bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
   TWordTemplate word(m.field, processor.Info().wordBits);
   for (size_t i = 0; i < want; ++i) {
     const char letter = letters[i];
-    const int width = RunWidth(m.field, letter);
+    const int width = FieldWidth(m.field, letter);
     int32_t v = 0;
     if (i >= count) {
       Report(gmDefaultDestination, "Using default destination of 1 (file)");

@@ -37,21 +37,6 @@ constexpr std::array<uint8_t, 256> kNameClasses = NameClasses();
 bool NameStarts(char c) { return (kNameClasses[static_cast<unsigned char>(c)] & kStarts) != 0; }
 bool NameGoesOn(char c) { return (kNameClasses[static_cast<unsigned char>(c)] & kGoesOn) != 0; }
 
-// The letters that, followed by a quote, start a quoted number.
-bool IsQuotedNumberLetter(char c) {
-  switch (c | 0x20) {
-    case 'a':
-    case 'b':
-    case 'd':
-    case 'h':
-    case 'o':
-    case 'q':
-      return IsAsciiLetter(c);
-    default:
-      return false;
-  }
-}
-
 char ControlEscape(char c, bool& known) {
   known = true;
   switch (c) {
@@ -426,6 +411,20 @@ class TScan {
 bool IsNameStart(char c) { return NameStarts(c); }
 
 bool IsNameChar(char c) { return NameGoesOn(c); }
+
+bool IsQuotedNumberLetter(char c) {
+  switch (c | 0x20) {
+    case 'a':
+    case 'b':
+    case 'd':
+    case 'h':
+    case 'o':
+    case 'q':
+      return IsAsciiLetter(c);
+    default:
+      return false;
+  }
+}
 
 const char* Spelling(TGpTok kind) {
   switch (kind) {

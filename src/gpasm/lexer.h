@@ -84,6 +84,8 @@ const char* Spelling(TGpTok kind);
 // digits and '.'.
 bool IsNameStart(char c);
 bool IsNameChar(char c);
+// The letters that, followed by a quote, start a quoted number (H'1F').
+bool IsQuotedNumberLetter(char c);
 
 class TGpLexer {
  public:

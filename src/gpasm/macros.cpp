@@ -39,17 +39,7 @@ size_t SkipQuoted(std::string_view text, size_t pos) {
 
 bool QuotedNumberAt(std::string_view text, size_t pos) {
   if (pos + 1 >= text.size() || text[pos + 1] != '\'') return false;
-  switch (text[pos] | 0x20) {
-    case 'a':
-    case 'b':
-    case 'd':
-    case 'h':
-    case 'o':
-    case 'q':
-      return IsLetter(text[pos]) && (pos == 0 || !IsNameChar(text[pos - 1]));
-    default:
-      return false;
-  }
+  return IsQuotedNumberLetter(text[pos]) && (pos == 0 || !IsNameChar(text[pos - 1]));
 }
 
 }  // namespace
