@@ -25,11 +25,11 @@ namespace {
 using namespace gpasm_oracle;
 
 const char* const kCorpus[] = {
-    "core12_16c54.asm",  "core12_16c57.asm",  "core14_16c71.asm", "core16_17c42.asm",
-    "numbers.asm",       "expressions.asm",   "directives.asm",   "data.asm",
-    "macros.asm",        "conditionals.asm",  "refused.asm",      "forward.asm",
-    "core12_12f508.asm", "core14_16f84a.asm", "endings.asm",      "header_first.asm",
-    "arguments.asm",     "config.asm",        "nesting.asm",      "values.asm",
+    "core12_16c54.asm",  "core12_16c57.asm",    "core14_16c71.asm", "core16_17c42.asm",
+    "numbers.asm",       "expressions.asm",     "directives.asm",   "data.asm",
+    "macros.asm",        "conditionals.asm",    "refused.asm",      "forward.asm",
+    "core12_12f508.asm", "core14_16f84a.asm",   "endings.asm",      "header_first.asm",
+    "arguments.asm",     "config.asm",          "nesting.asm",      "values.asm",
     "errorlevel.asm",    "config_settings.asm",
 };
 
