@@ -11,23 +11,23 @@
 #include "assembler/assemble.h"
 #include "assembler/front_end.h"
 #include "common/format.h"
-#include "data/mac_data.h"
 #include "diag/errors.h"
-#include "macros/macro_arguments.h"
-#include "macros/macro_processor.h"
-#include "macros/macro_tables.h"
-#include "macros/parm_processor.h"
-#include "macros/repeat_blocks.h"
 #include "output/cod_writer.h"
 #include "output/files.h"
 #include "output/listing.h"
 #include "output/object_writer.h"
-#include "parse/text_parser.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib {
 
 TAssemblyRun::TAssemblyRun(THost* host) : ctx(host) {}
+
+TAssemblyRun::~TAssemblyRun() { DeleteFrontEnd(); }
+
+void TAssemblyRun::DeleteFrontEnd() {
+  ctx.frontEndCounts = nullptr;
+  frontEnd.reset();
+}
 
 int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
   int16_t resultCode = 0;
@@ -83,19 +83,15 @@ int16_t TAssemblyRun::Abandon() {
 int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t processorType) {
   ctx.instructionSize = 0;
   ctx.mAss = std::make_unique<TAssemble>(ctx);
-  // The front end of the run's syntax comes next: the objects after it hand
-  // it statements.
-  ctx.mFrontEnd = NewFrontEnd(ctx, ctx.mOptions->SourceSyntax());
-  if (!ctx.mFrontEnd) {
+  // The front end of the run's syntax comes next, with the parts of the
+  // syntax it owns (picmac's: the data layout processor, the macro tables,
+  // the parameter processor, the text parser and the input reader).
+  frontEnd = NewFrontEnd(ctx, ctx.mOptions->SourceSyntax());
+  if (!frontEnd) {
     ctx.ShowMessageBox("Unknown source syntax.", "Fatal Error", TIcon::Stop);
     return 0;
   }
-  ctx.mData = std::make_unique<TMacData>(ctx, *ctx.mFrontEnd);
-  ctx.mMDT = std::make_unique<TMacMDT>();
-  ctx.mMNT = std::make_unique<TMacMNT>(ctx);
-  ctx.mParmProc = std::make_unique<TMacroParmProcessor>(ctx);
-  ctx.mParse = std::make_unique<TMacParser>();
-  ctx.mProc = std::make_unique<TMacroProcessor>(ctx, *ctx.mFrontEnd);
+  ctx.frontEndCounts = frontEnd.get();
   ctx.mFiles = std::make_unique<TMacFiles>(ctx, fileName, ".LST", ".OBJ", ".$$$", ".ERR", ".COD");
   if (ctx.mFiles->IsOk() == 0) {
     ctx.mFiles->CloseAllFiles();
@@ -105,11 +101,12 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
   ctx.mObject =
       std::make_unique<TMacObject>(ctx, ctx.mFiles->ObjectFile(), ctx.mFiles->ObjectHighFile());
   ctx.errors.InitErrs();
-  ctx.mMacArgs = std::make_unique<TMacArguments>();
-  if (ctx.mMacArgs->IsOk() == 0) {
+  // picmac's macro argument lists.
+  const std::string unusable = frontEnd->CompleteSetUp();
+  if (!unusable.empty()) {
     ctx.mFiles->DiscardObjectFile();
     ctx.mFiles->CloseAllFiles();
-    ctx.ShowMessageBox("Internal macro processor fault.", "Fatal Error", TIcon::Stop);
+    ctx.ShowMessageBox(unusable, "Fatal Error", TIcon::Stop);
     return 0;
   }
   ctx.mPage = std::make_unique<TListPage>(ctx, 60, 103);
@@ -128,10 +125,10 @@ void TAssemblyRun::CheckCancel() {
 
 void TAssemblyRun::DoPass1() {
   TAssemble& assembler = *ctx.mAss;
-  TFrontEnd& frontEnd = *ctx.mFrontEnd;
+  TFrontEnd& source = *frontEnd;
   assembler.Pass = 1;
   while (assembler.endOfPass1 == 0) {
-    if (frontEnd.AtEndOfInput()) {
+    if (source.AtEndOfInput()) {
       // The end of the input was met and its error not yet reported (its
       // listing line was hidden): report it now, which ends the run.
       ctx.errors.ReportQueueErrors();
@@ -140,7 +137,7 @@ void TAssemblyRun::DoPass1() {
       throw TFatalShutdown{1};
     }
     CheckCancel();
-    frontEnd.AssembleNextStatement();
+    source.AssembleNextStatement();
   }
   // Items of lines the listing hid up to the end are not lost.
   if (ctx.errors.QueuedItems() != 0) ctx.errors.ReportQueueErrors();
@@ -169,11 +166,11 @@ void TAssemblyRun::DoPass2() {
         break;
       case TPassRecord::TKind::Statement:
         NoteOrigin(record);
-        ctx.mFrontEnd->CompleteStatement(record.text, record.patch);
+        frontEnd->CompleteStatement(record.text, record.patch);
         break;
       case TPassRecord::TKind::Pass2Statement:
         NoteOrigin(record);
-        ctx.mFrontEnd->RunPass2Statement(record.text, record.patch);
+        frontEnd->RunPass2Statement(record.text, record.patch);
         break;
       case TPassRecord::TKind::Variable:
         assembler.ProcessPass2Variable(record.text, static_cast<int16_t>(record.number));
@@ -202,8 +199,8 @@ void TAssemblyRun::StatisticsTable(const char* heading, int kind) {
     }
   };
   if (kind == 2) {
-    for (int16_t i = 0; i < ctx.mMNT->Size(); ++i)
-      add(Format("%12s  ", ctx.mMNT->MacroName(i).c_str()));
+    for (const std::string& name : frontEnd->ListedMacroNames())
+      add(Format("%12s  ", name.c_str()));
     if (!lineBfr.empty())
       page.PrintRawText(lineBfr);
     else if (symCount == 0)
@@ -242,6 +239,7 @@ void TAssemblyRun::Cleanup(const std::string& stsMessage) {
   if (ctx.mFiles) ctx.mFiles->CloseAllFiles();
   ctx.host->RestoreCursor();
   ctx.ShowStatus(stsMessage);
+  DeleteFrontEnd();
   ctx.DeleteRunObjects();
 }
 

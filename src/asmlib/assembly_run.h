@@ -1,7 +1,10 @@
-// One assembly run from set-up to clean-up: the pass driver.
+// One assembly run from set-up to clean-up: the pass driver, and the place
+// where the run's objects are put together (the run context's and the front
+// end of the run's syntax with the parts it owns).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "common/run_context.h"
@@ -9,10 +12,14 @@
 namespace asmlib {
 
 struct TPassRecord;
+class TFrontEnd;
 
 class TAssemblyRun {
  public:
   explicit TAssemblyRun(THost* host);
+  ~TAssemblyRun();
+  TAssemblyRun(const TAssemblyRun&) = delete;
+  TAssemblyRun& operator=(const TAssemblyRun&) = delete;
   int16_t Run(const char* fileName, int16_t processorType);
 
   int16_t init_processor(const std::string& fileName, int16_t processorType);
@@ -31,8 +38,12 @@ class TAssemblyRun {
   void CheckCancel();
   // Pass 2: the statement of `record` is the one being assembled.
   void NoteOrigin(TPassRecord& record);
+  // Deletes the front end and the parts it owns, before the run's objects.
+  void DeleteFrontEnd();
 
   TRunContext ctx;
+  // The front end of the run's source syntax, over the objects of ctx.
+  std::unique_ptr<TFrontEnd> frontEnd;
 };
 
 }  // namespace asmlib

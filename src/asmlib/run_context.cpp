@@ -2,19 +2,11 @@
 
 #include "asmlib/dialogs.h"
 #include "assembler/assemble.h"
-#include "assembler/front_end.h"
-#include "data/mac_data.h"
 #include "diag/errors.h"
-#include "macros/macro_arguments.h"
-#include "macros/macro_processor.h"
-#include "macros/macro_tables.h"
-#include "macros/parm_processor.h"
-#include "macros/repeat_blocks.h"
 #include "output/cod_writer.h"
 #include "output/files.h"
 #include "output/listing.h"
 #include "output/object_writer.h"
-#include "parse/text_parser.h"
 #include "symbols/parallax.h"
 #include "symbols/symbol_table.h"
 
@@ -26,33 +18,21 @@ TRunContext::TRunContext(THost* host)
 TRunContext::~TRunContext() { DeleteRunObjects(); }
 
 void TRunContext::DeleteRunObjects() {
-  mFrontEnd.reset();
   mAss.reset();
-  mData.reset();
-  mMDT.reset();
-  mMNT.reset();
-  mParmProc.reset();
-  mParse.reset();
-  mProc.reset();
   if (mFiles) mFiles->CloseAllFiles();
   mFiles.reset();
   mSymbols.reset();
   mPage.reset();
-  mMacArgs.reset();
   mObject.reset();
   mParallax.reset();
-  mReptMacro.reset();
   mCod.reset();
 }
 
 TRunCounts TRunContext::Counts() const {
   TRunCounts counts;
   counts.symbolRows = mSymbols ? mSymbols->UserIdEnd() : 0;
-  counts.macros = mMNT ? mMNT->Size() : 0;
-  counts.macroLines = mMDT ? mMDT->Size() : 0;
-  counts.macroCalls = numberOfMacroCalls;
   if (mSymbols) counts.symbolCapacity = mSymbols->Rules().rows;
-  if (mFrontEnd) mFrontEnd->AddCounts(counts);
+  if (frontEndCounts) frontEndCounts->AddCounts(counts);
   return counts;
 }
 

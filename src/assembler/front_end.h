@@ -9,19 +9,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "common/run_context.h"
 #include "parse/statement_sink.h"
 
 namespace asmlib {
 
 class TPatchData;
-struct TRunCounts;
 
 // As a statement sink, a front end is where its own input reader (macro
 // expansions, generated lines) hands statements to be assembled in pass 1.
-class TFrontEnd : public TStatementSink {
+class TFrontEnd : public TStatementSink, public TTableCounts {
  public:
   virtual ~TFrontEnd() = default;
+
+  // The set-up of the front end's parts that come after the file set, the
+  // object writer and the error state.  Empty, or the text of the fatal
+  // message box when a part is unusable: the run is then abandoned.
+  virtual std::string CompleteSetUp() { return {}; }
 
   // Pass 1.  True once the input has run out before the end of the program.
   virtual bool AtEndOfInput() const = 0;
@@ -38,7 +44,9 @@ class TFrontEnd : public TStatementSink {
 
   // The listing's summary: a front end that keeps macros of its own gives
   // their counts, and the capacities of its syntax.
-  virtual void AddCounts(TRunCounts& /*counts*/) const {}
+  void AddCounts(TRunCounts& /*counts*/) const override {}
+  // The names of the macros the verbose listing's table shows.
+  virtual std::vector<std::string> ListedMacroNames() const { return {}; }
 };
 
 }  // namespace asmlib

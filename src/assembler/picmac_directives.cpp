@@ -8,6 +8,7 @@
 #include "common/run_context.h"
 #include "data/mac_data.h"
 #include "diag/errors.h"
+#include "macros/macro_context.h"
 #include "macros/macro_processor.h"
 #include "macros/repeat_blocks.h"
 #include "output/files.h"
@@ -353,36 +354,36 @@ void TPicmacDirectives::DoEnd(TStatement& srcTok) {
 void TPicmacDirectives::DoRepeatBlock(TStatement& srcTok) {
   TAssemble& assembler = *ctx.mAss;
   const std::string& text = srcTok.Source();
-  if (ctx.mReptMacro) {
+  if (macros.mReptMacro) {
     ctx.errors.QueueError(FATAL, IF_NOT_ALLOWED, "Cannot nest REPT macros");
     ctx.mPage->PrintPlainSource(text);
     return;
   }
   int16_t key = srcTok.OpcodeKey();
-  ctx.mReptMacro = TReptBase::Create(ctx, key, srcTok);
+  macros.mReptMacro = TReptBase::Create(macros, key, srcTok);
   assembler.SetStatus(srcTok.Status());
-  if (assembler.Status() == stOk && ctx.mReptMacro->Status() != stOk)
-    assembler.SetStatus(ctx.mReptMacro->Status());
+  if (assembler.Status() == stOk && macros.mReptMacro->Status() != stOk)
+    assembler.SetStatus(macros.mReptMacro->Status());
   assembler.ProcessErrors(srcTok, 1);
   if (key != dIRP) assembler.ReportExtraneousText(srcTok);
   // A header in error still opens its block, which then produces nothing:
   // its lines are not assembled and its ENDM closes it.
   if (ctx.errors.ErrorIsQueued() == 1)
-    ctx.mReptMacro->Refuse();
+    macros.mReptMacro->Refuse();
   else
-    ctx.mReptMacro->ReportDroppedItems();
+    macros.mReptMacro->ReportDroppedItems();
   ctx.mPage->PrintMacroText('+', text);
 }
 
 // [name] FIELD field width[, field width]...; without a name only inside a
 // record, which the declaration reports itself
-void TPicmacDirectives::DoField(TStatement& srcTok) { ctx.mData->BuildBitFields(srcTok.Source()); }
+void TPicmacDirectives::DoField(TStatement& srcTok) { data.BuildBitFields(srcTok.Source()); }
 
 // IF..., ELSE, ENDIF: only inside a macro definition
 void TPicmacDirectives::DoConditional(TStatement& srcTok) {
-  if (ctx.mProc->MacroDefnInProgress() != 0) return;
+  if (macros.mProc->MacroDefnInProgress() != 0) return;
   ctx.errors.QueueError(FATAL, IF_NOT_ALLOWED, "Cannot use IF directives in open source");
-  ctx.mPage->PrintMacroIfStmt(srcTok.Source(), ctx.mProc->NestedIfLevel(),
+  ctx.mPage->PrintMacroIfStmt(srcTok.Source(), macros.mProc->NestedIfLevel(),
                               ctx.mAss->LabelAddress());
 }
 
@@ -431,13 +432,13 @@ void TPicmacDirectives::DoSet(TStatement& srcTok) {
 }
 
 // name MACRO [&parameter[, &parameter]...]
-void TPicmacDirectives::DoMacro(TStatement& srcTok) { ctx.mProc->RegisterNewMacro(srcTok); }
+void TPicmacDirectives::DoMacro(TStatement& srcTok) { macros.mProc->RegisterNewMacro(srcTok); }
 
 // name RECORD [AT address NAMED label]
-void TPicmacDirectives::DoRecord(TStatement& srcTok) { ctx.mData->BuildRecord(srcTok.Source()); }
+void TPicmacDirectives::DoRecord(TStatement& srcTok) { data.BuildRecord(srcTok.Source()); }
 
 // name ENUM
-void TPicmacDirectives::DoEnum(TStatement& srcTok) { ctx.mData->BuildEnum(srcTok.Source()); }
+void TPicmacDirectives::DoEnum(TStatement& srcTok) { data.BuildEnum(srcTok.Source()); }
 
 // COMMENT, .XLIST and the other listing and conditional-error keywords,
 // LOCAL, EXITM, ENDM, ENDR and ENDE out of place, PROC, ENDP

@@ -12,12 +12,17 @@
 namespace asmlib {
 
 struct TRunContext;
+struct TMacroContext;
+class TMacData;
 class TStatement;
 class TPatchData;
 
 class TPicmacDirectives {
  public:
-  explicit TPicmacDirectives(TRunContext& ctx) : ctx(ctx) {}
+  // `macros` and `data` are picmac's macro machinery and data layout
+  // processor, which the front end owns.
+  TPicmacDirectives(TRunContext& ctx, TMacroContext& macros, TMacData& data)
+      : ctx(ctx), macros(macros), data(data) {}
 
   // Pass 1 of a directive statement, by the form of the statement: a
   // directive that may have a label, one that may not, and one that defines
@@ -73,6 +78,8 @@ class TPicmacDirectives {
   char IncludeMarker() const;
 
   TRunContext& ctx;
+  TMacroContext& macros;
+  TMacData& data;
 };
 
 }  // namespace asmlib

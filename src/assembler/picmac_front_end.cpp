@@ -3,11 +3,16 @@
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "data/mac_data.h"
 #include "diag/errors.h"
+#include "macros/macro_arguments.h"
 #include "macros/macro_processor.h"
+#include "macros/macro_tables.h"
+#include "macros/parm_processor.h"
 #include "macros/repeat_blocks.h"
 #include "output/listing.h"
 #include "parse/opcode_token.h"
+#include "parse/text_parser.h"
 
 namespace asmlib {
 
@@ -33,14 +38,48 @@ int16_t OperationColumn(const TStatement& source) {
 
 }  // namespace
 
-bool TPicmacFrontEnd::AtEndOfInput() const { return ctx.mProc->AtEndOfInput(); }
+TPicmacFrontEnd::TPicmacFrontEnd(TRunContext& ctx)
+    : ctx(ctx),
+      macros(ctx),
+      mData(std::make_unique<TMacData>(macros, *this)),
+      directives(ctx, macros, *mData) {
+  macros.mMDT = std::make_unique<TMacMDT>();
+  macros.mMNT = std::make_unique<TMacMNT>(*macros.mMDT);
+  macros.mParmProc = std::make_unique<TMacroParmProcessor>(macros);
+  macros.mParse = std::make_unique<TMacParser>();
+  macros.mProc = std::make_unique<TMacroProcessor>(macros, *this);
+}
+
+TPicmacFrontEnd::~TPicmacFrontEnd() {
+  mData.reset();
+  macros.DeleteObjects();
+}
+
+std::string TPicmacFrontEnd::CompleteSetUp() {
+  macros.mMacArgs = std::make_unique<TMacArguments>();
+  return macros.mMacArgs->IsOk() == 0 ? "Internal macro processor fault." : "";
+}
+
+void TPicmacFrontEnd::AddCounts(TRunCounts& counts) const {
+  counts.macros = macros.mMNT ? macros.mMNT->Size() : 0;
+  counts.macroLines = macros.mMDT ? macros.mMDT->Size() : 0;
+  counts.macroCalls = macros.numberOfMacroCalls;
+}
+
+std::vector<std::string> TPicmacFrontEnd::ListedMacroNames() const {
+  std::vector<std::string> names;
+  for (int16_t i = 0; i < macros.mMNT->Size(); ++i) names.push_back(macros.mMNT->MacroName(i));
+  return names;
+}
+
+bool TPicmacFrontEnd::AtEndOfInput() const { return macros.mProc->AtEndOfInput(); }
 
 void TPicmacFrontEnd::AssembleNextStatement() {
-  TMacroProcessor& proc = *ctx.mProc;
+  TMacroProcessor& proc = *macros.mProc;
   proc.ReadInput();
   if (ctx.errors.ErrorIsQueued() == 1)
     ListRefusedStatement(proc.Source());
-  else if (ctx.mReptMacro)
+  else if (macros.mReptMacro)
     CollectReptMacroSource(proc.Source());
   else
     ScanLineForPass1(proc.Source());
@@ -131,13 +170,13 @@ void TPicmacFrontEnd::MacroCallRule(TStatement& source) {
     return;
   }
   std::string text = source.Source();
-  ctx.mProc->PrepareForMacroExpansion(text);
+  macros.mProc->PrepareForMacroExpansion(text);
   ctx.mPage->PrintMacroText(text, ctx.mAss->LabelAddress());
 }
 
 void TPicmacFrontEnd::CollectReptMacroSource(TStatement& srcTok) {
   ctx.mAss->SetStatus(stOk);
-  TReptBase& block = *ctx.mReptMacro;
+  TReptBase& block = *macros.mReptMacro;
   // A block collected from a macro body also ends at an EXITM of that body.
   bool blockEnd =
       (srcTok.KindOfSource() == kDirective && srcTok.OpcodeKey() == dENDM) || block.ClosedAtExit();
@@ -147,7 +186,7 @@ void TPicmacFrontEnd::CollectReptMacroSource(TStatement& srcTok) {
     return;
   }
   ctx.mPage->PrintMacroText('+', srcTok.Source());
-  TMacroProcessor& proc = *ctx.mProc;
+  TMacroProcessor& proc = *macros.mProc;
   block.StartReplay();
   const int16_t repetitions = block.Refused() ? 0 : block.Repetitions();
   for (int16_t r = 0; r < repetitions; ++r) {
@@ -162,11 +201,11 @@ void TPicmacFrontEnd::CollectReptMacroSource(TStatement& srcTok) {
       proc.ReplayStatement(block.LocalToken());
     }
   }
-  ctx.mReptMacro.reset();
+  macros.mReptMacro.reset();
 }
 
 void TPicmacFrontEnd::CompleteStatement(const std::string& text, const TPatchData& patch) {
-  TOpcodeToken statement(&ctx, text);
+  TOpcodeToken statement(&ctx, text, macros.mMNT.get());
   statement.ParseToOpcodeInPass2();
   bool isData =
       (statement.KindOfSource() == kDirective || statement.KindOfSource() == kLabeledDirective) &&
@@ -181,7 +220,7 @@ void TPicmacFrontEnd::CompleteStatement(const std::string& text, const TPatchDat
 }
 
 void TPicmacFrontEnd::RunPass2Statement(const std::string& text, const TPatchData& patch) {
-  TOpcodeToken statement(&ctx, text);
+  TOpcodeToken statement(&ctx, text, macros.mMNT.get());
   directives.ProcessPass2Directive(statement, patch);
 }
 

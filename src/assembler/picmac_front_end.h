@@ -1,21 +1,39 @@
 // The front end of picmac's own source syntax: statements are read by the
 // macro processor (macros/), classified and evaluated by TOpcodeToken
 // (parse/), dispatched here by their kind and assembled by the shared
-// routines of TAssemble and the directives of TPicmacDirectives.
+// routines of TAssemble and the directives of TPicmacDirectives.  It owns
+// the parts of its syntax: the data layout processor and the macro
+// machinery (macros/macro_context.h).
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "assembler/front_end.h"
 #include "assembler/picmac_directives.h"
+#include "macros/macro_context.h"
 
 namespace asmlib {
 
 struct TRunContext;
+class TMacData;
 
 class TPicmacFrontEnd : public TFrontEnd {
  public:
-  explicit TPicmacFrontEnd(TRunContext& ctx) : ctx(ctx), directives(ctx) {}
+  // Creates the data layout processor, the macro tables, the parameter
+  // processor, the text parser and the input reader, in that order.
+  explicit TPicmacFrontEnd(TRunContext& ctx);
+  ~TPicmacFrontEnd() override;
+  TPicmacFrontEnd(const TPicmacFrontEnd&) = delete;
+  TPicmacFrontEnd& operator=(const TPicmacFrontEnd&) = delete;
+
+  // The macro argument lists.
+  std::string CompleteSetUp() override;
+  void AddCounts(TRunCounts& counts) const override;
+  std::vector<std::string> ListedMacroNames() const override;
+  // The macro machinery, for the tests of its parts.
+  TMacroContext& Macros() { return macros; }
 
   bool AtEndOfInput() const override;
   void AssembleNextStatement() override;
@@ -35,6 +53,8 @@ class TPicmacFrontEnd : public TFrontEnd {
   void MacroCallRule(TStatement& source);
 
   TRunContext& ctx;
+  TMacroContext macros;
+  std::unique_ptr<TMacData> mData;
   TPicmacDirectives directives;
 };
 

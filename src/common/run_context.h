@@ -1,6 +1,10 @@
-// The state of one assembly run.  Every run-wide object is a member here,
-// created by the driver in a fixed order and destroyed in a fixed order, and
-// every object reaches its collaborators through the context it was given.
+// The state of one assembly run that every layer may reach: the host, the
+// options, the diagnostics, the statement's origin, and the objects every
+// syntax shares (the pass object, the file set, the object writer, the
+// listing, the symbol table and the symbol file writer).  The driver
+// (asmlib/) creates them in a fixed order and destroys them in a fixed
+// order; a front end owns the parts of its own syntax.  Every object reaches
+// its collaborators through the context it was given.
 #pragma once
 
 #include <cstdint>
@@ -17,22 +21,12 @@ namespace asmlib {
 class TAsmDlg_C;
 class TErrors;
 class TAssemble;
-class TFrontEnd;
-class TMacData;
-class TMacMDT;
-class TMacMNT;
-class TMacroParmProcessor;
-class TMacroNames;
-class TMacParser;
-class TMacroProcessor;
 class TMacFiles;
 class TMacObject;
-class TMacArguments;
 class TListPage;
 class TSymbolTable;
 class TMacCOD;
 class TParallax;
-class TReptBase;
 
 // What the summary of a run counts in the run's tables.
 struct TRunCounts {
@@ -46,6 +40,16 @@ struct TRunCounts {
   int macroLineCapacity = kMaxMacroLines;
 };
 
+// What the run's front end adds to the counts: the macros it keeps, and the
+// capacities of its syntax.
+class TTableCounts {
+ public:
+  virtual void AddCounts(TRunCounts& counts) const = 0;
+
+ protected:
+  ~TTableCounts() = default;
+};
+
 struct TRunContext {
   explicit TRunContext(THost* host);
   ~TRunContext();
@@ -54,7 +58,7 @@ struct TRunContext {
 
   // Deletes the run-wide objects in their teardown order.
   void DeleteRunObjects();
-  // The counts of the tables that exist.
+  // The counts of the tables that exist, with the front end's.
   TRunCounts Counts() const;
 
   // A modal message box of the host; the busy cursor gives way to it while
@@ -85,31 +89,20 @@ struct TRunContext {
   // statements come from a macro body, and the expansion level.
   tagMacroDefnSrc sourceOfMacroDefn = FROM_FILE;
   int16_t macroCallDepth = 0;
-  int16_t numberOfMacroCalls = 0;
   // Where the statement being assembled came from, as the input reader (or
   // pass 2, from the pass file) last set it; its text is set when it has
   // diagnostics to report.
   TStatementOrigin origin;
 
   std::unique_ptr<TAssemble> mAss;
-  std::unique_ptr<TMacData> mData;
-  std::unique_ptr<TMacMDT> mMDT;
-  std::unique_ptr<TMacMNT> mMNT;
-  // The macro names the classifier consults: mMNT's, while it exists.
-  const TMacroNames* macroNames = nullptr;
-  std::unique_ptr<TMacroParmProcessor> mParmProc;
-  std::unique_ptr<TMacParser> mParse;
-  std::unique_ptr<TMacroProcessor> mProc;
   std::unique_ptr<TMacFiles> mFiles;
   std::unique_ptr<TMacObject> mObject;
-  std::unique_ptr<TMacArguments> mMacArgs;
   std::unique_ptr<TListPage> mPage;
   std::unique_ptr<TSymbolTable> mSymbols;
   std::unique_ptr<TMacCOD> mCod;
   std::unique_ptr<TParallax> mParallax;
-  std::unique_ptr<TReptBase> mReptMacro;
-  // The front end of the run's source syntax, over the objects above.
-  std::unique_ptr<TFrontEnd> mFrontEnd;
+  // The counts of the run's front end, while it exists (the driver owns it).
+  const TTableCounts* frontEndCounts = nullptr;
 };
 
 }  // namespace asmlib

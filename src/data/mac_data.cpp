@@ -6,12 +6,17 @@
 #include "common/format.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
+#include "macros/macro_context.h"
 #include "macros/macro_processor.h"
+#include "macros/macro_tables.h"
 #include "output/listing.h"
 #include "parse/opcode_token.h"
 #include "parse/text_parser.h"
 
 namespace asmlib {
+
+TMacData::TMacData(TMacroContext& macros, TStatementSink& pass1)
+    : macros(macros), ctx(macros.ctx), pass1(pass1) {}
 
 namespace {
 
@@ -94,13 +99,13 @@ bool LeadingNumber(const std::string& text, size_t pos, int16_t& value) {
 }  // namespace
 
 void TMacData::HandOn(const std::string& line) {
-  TOpcodeToken statement(&ctx, line);
+  TOpcodeToken statement(&ctx, line, macros.mMNT.get());
   statement.ParseToOpcode();
   pass1.ScanLineForPass1(statement);
 }
 
 void TMacData::HandOnCurrent() {
-  TOpcodeToken& current = ctx.mProc->Source();
+  TOpcodeToken& current = macros.mProc->Source();
   if (current.KindOfSource() == kOther) {
     // Possibly delivered unclassified as an entry line: classify it now.
     HandOn(current.Source());
@@ -130,7 +135,7 @@ void TMacData::BuildRecord(const std::string& source) {
   recordPrefix[recNestDepth] = prefix;
   ++recNestDepth;
   int16_t offset = 0;
-  TMacroProcessor& proc = *ctx.mProc;
+  TMacroProcessor& proc = *macros.mProc;
   for (;;) {
     proc.ReadInput();
     if (proc.AtEndOfInput()) break;
@@ -307,7 +312,7 @@ void TMacData::BuildEnum(const std::string& source) {
   std::string prefix;
   size_t pos = 0;
   if (TMacParser::NextWord(source, pos, prefix)) prefix = prefix.substr(0, kNameLength);
-  TMacroProcessor& proc = *ctx.mProc;
+  TMacroProcessor& proc = *macros.mProc;
   for (;;) {
     proc.DeliverUnclassified(&TMacData::IsEnumEntryLine);
     proc.ReadInput();

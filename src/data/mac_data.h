@@ -12,11 +12,14 @@
 namespace asmlib {
 
 struct TRunContext;
+struct TMacroContext;
 
 class TMacData {
  public:
   // `pass1` is where the generated definitions go to be assembled.
-  TMacData(TRunContext& ctx, TStatementSink& pass1) : ctx(ctx), pass1(pass1) {}
+  // Record and enumeration bodies are read through the input reader of
+  // `macros`.
+  TMacData(TMacroContext& macros, TStatementSink& pass1);
 
   // Each takes the declaration's statement line; records and enumerations
   // then read their bodies from the input reader up to ENDR or ENDE.
@@ -46,6 +49,7 @@ class TMacData {
   // Hands the statement just read to pass 1 as it is.
   void HandOnCurrent();
 
+  TMacroContext& macros;
   TRunContext& ctx;
   TStatementSink& pass1;
   int16_t recNestDepth = 0;

@@ -5,6 +5,7 @@
 #include "common/run_context.h"
 #include "diag/errors.h"
 #include "macros/macro_arguments.h"
+#include "macros/macro_context.h"
 #include "macros/macro_processor.h"
 #include "macros/macro_tables.h"
 #include "macros/parm_processor.h"
@@ -27,7 +28,7 @@ void TMacroProcessor::RegisterNewMacro(TStatement& srcTok) {
   macroDefnInProgress = 1;
   int16_t discard_macro_source = 0;
   int16_t index = -1;
-  TMacMNT& names = *ctx.mMNT;
+  TMacMNT& names = *macros.mMNT;
   if (names.IsMacro(name, index)) {
     ctx.errors.QueueError(CRITICAL, MACRO_REDEFINED,
                           Format("The macro %s has already been defined.", name.c_str()));
@@ -38,7 +39,7 @@ void TMacroProcessor::RegisterNewMacro(TStatement& srcTok) {
     discard_macro_source = 1;
   } else {
     std::vector<std::string> duplicates;
-    tagPass fits = ctx.mMacArgs->SetupMacroArgList(
+    tagPass fits = macros.mMacArgs->SetupMacroArgList(
         macroLine, static_cast<int16_t>(names.Size() - 1), duplicates);
     for (const std::string& arg : duplicates)
       ctx.errors.QueueError(CRITICAL, ARGUMENT_REDEFINITION,
@@ -58,7 +59,7 @@ void TMacroProcessor::RegisterNewMacro(TStatement& srcTok) {
       ctx.mPage->PrintMacroText(discard_macro_source ? '-' : '+', tokSource.Source());
       if (discard_macro_source == 0) {
         std::vector<std::string> duplicates;
-        tagPass fits = ctx.mMacArgs->SetupLocalArgList(
+        tagPass fits = macros.mMacArgs->SetupLocalArgList(
             tokSource.Source(), static_cast<int16_t>(names.Size() - 1), duplicates);
         for (const std::string& arg : duplicates)
           ctx.errors.QueueError(CRITICAL, ARGUMENT_REDEFINITION,
@@ -114,7 +115,8 @@ int16_t TMacroProcessor::ProcessMdefSrc(int16_t& endmCount, int16_t& discardSour
         break;
     }
   }
-  if (discardSource == 0 && ctx.mMDT->AppendToMacroDefinition(line, ctx.origin.where) != PASSED) {
+  if (discardSource == 0 &&
+      macros.mMDT->AppendToMacroDefinition(line, ctx.origin.where) != PASSED) {
     ctx.errors.QueueError(CRITICAL, NO_MACRO_STORAGE,
                           Format("Macro storage overflow for macro <%s>.", macroName.c_str()));
     discardSource = 1;
@@ -132,7 +134,7 @@ bool TMacroProcessor::RefuseCallTooDeep() {
 }
 
 void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSource) {
-  TMacMNT& names = *ctx.mMNT;
+  TMacMNT& names = *macros.mMNT;
   int16_t macro = tokSource.OpcodeKey();
   if (!tokSource.IsMacroCallStatement() || macro < 0 || macro >= names.Size()) return;
   const bool callerSaved = callHandoff == TCallHandoff::kCallerSaved ||
@@ -146,20 +148,20 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
     if (RefuseCallTooDeep()) return;
     int16_t level = ctx.macroCallDepth;
     mnt_index_stack[level] = names.CurrentIndex();
-    mdt_index_stack[level] = ctx.mMDT->CurrentIndex();
+    mdt_index_stack[level] = macros.mMDT->CurrentIndex();
     ctx.macroCallDepth = static_cast<int16_t>(level + 1);
     if_nst_lvl_stack[level + 1] = nestedIfLevel;
   }
   ctx.sourceOfMacroDefn = FROM_MDT;
   names.SetCurrentIndex(macro);
-  ctx.mMDT->SetCurrentIndex(names.CurrentDefnPtr());
-  BumpCounter(ctx.numberOfMacroCalls);
+  macros.mMDT->SetCurrentIndex(names.CurrentDefnPtr());
+  BumpCounter(macros.numberOfMacroCalls);
   // The body's lines come through this call, made where the call statement
   // came from.
   levelExpansion[ctx.macroCallDepth] =
       Expand(ctx.origin, TExpansionLevel::kMacro, names.MacroName(macro));
-  ctx.mParmProc->SetupActualMacroParms(macroCallSource);
-  ctx.mParmProc->SetupLocalLabelArgs();
+  macros.mParmProc->SetupActualMacroParms(macroCallSource);
+  macros.mParmProc->SetupLocalLabelArgs();
   levelBlocks[ctx.macroCallDepth] = {fromReplay ? TLevelEnd::kToBlockReplay : TLevelEnd::kToCaller,
                                      0};
   callHandoff = TCallHandoff::kStarted;
@@ -167,8 +169,8 @@ void TMacroProcessor::PrepareForMacroExpansion(const std::string& macroCallSourc
 
 bool TMacroProcessor::StartNestedCall(bool fromBlockReplay) {
   int16_t level = ctx.macroCallDepth;
-  mnt_index_stack[level] = ctx.mMNT->CurrentIndex();
-  mdt_index_stack[level] = ctx.mMDT->CurrentIndex();
+  mnt_index_stack[level] = macros.mMNT->CurrentIndex();
+  mdt_index_stack[level] = macros.mMDT->CurrentIndex();
   ctx.macroCallDepth = static_cast<int16_t>(level + 1);
   if_nst_lvl_stack[level + 1] = nestedIfLevel;
   callHandoff = fromBlockReplay ? TCallHandoff::kCallerSavedFromReplay : TCallHandoff::kCallerSaved;
@@ -185,8 +187,8 @@ bool TMacroProcessor::EndExpansion() {
   levelBlocks[level].end = TLevelEnd::kToCaller;
   if (level > 0) {
     ctx.macroCallDepth = static_cast<int16_t>(level - 1);
-    ctx.mMDT->SetCurrentIndex(mdt_index_stack[level - 1]);
-    ctx.mMNT->SetCurrentIndex(mnt_index_stack[level - 1]);
+    macros.mMDT->SetCurrentIndex(mdt_index_stack[level - 1]);
+    macros.mMNT->SetCurrentIndex(mnt_index_stack[level - 1]);
   } else {
     ctx.sourceOfMacroDefn = FROM_FILE;
   }
@@ -211,7 +213,7 @@ std::string TMacroProcessor::BlockPlaceholderIn(const std::string& line) {
 
 void TMacroProcessor::NoteBodyOrigin(int16_t index) {
   const std::shared_ptr<const TExpansionStack>& expansion = levelExpansion[ctx.macroCallDepth];
-  const TSourcePosition& where = ctx.mMDT->PositionAt(index);
+  const TSourcePosition& where = macros.mMDT->PositionAt(index);
   // The table's closing ENDM was written nowhere: it stands at the call.
   if (where.line == 0 && expansion && !expansion->empty())
     NoteOrigin(expansion->front().call.file, expansion->front().call.line, expansion);
@@ -224,14 +226,14 @@ void TMacroProcessor::ReadInputFromMDT() {
     if (headerAwaitingBlock) {
       // The block header delivered last did not open a block: the next ENDM
       // of this level is that block's, not the end of the expansion.
-      if (!ctx.mReptMacro && ctx.sourceOfMacroDefn == FROM_MDT &&
+      if (!macros.mReptMacro && ctx.sourceOfMacroDefn == FROM_MDT &&
           *headerAwaitingBlock == ctx.macroCallDepth)
         BumpCounter(levelBlocks[*headerAwaitingBlock].endmOwed);
       headerAwaitingBlock.reset();
     }
     std::string line;
-    const int16_t index = ctx.mMDT->CurrentIndex();
-    ctx.mMDT->ReadSource(line);
+    const int16_t index = macros.mMDT->CurrentIndex();
+    macros.mMDT->ReadSource(line);
     if (disableMacroExpansion == 1) {
       // A line the condition skips is looked at only for the conditionals
       // that end the skip: it is not substituted and raises nothing.
@@ -241,9 +243,9 @@ void TMacroProcessor::ReadInputFromMDT() {
       tokSource.SetQuiet(false);
       NoteBodyOrigin(index);
     } else {
-      bool collecting = ctx.mReptMacro && !ctx.mReptMacro->Replaying();
-      std::string keep = collecting ? ctx.mReptMacro->Placeholder() : BlockPlaceholderIn(line);
-      if (!ctx.mParmProc->SubstituteActualParameters(line, keep)) {
+      bool collecting = macros.mReptMacro && !macros.mReptMacro->Replaying();
+      std::string keep = collecting ? macros.mReptMacro->Placeholder() : BlockPlaceholderIn(line);
+      if (!macros.mParmProc->SubstituteActualParameters(line, keep)) {
         // Refused: the stored line goes to the caller with its diagnostic.
         tokSource.SetSource(line);
         NoteBodyOrigin(index);
@@ -268,13 +270,13 @@ TMacroProcessor::TBodyLine TMacroProcessor::DispatchBodyLine() {
   const bool plain = tokSource.KindOfSource() == kDirective;
   const int16_t level = ctx.macroCallDepth;
 
-  if (ctx.mReptMacro && !ctx.mReptMacro->Replaying() && disableMacroExpansion == 0) {
+  if (macros.mReptMacro && !macros.mReptMacro->Replaying() && disableMacroExpansion == 0) {
     // A repeat block of this body is being collected: its lines go to the
     // collector as they are, up to its ENDM.  Conditionals still select the
     // lines; an EXITM closes the block there and ends the expansion.
     if (conditional) return DispatchConditional(key);
     if (directive && key == dEXITM) {
-      ctx.mReptMacro->CloseAtExit();
+      macros.mReptMacro->CloseAtExit();
       nestedIfLevel = if_nst_lvl_stack[level];
       EndExpansion();
     }

@@ -4,12 +4,14 @@
 #include "common/format.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
+#include "macros/macro_context.h"
+#include "macros/macro_tables.h"
 #include "output/files.h"
 
 namespace asmlib {
 
-TMacroProcessor::TMacroProcessor(TRunContext& ctx, TStatementSink& pass1)
-    : ctx(ctx), pass1(pass1), tokSource(&ctx) {
+TMacroProcessor::TMacroProcessor(TMacroContext& macros, TStatementSink& pass1)
+    : macros(macros), ctx(macros.ctx), pass1(pass1), tokSource(&ctx, macros.mMNT.get()) {
   ignoreIf.fill(IGNORE_NEITHER);
 }
 

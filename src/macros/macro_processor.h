@@ -18,6 +18,7 @@
 namespace asmlib {
 
 struct TRunContext;
+struct TMacroContext;
 
 class TMacroProcessor {
  public:
@@ -25,7 +26,7 @@ class TMacroProcessor {
   using IFCTL = tagIfControl;
 
   // `pass1` is where statements read from a body go to be assembled.
-  TMacroProcessor(TRunContext& ctx, TStatementSink& pass1);
+  TMacroProcessor(TMacroContext& macros, TStatementSink& pass1);
 
   void ReadInput();
   TOpcodeToken& Source() { return tokSource; }
@@ -84,6 +85,7 @@ class TMacroProcessor {
   // The placeholder of an IRP or IRPC header written in `line`, if any.
   static std::string BlockPlaceholderIn(const std::string& line);
 
+  TMacroContext& macros;
   TRunContext& ctx;
   TStatementSink& pass1;
   int16_t macroDefnLevel = 0;

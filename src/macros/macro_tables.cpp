@@ -1,15 +1,10 @@
 #include "macros/macro_tables.h"
 
 #include "common/format.h"
-#include "common/run_context.h"
 
 namespace asmlib {
 
-TMacMNT::TMacMNT(TRunContext& ctx) : ctx(ctx) { ctx.macroNames = this; }
-
-TMacMNT::~TMacMNT() {
-  if (ctx.macroNames == this) ctx.macroNames = nullptr;
-}
+TMacMNT::TMacMNT(TMacMDT& mdt) : mdt(mdt) {}
 
 int16_t TMacMNT::IndexOf(const std::string& theOpcode) const {
   for (int16_t i = 0; i < mntSize; ++i)
@@ -25,11 +20,11 @@ int16_t TMacMNT::IsMacro(const std::string& name, int16_t& mntIndex) const {
 }
 
 tagPass TMacMNT::InsertNewName(const std::string& macro) {
-  if (mntSize == kMaxMacros || ctx.mMDT->Size() == kMaxMacroLines) return FAILED;
+  if (mntSize == kMaxMacros || mdt.Size() == kMaxMacroLines) return FAILED;
   entry[mntSize].macroName = macro.substr(0, kNameLength);
-  entry[mntSize].MDTStartIndex = ctx.mMDT->Size();
+  entry[mntSize].MDTStartIndex = mdt.Size();
   ++mntSize;
-  return ctx.mMDT->SealEndOfTable();
+  return mdt.SealEndOfTable();
 }
 
 tagPass TMacMDT::SealEndOfTable() {

@@ -12,7 +12,7 @@
 
 namespace asmlib {
 
-struct TRunContext;
+class TMacMDT;
 
 struct MNDA {
   std::string macroName;
@@ -22,8 +22,8 @@ struct MNDA {
 
 class TMacMNT final : public TMacroNames {
  public:
-  explicit TMacMNT(TRunContext& ctx);
-  ~TMacMNT();
+  // `mdt` holds the bodies of the macros named here.
+  explicit TMacMNT(TMacMDT& mdt);
   TMacMNT(const TMacMNT&) = delete;
   TMacMNT& operator=(const TMacMNT&) = delete;
 
@@ -44,7 +44,7 @@ class TMacMNT final : public TMacroNames {
   void SetCurrentIndex(int16_t index) { currentIndex = index; }
 
  private:
-  TRunContext& ctx;
+  TMacMDT& mdt;
   int16_t currentIndex = 0;
   int16_t mntSize = 0;
   std::array<MNDA, kMaxMacros> entry;

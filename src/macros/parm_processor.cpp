@@ -7,10 +7,13 @@
 #include "common/run_context.h"
 #include "diag/errors.h"
 #include "macros/macro_arguments.h"
+#include "macros/macro_context.h"
 #include "macros/macro_tables.h"
 #include "parse/text_parser.h"
 
 namespace asmlib {
+
+TMacroParmProcessor::TMacroParmProcessor(TMacroContext& macros) : macros(macros), ctx(macros.ctx) {}
 
 bool TPieceSplitter::Next(const char* separators, std::string& piece) {
   return TMacParser::NextWord(text, pos, piece, separators);
@@ -39,8 +42,8 @@ std::string TMacroParmProcessor::ExtractNormalParm(const std::string& token, TEr
 }
 
 void TMacroParmProcessor::SetupActualMacroParms(const std::string& from_source) {
-  TMacMNT& names = *ctx.mMNT;
-  TMacArguments& args = *ctx.mMacArgs;
+  TMacMNT& names = *macros.mMNT;
+  TMacArguments& args = *macros.mMacArgs;
   int16_t macro = names.CurrentIndex();
   int16_t level = ctx.macroCallDepth;
   int16_t max_args = args.NumberOfArgsDefined(macro);
@@ -86,8 +89,8 @@ void TMacroParmProcessor::SetupActualMacroParms(const std::string& from_source) 
 }
 
 void TMacroParmProcessor::SetupLocalLabelArgs() {
-  TMacArguments& args = *ctx.mMacArgs;
-  int16_t macro = ctx.mMNT->CurrentIndex();
+  TMacArguments& args = *macros.mMacArgs;
+  int16_t macro = macros.mMNT->CurrentIndex();
   int16_t locals = args.NumberOfLocalsDefined(macro);
   for (int16_t i = 0; i < locals; ++i)
     args.LabelParmAt(ctx.macroCallDepth, i) =
@@ -107,8 +110,8 @@ const std::string* TMacroParmProcessor::GetFormalParmForExpansion(const std::str
   arg_end = after;
   while (arg_end < source.size() && !TMacParser::IsArgDelimiter(source[arg_end])) ++arg_end;
 
-  TMacArguments& args = *ctx.mMacArgs;
-  int16_t macro = ctx.mMNT->CurrentIndex();
+  TMacArguments& args = *macros.mMacArgs;
+  int16_t macro = macros.mMNT->CurrentIndex();
   int16_t position = args.FormalArgNumber(arg, macro);
   if (position != -1) return &args.ActParm(ctx.macroCallDepth, position);
   position = args.LocalLabelNumber(arg, macro);
@@ -137,7 +140,7 @@ bool TMacroParmProcessor::SubstituteActualParameters(std::string& source, const 
     if (!keep.empty() && source.compare(arg_start, keep.size(), keep) == 0) {
       replacement = source.substr(arg_start, arg_end - arg_start);
     } else if (TMacArguments::IsAddressLabelArg(arg)) {
-      const std::string& label = ctx.mMNT->ExpandedMacroLabel();
+      const std::string& label = macros.mMNT->ExpandedMacroLabel();
       if (label.empty()) {
         ctx.errors.QueueError(CRITICAL, BAD_FORMAL_ARG, "Reference to a non-existent label");
         replacement = arg;
@@ -160,7 +163,7 @@ bool TMacroParmProcessor::SubstituteActualParameters(std::string& source, const 
     ctx.errors.QueueError(
         CRITICAL, NO_MACRO_STORAGE,
         Format("Line too long after substitution in macro <%s> (max. of %d characters).",
-               ctx.mMNT->MacroName(ctx.mMNT->CurrentIndex()).c_str(), kLineLength));
+               macros.mMNT->MacroName(macros.mMNT->CurrentIndex()).c_str(), kLineLength));
     return false;
   }
   source = new_src;

@@ -7,6 +7,7 @@
 namespace asmlib {
 
 struct TRunContext;
+struct TMacroContext;
 class TErrors;
 
 // Cuts a text into pieces the way the C library's strtok does: leading
@@ -24,7 +25,7 @@ class TPieceSplitter {
 
 class TMacroParmProcessor {
  public:
-  explicit TMacroParmProcessor(TRunContext& ctx) : ctx(ctx) {}
+  explicit TMacroParmProcessor(TMacroContext& macros);
 
   // Fills the actual parameters, the call's label and the count check for
   // the macro in the name table's current index, at the current level.
@@ -55,6 +56,7 @@ class TMacroParmProcessor {
   static std::string ExtractNormalParm(const std::string& token, TErrors& errors);
 
  private:
+  TMacroContext& macros;
   TRunContext& ctx;
 };
 

@@ -3,6 +3,8 @@
 #include "common/format.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
+#include "macros/macro_context.h"
+#include "macros/macro_tables.h"
 #include "macros/parm_processor.h"
 #include "parse/text_parser.h"
 
@@ -38,20 +40,20 @@ std::string MakePlaceholder(const std::string& symbol) {
 
 }  // namespace
 
-std::unique_ptr<TReptBase> TReptBase::Create(TRunContext& ctx, int16_t key,
+std::unique_ptr<TReptBase> TReptBase::Create(TMacroContext& macros, int16_t key,
                                              TStatement& definition) {
   switch (key) {
     case dIRP:
-      return std::make_unique<TIrpMacro>(ctx, definition);
+      return std::make_unique<TIrpMacro>(macros, definition);
     case dIRPC:
-      return std::make_unique<TIrpcMacro>(ctx, definition);
+      return std::make_unique<TIrpcMacro>(macros, definition);
     default:
-      return std::make_unique<TReptMacro>(ctx, definition);
+      return std::make_unique<TReptMacro>(macros, definition);
   }
 }
 
-TReptBase::TReptBase(TRunContext& ctx, int16_t macroKind)
-    : ctx(ctx), localTok(&ctx), mKind(macroKind) {
+TReptBase::TReptBase(TMacroContext& macros, int16_t macroKind)
+    : ctx(macros.ctx), localTok(&ctx, macros.mMNT.get()), mKind(macroKind) {
   // Made while its header is the statement being assembled.
   TExpansionLevel::TKind kind = macroKind == dIRP    ? TExpansionLevel::kIrp
                                 : macroKind == dIRPC ? TExpansionLevel::kIrpc
@@ -120,7 +122,7 @@ bool TReptBase::SubstitutePlaceholder(int16_t onIndex, const std::string& value,
   return true;
 }
 
-TReptMacro::TReptMacro(TRunContext& ctx, TStatement& definition) : TReptBase(ctx, dREPT) {
+TReptMacro::TReptMacro(TMacroContext& macros, TStatement& definition) : TReptBase(macros, dREPT) {
   repCount = definition.GetValue(0);
   if (definition.Status() != stOk) repCount = 0;
 }
@@ -130,7 +132,7 @@ bool TReptMacro::PerformSubstitution(int16_t, int16_t onIndex) {
   return true;
 }
 
-TIrpMacro::TIrpMacro(TRunContext& ctx, TStatement& definition) : TReptBase(ctx, dIRP) {
+TIrpMacro::TIrpMacro(TMacroContext& macros, TStatement& definition) : TReptBase(macros, dIRP) {
   tagTokenKind kind = definition.GetToken();
   if (IsAmpersand(definition, kind)) {
     kind = definition.GetToken();
@@ -170,7 +172,7 @@ bool TIrpMacro::PerformSubstitution(int16_t pos, int16_t onIndex) {
   return SubstitutePlaceholder(onIndex, ArgAt(pos), false);
 }
 
-TIrpcMacro::TIrpcMacro(TRunContext& ctx, TStatement& definition) : TReptBase(ctx, dIRPC) {
+TIrpcMacro::TIrpcMacro(TMacroContext& macros, TStatement& definition) : TReptBase(macros, dIRPC) {
   tagTokenKind kind = definition.GetToken();
   if (IsAmpersand(definition, kind)) {
     kind = definition.GetToken();

@@ -14,13 +14,15 @@
 namespace asmlib {
 
 struct TRunContext;
+struct TMacroContext;
 
 class TReptBase {
  public:
   // Makes the block for a REPT, IRP or IRPC header statement.
-  static std::unique_ptr<TReptBase> Create(TRunContext& ctx, int16_t key, TStatement& definition);
+  static std::unique_ptr<TReptBase> Create(TMacroContext& macros, int16_t key,
+                                           TStatement& definition);
 
-  TReptBase(TRunContext& ctx, int16_t macroKind);
+  TReptBase(TMacroContext& macros, int16_t macroKind);
   virtual ~TReptBase() = default;
   TReptBase(const TReptBase&) = delete;
   TReptBase& operator=(const TReptBase&) = delete;
@@ -88,7 +90,7 @@ class TReptBase {
 
 class TReptMacro : public TReptBase {
  public:
-  TReptMacro(TRunContext& ctx, TStatement& definition);
+  TReptMacro(TMacroContext& macros, TStatement& definition);
   int16_t Repetitions() const override { return repCount < 1 ? 0 : repCount; }
   bool PerformSubstitution(int16_t pos, int16_t onIndex) override;
 
@@ -98,7 +100,7 @@ class TReptMacro : public TReptBase {
 
 class TIrpMacro : public TReptBase {
  public:
-  TIrpMacro(TRunContext& ctx, TStatement& definition);
+  TIrpMacro(TMacroContext& macros, TStatement& definition);
   int16_t Repetitions() const override { return argCount; }
   bool PerformSubstitution(int16_t pos, int16_t onIndex) override;
   const std::string& ArgAt(int16_t i) const;
@@ -110,7 +112,7 @@ class TIrpMacro : public TReptBase {
 
 class TIrpcMacro : public TReptBase {
  public:
-  TIrpcMacro(TRunContext& ctx, TStatement& definition);
+  TIrpcMacro(TMacroContext& macros, TStatement& definition);
   int16_t Repetitions() const override { return static_cast<int16_t>(theStrArg.size()); }
   bool PerformSubstitution(int16_t pos, int16_t onIndex) override;
   const std::string& StringArg() const { return theStrArg; }

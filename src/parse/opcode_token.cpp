@@ -7,9 +7,12 @@
 
 namespace asmlib {
 
-TOpcodeToken::TOpcodeToken(TRunContext* ctx) : TToken(ctx) {}
+TOpcodeToken::TOpcodeToken(TRunContext* ctx, const TMacroNames* macroNames)
+    : TToken(ctx), macroNames(macroNames) {}
 
-TOpcodeToken::TOpcodeToken(TRunContext* ctx, const std::string& theLine) : TToken(ctx, theLine) {}
+TOpcodeToken::TOpcodeToken(TRunContext* ctx, const std::string& theLine,
+                           const TMacroNames* macroNames)
+    : TToken(ctx, theLine), macroNames(macroNames) {}
 
 int16_t TOpcodeToken::KindOfDirective() const {
   static const char* const kSymbolDirectives[] = {"EQU",  "SET",   "MACRO", "RECORD",
@@ -32,12 +35,12 @@ bool TOpcodeToken::LookUpMnemonic(TSourceKind kind) {
 }
 
 bool TOpcodeToken::LookUpMacro(TSourceKind kind, bool inPass2) {
-  if (ctx == nullptr || ctx->macroNames == nullptr) return false;
+  if (macroNames == nullptr) return false;
   // Pass 2 replays only instructions and data: a name that became a macro
   // after its statement was read (a label before, say) leaves it what it was.
   if (inPass2) return false;
   int16_t macroIndex = -1;
-  if (!ctx->macroNames->IsMacro(token, macroIndex)) return false;
+  if (!macroNames->IsMacro(token, macroIndex)) return false;
   dirKey = macroIndex;
   currentOpcode = token.substr(0, kNameLength);
   sourceKind = kind;

@@ -10,7 +10,7 @@
 namespace asmlib {
 
 // The names the classifier takes a statement's word for as a macro call:
-// the macro name table provides them, through the run context.
+// the macro name table provides them to the statements of its input reader.
 class TMacroNames {
  public:
   // 1, and the macro's index in `mntIndex`, when `name` is a macro's; else 0.
@@ -24,8 +24,10 @@ class TMacroNames {
 // evaluator over its scanner.
 class TOpcodeToken : public TToken {
  public:
-  explicit TOpcodeToken(TRunContext* ctx = nullptr);
-  TOpcodeToken(TRunContext* ctx, const std::string& theLine);
+  // Without `macroNames` no word is taken for a macro call (pass 2, tests).
+  explicit TOpcodeToken(TRunContext* ctx = nullptr, const TMacroNames* macroNames = nullptr);
+  TOpcodeToken(TRunContext* ctx, const std::string& theLine,
+               const TMacroNames* macroNames = nullptr);
   TOpcodeToken(const TOpcodeToken&) = default;
   TOpcodeToken& operator=(const TOpcodeToken&) = default;
 
@@ -47,6 +49,8 @@ class TOpcodeToken : public TToken {
   bool LookUpMacro(TSourceKind kind, bool inPass2);
   bool LookUpDirective(TSourceKind kind);
   bool SecondWordIsMacroDirective() const;
+
+  const TMacroNames* macroNames = nullptr;
 };
 
 }  // namespace asmlib

@@ -72,8 +72,8 @@ struct NamesCase {
 
 Strings FormalsOf(const MacroTables& t, int16_t macro) {
   Strings names;
-  for (int16_t i = 0; i < t.ctx.mMacArgs->NumberOfArgsDefined(macro); ++i)
-    names.push_back(t.ctx.mMacArgs->FormalParm(macro, i));
+  for (int16_t i = 0; i < t.macros.mMacArgs->NumberOfArgsDefined(macro); ++i)
+    names.push_back(t.macros.mMacArgs->FormalParm(macro, i));
   return names;
 }
 
@@ -96,9 +96,9 @@ TEST(SetupMacroArgList, RecordsTheFormalNames) {
   };
   for (const NamesCase& c : cases) {
     MacroTables t;
-    t.ctx.mMNT->InsertNewName("M");
+    t.macros.mMNT->InsertNewName("M");
     Strings duplicates;
-    EXPECT_EQ(t.ctx.mMacArgs->SetupMacroArgList(c.line, 0, duplicates), c.result) << c.line;
+    EXPECT_EQ(t.macros.mMacArgs->SetupMacroArgList(c.line, 0, duplicates), c.result) << c.line;
     EXPECT_EQ(FormalsOf(t, 0), c.names) << c.line;
     EXPECT_EQ(duplicates, c.duplicates) << c.line;
   }
@@ -116,11 +116,12 @@ TEST(SetupLocalArgList, RecordsTheLocalNames) {
     MacroTables t;
     int16_t m = t.Define("M", "M MACRO &a");
     Strings duplicates;
-    EXPECT_EQ(t.ctx.mMacArgs->SetupLocalArgList(c.line, m, duplicates), c.result) << c.line;
-    EXPECT_EQ(t.ctx.mMacArgs->NumberOfLocalsDefined(m), static_cast<int16_t>(c.names.size()))
+    EXPECT_EQ(t.macros.mMacArgs->SetupLocalArgList(c.line, m, duplicates), c.result) << c.line;
+    EXPECT_EQ(t.macros.mMacArgs->NumberOfLocalsDefined(m), static_cast<int16_t>(c.names.size()))
         << c.line;
     for (size_t i = 0; i < c.names.size(); ++i)
-      EXPECT_EQ(t.ctx.mMacArgs->LocalLabelNumber(c.names[i], m), static_cast<int16_t>(i)) << c.line;
+      EXPECT_EQ(t.macros.mMacArgs->LocalLabelNumber(c.names[i], m), static_cast<int16_t>(i))
+          << c.line;
     EXPECT_EQ(duplicates, c.duplicates) << c.line;
   }
 }
@@ -130,12 +131,12 @@ TEST(FormalArgNumber, IgnoresCaseAndStopsAfterTheTwelfthName) {
   std::string line = "M MACRO";
   for (int i = 1; i <= 12; ++i) line += " &p" + std::to_string(i) + ",";
   int16_t m = t.Define("M", line + " &p13");
-  EXPECT_EQ(t.ctx.mMacArgs->FormalArgNumber("&P1", m), 0);
-  EXPECT_EQ(t.ctx.mMacArgs->FormalArgNumber("&p12", m), 11);
-  EXPECT_EQ(t.ctx.mMacArgs->FormalArgNumber("&p13", m), -1);
-  EXPECT_EQ(t.ctx.mMacArgs->FormalArgNumber("&q", m), -1);
-  EXPECT_EQ(t.ctx.mMacArgs->FormalArgNumber("&p1", -1), -1);
-  EXPECT_EQ(t.ctx.mMacArgs->FormalArgNumber("&p1", asmlib::kMaxMacros), -1);
+  EXPECT_EQ(t.macros.mMacArgs->FormalArgNumber("&P1", m), 0);
+  EXPECT_EQ(t.macros.mMacArgs->FormalArgNumber("&p12", m), 11);
+  EXPECT_EQ(t.macros.mMacArgs->FormalArgNumber("&p13", m), -1);
+  EXPECT_EQ(t.macros.mMacArgs->FormalArgNumber("&q", m), -1);
+  EXPECT_EQ(t.macros.mMacArgs->FormalArgNumber("&p1", -1), -1);
+  EXPECT_EQ(t.macros.mMacArgs->FormalArgNumber("&p1", asmlib::kMaxMacros), -1);
 }
 
 // --- Actual parameters ------------------------------------------------------
@@ -183,13 +184,13 @@ TEST(SetupActualMacroParms, SplitsTheOperandsIntoParameters) {
   for (const CallCase& c : cases) {
     MacroTables t;
     int16_t m = t.Define("M", c.formals);
-    t.ctx.mMacArgs->ActParm(0, 0) = "stale";
-    t.ctx.mParmProc->SetupActualMacroParms(c.call);
+    t.macros.mMacArgs->ActParm(0, 0) = "stale";
+    t.macros.mParmProc->SetupActualMacroParms(c.call);
     Strings values;
-    for (int16_t i = 0; i < t.ctx.mMacArgs->NumberOfArgsDefined(m); ++i)
-      values.push_back(t.ctx.mMacArgs->ActParm(0, i));
+    for (int16_t i = 0; i < t.macros.mMacArgs->NumberOfArgsDefined(m); ++i)
+      values.push_back(t.macros.mMacArgs->ActParm(0, i));
     EXPECT_EQ(values, c.values) << c.call;
-    EXPECT_EQ(t.ctx.mMNT->ExpandedMacroLabel(), c.label) << c.call;
+    EXPECT_EQ(t.macros.mMNT->ExpandedMacroLabel(), c.label) << c.call;
     EXPECT_EQ(t.Messages(), c.messages) << c.call;
   }
 }
@@ -197,11 +198,11 @@ TEST(SetupActualMacroParms, SplitsTheOperandsIntoParameters) {
 TEST(SetupActualMacroParms, FillsTheCurrentLevelOnly) {
   MacroTables t;
   t.Define("M", "M MACRO &a");
-  t.ctx.mParmProc->SetupActualMacroParms("  M outer\n");
+  t.macros.mParmProc->SetupActualMacroParms("  M outer\n");
   t.ctx.macroCallDepth = 1;
-  t.ctx.mParmProc->SetupActualMacroParms("  M inner\n");
-  EXPECT_EQ(t.ctx.mMacArgs->ActParm(0, 0), "outer");
-  EXPECT_EQ(t.ctx.mMacArgs->ActParm(1, 0), "inner");
+  t.macros.mParmProc->SetupActualMacroParms("  M inner\n");
+  EXPECT_EQ(t.macros.mMacArgs->ActParm(0, 0), "outer");
+  EXPECT_EQ(t.macros.mMacArgs->ActParm(1, 0), "inner");
 }
 
 TEST(SetupActualMacroParms, NeverStoresPastTwelveParameters) {
@@ -212,18 +213,18 @@ TEST(SetupActualMacroParms, NeverStoresPastTwelveParameters) {
     call += " " + std::to_string(i) + ",";
   }
   t.Define("M", line);
-  t.ctx.mParmProc->SetupActualMacroParms(call + " 13, 14\n");
-  EXPECT_EQ(t.ctx.mMacArgs->ActParm(0, 11), "12");
+  t.macros.mParmProc->SetupActualMacroParms(call + " 13, 14\n");
+  EXPECT_EQ(t.macros.mMacArgs->ActParm(0, 11), "12");
   EXPECT_EQ(t.Messages(), Strings{"E: Too many arguments provided (13 instead of 12)."});
 }
 
 TEST(SetupActualMacroParms, EmptiesTheLabelOfTheEarlierCall) {
   MacroTables t;
   t.Define("M", "M MACRO");
-  t.ctx.mParmProc->SetupActualMacroParms("HERE: M\n");
-  EXPECT_EQ(t.ctx.mMNT->ExpandedMacroLabel(), "HERE:");
-  t.ctx.mParmProc->SetupActualMacroParms("      M\n");
-  EXPECT_EQ(t.ctx.mMNT->ExpandedMacroLabel(), "");
+  t.macros.mParmProc->SetupActualMacroParms("HERE: M\n");
+  EXPECT_EQ(t.macros.mMNT->ExpandedMacroLabel(), "HERE:");
+  t.macros.mParmProc->SetupActualMacroParms("      M\n");
+  EXPECT_EQ(t.macros.mMNT->ExpandedMacroLabel(), "");
 }
 
 // --- Local labels -------------------------------------------------------------
@@ -234,19 +235,19 @@ TEST(SetupLocalLabelArgs, NumbersEveryLocalOfEveryExpansion) {
   const Strings expected[] = {
       {"$L00000", "$L00001"}, {"$L00002", "$L00003"}, {"$L00004", "$L00005"}};
   for (const Strings& labels : expected) {
-    t.ctx.mParmProc->SetupLocalLabelArgs();
-    EXPECT_EQ((Strings{t.ctx.mMacArgs->LabelParmAt(0, 0), t.ctx.mMacArgs->LabelParmAt(0, 1)}),
+    t.macros.mParmProc->SetupLocalLabelArgs();
+    EXPECT_EQ((Strings{t.macros.mMacArgs->LabelParmAt(0, 0), t.macros.mMacArgs->LabelParmAt(0, 1)}),
               labels);
   }
-  EXPECT_EQ(t.ctx.mMacArgs->NumberOfLocalsDefined(m), 2);
-  EXPECT_EQ(t.ctx.mMacArgs->LabelCount(), 6);
+  EXPECT_EQ(t.macros.mMacArgs->NumberOfLocalsDefined(m), 2);
+  EXPECT_EQ(t.macros.mMacArgs->LabelCount(), 6);
 }
 
 TEST(SetupLocalLabelArgs, TakesNoNumberForAMacroWithoutLocals) {
   MacroTables t;
   t.Define("M", "M MACRO &a");
-  t.ctx.mParmProc->SetupLocalLabelArgs();
-  EXPECT_EQ(t.ctx.mMacArgs->LabelCount(), 0);
+  t.macros.mParmProc->SetupLocalLabelArgs();
+  EXPECT_EQ(t.macros.mMacArgs->LabelCount(), 0);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(PerformEqualityTest, ComparesTextOverTheShorterOperand) {
       {"a", "eq", "a", FAILED, 0},
   };
   macro_test::MacroTables t;
-  asmlib::TMacroProcessor proc(t.ctx, t.pass1);
+  asmlib::TMacroProcessor proc(t.macros, t.pass1);
   for (const EqualityCase& c : cases) {
     int16_t result = 7;
     EXPECT_EQ(proc.PerformEqualityTest(c.lhs, c.op, c.rhs, result), c.pass)

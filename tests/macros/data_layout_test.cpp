@@ -29,7 +29,7 @@ TEST(EvalRecOffsetExpr, PlacesTheElementAndAdvancesTheCounter) {
   for (const OffsetCase& c : cases) {
     macro_test::MacroTables t;
     int16_t counter = c.counter, element = 0;
-    EXPECT_EQ(t.ctx.mData->EvalRecOffsetExpr(counter, element, 1, c.expr), c.pass) << c.expr;
+    EXPECT_EQ(t.mData->EvalRecOffsetExpr(counter, element, 1, c.expr), c.pass) << c.expr;
     if (c.pass == PASSED) {
       EXPECT_EQ(element, c.element) << c.expr;
     }
@@ -43,10 +43,10 @@ TEST(EvalRecOffsetExpr, PlacesTheElementAndAdvancesTheCounter) {
 TEST(EvalRecOffsetExpr, ScalesDupByTheElementSize) {
   macro_test::MacroTables t;
   int16_t counter = 1, element = 0;
-  EXPECT_EQ(t.ctx.mData->EvalRecOffsetExpr(counter, element, 2, "DUP 3"), PASSED);
+  EXPECT_EQ(t.mData->EvalRecOffsetExpr(counter, element, 2, "DUP 3"), PASSED);
   EXPECT_EQ(element, 1);
   EXPECT_EQ(counter, 7);
-  EXPECT_EQ(t.ctx.mData->EvalRecOffsetExpr(counter, element, 2, ""), PASSED);
+  EXPECT_EQ(t.mData->EvalRecOffsetExpr(counter, element, 2, ""), PASSED);
   EXPECT_EQ(counter, 9);
 }
 

@@ -1,4 +1,4 @@
-// A run context with just the macro tables, for the unit tests of the macro
+// A run context and picmac's macro tables alone, for the unit tests of the macro
 // classes: macros are defined straight into the tables, and the diagnostics
 // queued are read back through a recording host.
 #pragma once
@@ -11,6 +11,7 @@
 #include "data/mac_data.h"
 #include "diag/errors.h"
 #include "macros/macro_arguments.h"
+#include "macros/macro_context.h"
 #include "macros/macro_processor.h"
 #include "macros/macro_tables.h"
 #include "macros/parm_processor.h"
@@ -30,25 +31,27 @@ struct MacroTables {
   picmac_test::TRecordingHost host;
   asmlib::TRunContext ctx{&host};
   TNoPass1 pass1;
+  asmlib::TMacroContext macros{ctx};
+  std::unique_ptr<asmlib::TMacData> mData;
 
   MacroTables() {
-    ctx.mMDT = std::make_unique<asmlib::TMacMDT>();
-    ctx.mMNT = std::make_unique<asmlib::TMacMNT>(ctx);
-    ctx.mMacArgs = std::make_unique<asmlib::TMacArguments>();
-    ctx.mParmProc = std::make_unique<asmlib::TMacroParmProcessor>(ctx);
-    ctx.mData = std::make_unique<asmlib::TMacData>(ctx, pass1);
+    macros.mMDT = std::make_unique<asmlib::TMacMDT>();
+    macros.mMNT = std::make_unique<asmlib::TMacMNT>(*macros.mMDT);
+    macros.mMacArgs = std::make_unique<asmlib::TMacArguments>();
+    macros.mParmProc = std::make_unique<asmlib::TMacroParmProcessor>(macros);
+    mData = std::make_unique<asmlib::TMacData>(macros, pass1);
   }
 
   // Defines a macro from its MACRO line and optional LOCAL line and makes it
   // the macro being expanded; returns its index.
   int16_t Define(const std::string& name, const std::string& macroLine,
                  const std::string& localLine = "") {
-    ctx.mMNT->InsertNewName(name);
-    int16_t index = static_cast<int16_t>(ctx.mMNT->Size() - 1);
+    macros.mMNT->InsertNewName(name);
+    int16_t index = static_cast<int16_t>(macros.mMNT->Size() - 1);
     std::vector<std::string> duplicates;
-    ctx.mMacArgs->SetupMacroArgList(macroLine, index, duplicates);
-    if (!localLine.empty()) ctx.mMacArgs->SetupLocalArgList(localLine, index, duplicates);
-    ctx.mMNT->SetCurrentIndex(index);
+    macros.mMacArgs->SetupMacroArgList(macroLine, index, duplicates);
+    if (!localLine.empty()) macros.mMacArgs->SetupLocalArgList(localLine, index, duplicates);
+    macros.mMNT->SetCurrentIndex(index);
     return index;
   }
 

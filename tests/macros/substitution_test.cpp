@@ -20,8 +20,8 @@ class Substitution : public ::testing::Test {
  protected:
   void SetUp() override {
     t.Define("M", "M MACRO &a, &b, &" + std::string(20, 'n'), "  LOCAL &loop");
-    t.ctx.mParmProc->SetupActualMacroParms("HERE: M 1, 2, long\n");
-    t.ctx.mParmProc->SetupLocalLabelArgs();
+    t.macros.mParmProc->SetupActualMacroParms("HERE: M 1, 2, long\n");
+    t.macros.mParmProc->SetupLocalLabelArgs();
   }
   MacroTables t;
 };
@@ -52,37 +52,37 @@ TEST_F(Substitution, ReplacesEveryReferenceOnce) {
   };
   for (const SubstitutionCase& c : cases) {
     std::string line = c.line;
-    EXPECT_TRUE(t.ctx.mParmProc->SubstituteActualParameters(line)) << c.line;
+    EXPECT_TRUE(t.macros.mParmProc->SubstituteActualParameters(line)) << c.line;
     EXPECT_EQ(line, c.expected) << c.line;
     EXPECT_EQ(t.Messages(), c.messages) << c.line;
   }
 }
 
 TEST_F(Substitution, ValuesAreNotSearchedAgain) {
-  t.ctx.mMacArgs->ActParm(0, 0) = "&b";
+  t.macros.mMacArgs->ActParm(0, 0) = "&b";
   std::string line = "  movlw &a\n";
-  EXPECT_TRUE(t.ctx.mParmProc->SubstituteActualParameters(line));
+  EXPECT_TRUE(t.macros.mParmProc->SubstituteActualParameters(line));
   EXPECT_EQ(line, "  movlw &b\n");
 }
 
 TEST_F(Substitution, LeavesTheKeptPlaceholderAsWritten) {
   std::string line = "  movwf &reg+&a ; &reg\n";
-  EXPECT_TRUE(t.ctx.mParmProc->SubstituteActualParameters(line, "&reg"));
+  EXPECT_TRUE(t.macros.mParmProc->SubstituteActualParameters(line, "&reg"));
   EXPECT_EQ(line, "  movwf &reg+1 ; &reg\n");
   EXPECT_TRUE(t.Messages().empty());
 }
 
 TEST_F(Substitution, RefusesALineThatWouldBeTooLong) {
-  t.ctx.mMacArgs->ActParm(0, 0) = std::string(40, 'v');
+  t.macros.mMacArgs->ActParm(0, 0) = std::string(40, 'v');
   // 5 + 2 x 40 + 14 blanks: 99 characters and the line end, the most a line
   // holds.
   std::string fits = "  dw &a&a" + std::string(14, ' ') + "\n";
   std::string longer = "  dw &a&a" + std::string(15, ' ') + "\n";
   std::string original = longer;
-  EXPECT_TRUE(t.ctx.mParmProc->SubstituteActualParameters(fits));
+  EXPECT_TRUE(t.macros.mParmProc->SubstituteActualParameters(fits));
   EXPECT_EQ(fits.size(), 100u);
   EXPECT_TRUE(t.Messages().empty());
-  EXPECT_FALSE(t.ctx.mParmProc->SubstituteActualParameters(longer));
+  EXPECT_FALSE(t.macros.mParmProc->SubstituteActualParameters(longer));
   EXPECT_EQ(longer, original);
   EXPECT_EQ(t.Messages(),
             Strings{"E: Line too long after substitution in macro <M> (max. of 99 characters)."});
@@ -91,9 +91,9 @@ TEST_F(Substitution, RefusesALineThatWouldBeTooLong) {
 TEST(SubstitutionLabel, ReportsAReferenceToAMissingCallLabel) {
   MacroTables t;
   t.Define("M", "M MACRO &0");  // a formal named &0 does not take the label's place
-  t.ctx.mParmProc->SetupActualMacroParms("  M 5\n");
+  t.macros.mParmProc->SetupActualMacroParms("  M 5\n");
   std::string line = "  goto &0\n";
-  EXPECT_TRUE(t.ctx.mParmProc->SubstituteActualParameters(line));
+  EXPECT_TRUE(t.macros.mParmProc->SubstituteActualParameters(line));
   EXPECT_EQ(line, "  goto &0\n");
   EXPECT_EQ(t.Messages(), Strings{"E: Reference to a non-existent label"});
 }
@@ -101,14 +101,14 @@ TEST(SubstitutionLabel, ReportsAReferenceToAMissingCallLabel) {
 TEST(SubstitutionLevels, UsesTheValuesOfTheCurrentLevel) {
   MacroTables t;
   t.Define("M", "M MACRO &a");
-  t.ctx.mParmProc->SetupActualMacroParms("  M outer\n");
+  t.macros.mParmProc->SetupActualMacroParms("  M outer\n");
   t.ctx.macroCallDepth = 1;
-  t.ctx.mParmProc->SetupActualMacroParms("  M inner\n");
+  t.macros.mParmProc->SetupActualMacroParms("  M inner\n");
   std::string inner = "  &a\n";
-  t.ctx.mParmProc->SubstituteActualParameters(inner);
+  t.macros.mParmProc->SubstituteActualParameters(inner);
   t.ctx.macroCallDepth = 0;
   std::string outer = "  &a\n";
-  t.ctx.mParmProc->SubstituteActualParameters(outer);
+  t.macros.mParmProc->SubstituteActualParameters(outer);
   EXPECT_EQ(inner, "  inner\n");
   EXPECT_EQ(outer, "  outer\n");
 }

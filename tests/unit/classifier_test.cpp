@@ -21,6 +21,7 @@ class Classifier : public ::testing::Test {
     ASSERT_EQ(mnt.InsertNewName("MYMAC"), PASSED);
     ASSERT_EQ(mnt.InsertNewName("ORG"), PASSED);
     ASSERT_EQ(mnt.InsertNewName("NOP"), PASSED);
+    statement = TOpcodeToken(&unit.ctx, &mnt);
   }
 
   TOpcodeToken& Classify(const std::string& line) {

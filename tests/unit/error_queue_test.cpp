@@ -359,11 +359,11 @@ TEST_F(ErrorReports, SummaryOfTheRun) {
   TSymbolTable& symbols = files.LoadProcessor(5);
   for (int i = 0; symbols.UserIdEnd() < 150; ++i)
     ASSERT_NE(symbols.AddIdentToTable("S" + std::to_string(i), 0, symLabel), 0);
-  TMacMNT& mnt = files.MacroTables();
-  for (int i = 0; i < 74; ++i) ASSERT_EQ(mnt.InsertNewName("M" + std::to_string(i)), PASSED);
-  for (int i = 0; i < 10; ++i)
-    ASSERT_EQ(files.ctx.mMDT->AppendToMacroDefinition(" NOP", {}), PASSED);
-  files.ctx.numberOfMacroCalls = 7;
+  TMacroContext& macros = files.frontEnd->Macros();
+  for (int i = 0; i < 74; ++i)
+    ASSERT_EQ(macros.mMNT->InsertNewName("M" + std::to_string(i)), PASSED);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(macros.mMDT->AppendToMacroDefinition(" NOP", {}), PASSED);
+  macros.numberOfMacroCalls = 7;
   files.ctx.mPage->PrintPlainSource("a\n");
   files.ctx.mPage->PrintPlainSource("b\n");
   files.ctx.errors.QueueError(WARNING, NULL_ARG, "w");

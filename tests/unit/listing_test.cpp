@@ -38,7 +38,7 @@ class Listing : public ::testing::Test {
   void AssembleLine(const std::string& line) {
     TOpcodeToken statement(&files.ctx, line);
     statement.ParseToOpcode();
-    files.ctx.mFrontEnd->ScanLineForPass1(statement);
+    files.frontEnd->ScanLineForPass1(statement);
   }
 
   unit::TFileContext files{"\tNOP\n\tEND\n"};

@@ -13,6 +13,7 @@
 #include "assembler/picmac_front_end.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
+#include "macros/macro_context.h"
 #include "macros/macro_tables.h"
 #include "output/files.h"
 #include "output/listing.h"
@@ -39,12 +40,14 @@ struct TUnitContext {
     return *ctx.mSymbols;
   }
 
-  // The macro tables, empty.
+  // picmac's macro tables, empty.
   asmlib::TMacMNT& MacroTables() {
-    ctx.mMDT = std::make_unique<asmlib::TMacMDT>();
-    ctx.mMNT = std::make_unique<asmlib::TMacMNT>(ctx);
-    return *ctx.mMNT;
+    macros = std::make_unique<asmlib::TMacroContext>(ctx);
+    macros->mMDT = std::make_unique<asmlib::TMacMDT>();
+    macros->mMNT = std::make_unique<asmlib::TMacMNT>(*macros->mMDT);
+    return *macros->mMNT;
   }
+  std::unique_ptr<asmlib::TMacroContext> macros;
 
   // Reports the queue as pass 1 does and returns the texts it reported.
   std::vector<std::string> TakeReports() {
@@ -63,7 +66,8 @@ struct TUnitContext {
 };
 
 // A context whose file set is open on `prog.asm` in a temporary directory,
-// with the assembler object and, on request, the listing.
+// with the assembler object, picmac's front end and, on request, the
+// listing.
 struct TDirectoryHolder {
   picmac_test::TempDir dir;
 };
@@ -76,10 +80,16 @@ struct TFileContext : TDirectoryHolder, TUnitContext {
     source = dir.File(name);
     picmac_test::WriteFile(source, text);
     ctx.mAss = std::make_unique<asmlib::TAssemble>(ctx);
-    ctx.mFrontEnd = std::make_unique<asmlib::TPicmacFrontEnd>(ctx);
+    frontEnd = std::make_unique<asmlib::TPicmacFrontEnd>(ctx);
+    ctx.frontEndCounts = frontEnd.get();
     ctx.mFiles =
         std::make_unique<asmlib::TMacFiles>(ctx, source, ".LST", ".OBJ", ".$$$", ".ERR", ".COD");
   }
+  ~TFileContext() { ctx.frontEndCounts = nullptr; }
+  TFileContext(const TFileContext&) = delete;
+  TFileContext& operator=(const TFileContext&) = delete;
+
+  std::unique_ptr<asmlib::TPicmacFrontEnd> frontEnd;
 
   std::string Base() const { return source.substr(0, source.rfind('.')); }
 
