@@ -11,15 +11,17 @@
 #include <optional>
 #include <string>
 
+#include "assembler/emitter.h"
 #include "assembler/range_check.h"
+#include "assembler/word_template.h"
 #include "common/defs.h"
 #include "output/pass_file.h"
 #include "parse/statement.h"
+#include "symbols/core_table.h"
 
 namespace asmlib {
 
 struct TRunContext;
-class TWordTemplate;
 
 class TAssemble {
  public:
@@ -55,13 +57,15 @@ class TAssemble {
   // file and listed (in pass 2, only encoded).
   tagPass ProcessPass1Opcode(TStatement& srcTok);
   tagPass GetOperand(TStatement& srcTok, int16_t isFirstOpnd, int16_t& opndValue);
-  void BuildObject(TStatement& srcTok, const char* opPtn, TWordTemplate& word);
+  void BuildObject(TStatement& srcTok, const TOperandPattern& pattern, TWordTemplate& word);
   // Writes the statement's word to the pass file: finished, in error, or the
   // statement itself when it referred forward.
   void SaveCode(TStatement& srcTok, uint16_t instructionValue);
   // Tells the symbol file that `count` words from `address` on come from the
   // statement being read.
-  void NoteWords(int16_t address, int count);
+  void NoteWords(int16_t address, int count) { emitter.NoteWords(address, count); }
+  // Where every statement's words, origins and listing rows go.
+  TEmitter& Emitter() { return emitter; }
 
   // Pass 2 of an instruction statement that referred forward, classified
   // again: its word goes to the object file and into the listing.
@@ -73,10 +77,11 @@ class TAssemble {
 
  private:
   TRunContext& ctx;
+  TEmitter emitter{ctx};
   TRangeCheck rangeCheck{ctx};
-  // The operands BuildObject laid over the template: letter and value.
+  // The operands BuildObject laid over the template: field and value.
   struct TOperand {
-    char letter;
+    TOperandField field;
     int16_t value;
   };
   std::array<TOperand, 3> operands{};
@@ -87,36 +92,6 @@ class TAssemble {
   int16_t pgmCtr = 0;
   uint16_t instrValue = 0;
   tagExprEvalSts assembleStatus = stOk;
-};
-
-// The operand letters of a mnemonic's operand pattern type, in the order
-// the operands are written (type 2: "fd", a register and a destination);
-// no pattern names a letter twice, so each fills its letter's first run of
-// the bit template.  Null for a type without operands (1) or unknown.
-const char* OperandLetters(int16_t type);
-
-// The length of the first run of `letter` in a bit template: the width of
-// the field its operand fills (0 when the template has none).
-int FieldWidth(const std::string& field, char letter);
-
-// An instruction word laid out over its mnemonic's bit template, whose
-// first character is the word's top bit: a '1' is a set bit, and an
-// operand's value fills the first run of its letter, its low bit at the
-// run's right end.  '0' and letters no operand filled are clear bits.
-class TWordTemplate {
- public:
-  TWordTemplate(const std::string& field, int size);
-  void Fill(char letter, int16_t value);
-  uint16_t Word() const { return static_cast<uint16_t>(word); }
-
- private:
-  // Sets the bits of the template's characters [start, end) from `bits`,
-  // whose low bit belongs to character end - 1.
-  void Place(size_t start, size_t end, uint32_t bits);
-
-  const std::string& field;
-  size_t size;
-  uint32_t word = 0;
 };
 
 }  // namespace asmlib

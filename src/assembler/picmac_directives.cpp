@@ -1,6 +1,8 @@
 // The directives of picmac's syntax.
 #include "assembler/picmac_directives.h"
 
+#include <vector>
+
 #include "asmlib/asmlib.h"
 #include "asmlib/processors.h"
 #include "assembler/assemble.h"
@@ -142,8 +144,8 @@ void TPicmacDirectives::DoOrg(TStatement& srcTok) {
       ctx.errors.ReportInternalError(ieInconsistentState, "MASS", 322);
   }
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintLabel(srcTok.Source(), assembler.PC());
-  ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(assembler.PC()));
+  assembler.Emitter().LabelRow(srcTok.Source(), assembler.PC());
+  assembler.Emitter().Origin(assembler.PC());
 }
 
 // [label] DATA expression | [label] DATA "characters"
@@ -154,13 +156,12 @@ void TPicmacDirectives::DoData(TStatement& srcTok) {
   if (srcTok.GetToken() == LiteralTok) {
     std::string chars = srcTok.Token();
     int16_t first = assembler.PC();
-    for (char c : chars) {
-      ctx.mFiles->PassFile().WriteWord(
-          static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(c))));
-      assembler.SetPC(static_cast<int16_t>(assembler.PC() + 1));
-    }
-    int16_t after = assembler.PC();
-    assembler.SetPC(first);
+    std::vector<uint16_t> words;
+    words.reserve(chars.size());
+    for (char c : chars)
+      words.push_back(static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(c))));
+    assembler.Emitter().Data(words);
+    int16_t after = static_cast<int16_t>(first + static_cast<int16_t>(chars.size()));
     assembler.NoteWords(first, static_cast<int>(chars.size()));
     // What follows the string is reported as after any operand, a comma
     // after it taken as the end of the operand.
@@ -170,7 +171,7 @@ void TPicmacDirectives::DoData(TStatement& srcTok) {
         chars.empty()
             ? 0
             : static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(chars[0])));
-    ctx.mPage->PrintInstruction(text, assembler.PC(), shown, assembler.Status());
+    assembler.Emitter().WordRow(text, assembler.PC(), shown, assembler.Status());
     assembler.SetPC(after);
     return;
   }
@@ -180,7 +181,7 @@ void TPicmacDirectives::DoData(TStatement& srcTok) {
   assembler.ProcessErrors(srcTok, 0);
   assembler.ReportExtraneousText(srcTok);
   assembler.SaveCode(srcTok, word);
-  ctx.mPage->PrintInstruction(text, assembler.PC(), word, assembler.Status());
+  assembler.Emitter().WordRow(text, assembler.PC(), word, assembler.Status());
   assembler.SetPC(static_cast<int16_t>(assembler.PC() + 1));
 }
 
@@ -191,9 +192,9 @@ void TPicmacDirectives::DoRes(TStatement& srcTok) {
   assembler.SetStatus(srcTok.Status());
   assembler.ProcessErrors(srcTok, 1);
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintLabel(srcTok.Source(), assembler.PC());
+  assembler.Emitter().LabelRow(srcTok.Source(), assembler.PC());
   assembler.SetPC(static_cast<int16_t>(assembler.PC() + value));
-  ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(assembler.PC()));
+  assembler.Emitter().Origin(assembler.PC());
 }
 
 // [label] ZERO count
@@ -203,9 +204,9 @@ void TPicmacDirectives::DoZero(TStatement& srcTok) {
   assembler.SetStatus(srcTok.Status());
   assembler.ProcessErrors(srcTok, 1);
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintInstruction(srcTok.Source(), assembler.PC(), 0, assembler.Status());
+  assembler.Emitter().WordRow(srcTok.Source(), assembler.PC(), 0, assembler.Status());
   // A count below 1 writes nothing and leaves the counter.
-  for (int16_t i = 0; i < count; ++i) ctx.mFiles->PassFile().WriteWord(0);
+  if (count > 0) assembler.Emitter().Data(std::vector<uint16_t>(static_cast<size_t>(count), 0));
   assembler.NoteWords(assembler.PC(), count);
   if (count > 0) assembler.SetPC(static_cast<int16_t>(assembler.PC() + count));
 }
@@ -262,9 +263,8 @@ void TPicmacDirectives::DoParallax(TStatement& srcTok) {
       break;
     }
   }
-  ctx.mPage->PrintSymDef(
-      text, static_cast<int16_t>(ctx.mParallax->ProcType() * 256 + ctx.mParallax->Fuses()),
-      ctx.mAss->Status());
+  ctx.mAss->Emitter().ValueRow(text, ctx.mParallax->ProcType() * 256 + ctx.mParallax->Fuses(),
+                               ctx.mAss->Status());
 }
 
 // VERBOSE
@@ -311,7 +311,7 @@ void TPicmacDirectives::DoOut(TStatement& srcTok) {
 
 // .OUT2 ["text"], shown in pass 2
 void TPicmacDirectives::DoOut2(TStatement& srcTok) {
-  ctx.mFiles->PassFile().WritePass2Statement(srcTok.Source(), ctx.origin);
+  ctx.mAss->Emitter().Pass2Statement(srcTok.Source());
 }
 
 // .ERR ["text"]
@@ -402,7 +402,7 @@ void TPicmacDirectives::DoEqu(TStatement& srcTok) {
     }
   }
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintSymDef(srcTok.Source(), value, assembler.Status());
+  assembler.Emitter().ValueRow(srcTok.Source(), value, assembler.Status());
 }
 
 // symbol SET expression
@@ -425,10 +425,10 @@ void TPicmacDirectives::DoSet(TStatement& srcTok) {
     }
     // Pass 2 sets the variable again at this point of the replay, so a
     // statement it completes sees the value of its own line.
-    if (row != -1) ctx.mFiles->PassFile().WriteVariable(symbols.EntryAt(row).id, value);
+    if (row != -1) assembler.Emitter().Variable(symbols.EntryAt(row).id, value);
   }
   assembler.ReportExtraneousText(srcTok);
-  ctx.mPage->PrintSymDef(srcTok.Source(), value, assembler.Status());
+  assembler.Emitter().ValueRow(srcTok.Source(), value, assembler.Status());
 }
 
 // name MACRO [&parameter[, &parameter]...]

@@ -97,7 +97,7 @@ void TPicmacFrontEnd::ScanLineForPass1(TStatement& source) {
       break;
     case kLabel:
       assembler.ProcessLabel(source.CurrentLabel());
-      page.PrintLabel(text, assembler.PC());
+      assembler.Emitter().LabelRow(text, assembler.PC());
       break;
     case kMacroCall:
       MacroCallRule(source);

@@ -11,6 +11,7 @@
 #include "asmlib/dialogs.h"
 #include "common/format.h"
 #include "common/run_context.h"
+#include "symbols/core_table.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib {
@@ -137,8 +138,9 @@ tagPass TSymbolTable::LoadMnemonics(const std::string& mnemFilename) {
       if (!IsTemplateCharacter(c))
         return refuse(lineNo, "template holds a character other than 0, 1 or a letter");
     long type = 0;
-    if (!ParseInteger(words[2], 1, 10, type))
-      return refuse(lineNo, "operand pattern outside 1 to 10");
+    if (!ParseInteger(words[2], 1, HighestOperandPattern(), type))
+      return refuse(lineNo,
+                    Format("operand pattern outside 1 to %d", HighestOperandPattern()).c_str());
     tagMnemonic& m = opcode[opcodeIdEnd];
     m.id = words[0];
     m.field = words[1];

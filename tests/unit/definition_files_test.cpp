@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "symbols/core_table.h"
 #include "symbols/symbol_table.h"
 #include "unit_support.h"
 
@@ -243,8 +244,7 @@ TEST(ShippedDefinitionFiles, AllPairsLoad) {
     for (int16_t i = 0; i < table.OpcodeCount(); ++i) {
       const tagMnemonic& m = table.OpcodeAt(i);
       EXPECT_EQ(static_cast<int>(m.field.size()), unit.ctx.instructionSize) << m.id;
-      EXPECT_GE(m.type, 1) << m.id;
-      EXPECT_LE(m.type, 10) << m.id;
+      EXPECT_NE(FindOperandPattern(m.type), nullptr) << m.id;
     }
   }
 }

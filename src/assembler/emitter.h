@@ -1,0 +1,57 @@
+// Where a statement's product goes, whatever its syntax: its words into the
+// pass file (finished, in error, or waiting for pass 2 with its record), the
+// location counter's moves, the source lines of its words for the COD file,
+// and its row in the listing.  Front ends write through this and nothing
+// else; pass 2 and the object writer read what it wrote.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "common/defs.h"
+
+namespace asmlib {
+
+struct TRunContext;
+
+class TEmitter {
+ public:
+  explicit TEmitter(TRunContext& ctx) : ctx(ctx) {}
+
+  // The location counter moves to `address`: the words that follow belong
+  // there.
+  void Origin(int32_t address);
+  // `count` words from `address` on come from the statement being read.
+  void NoteWords(int32_t address, int count);
+
+  // One word at the location counter.
+  void Word(uint16_t word);
+  // A word as far as it was built, its statement in error.
+  void FailedWord(uint16_t word);
+  // A word that pass 2 completes by assembling `statement` again; the
+  // statement's row (WordRow with stUnresolved) or UnlistedPatch follows.
+  void PendingWord(const std::string& statement);
+  // Finished words one after another from the location counter.
+  void Data(std::span<const uint16_t> words);
+
+  // A statement that pass 2 carries out, and a variable's value at this
+  // point of pass 2's replay.
+  void Pass2Statement(const std::string& statement);
+  void Variable(const std::string& name, int16_t value);
+
+  // The statement's row in the listing: an address (a label, ORG, RES), a
+  // value (EQU, SET) or a word at an address; a value or word whose status
+  // is stUnresolved is a placeholder that pass 2 fills in.
+  void LabelRow(const std::string& line, int32_t address);
+  void ValueRow(const std::string& line, int32_t value, tagExprEvalSts status);
+  void WordRow(const std::string& line, int32_t address, uint16_t word, tagExprEvalSts status);
+  // A pending word beyond the first of its statement: it has no placeholder
+  // of its own in the listing.
+  void UnlistedPatch();
+
+ private:
+  TRunContext& ctx;
+};
+
+}  // namespace asmlib

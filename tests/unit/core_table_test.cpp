@@ -1,0 +1,102 @@
+// The encoder's data: the bit template's fields, and the description of each
+// core, which must agree with the mnemonic file it describes.
+#include "symbols/core_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "asmlib/processors.h"
+#include "assembler/word_template.h"
+#include "unit_support.h"
+
+namespace {
+
+using namespace asmlib;
+
+struct TFillCase {
+  const char* name;
+  const char* field;
+  int size;
+  std::vector<std::pair<char, int16_t>> operands;
+  uint16_t word;
+};
+
+const TFillCase kFillCases[] = {
+    {"TemplateAlone", "000000000011", 12, {}, 0x003},
+    {"RegisterAndDestination", "000111dfffff", 12, {{'f', 12}, {'d', 1}}, 0x1EC},
+    {"ValueKeepsItsLowBits", "1100kkkkkkkk", 12, {{'k', 300}}, 0xC2C},
+    {"NegativeFillsTheField", "000111dfffff", 12, {{'f', -1}}, 0x1DF},
+    {"LetterNotInTemplate", "0000011fffff", 12, {{'f', 3}, {'d', 1}}, 0x063},
+    {"FirstRunOfALetterOnly", "kkkk0000kkkk", 12, {{'k', 0xF}}, 0xF00},
+    {"SixteenBitField", "kkkkkkkkkkkkkkkk", 16, {{'k', -2}}, 0xFFFE},
+    {"TwoFieldsOfOneWord", "011fffffpppppppp", 16, {{'p', 0x13}, {'f', 0x1F}}, 0x7F13},
+};
+
+class WordTemplate : public ::testing::TestWithParam<TFillCase> {};
+
+TEST_P(WordTemplate, LaysOperandsOverTheTemplate) {
+  const TFillCase& c = GetParam();
+  std::string field = c.field;
+  TWordTemplate word(field, c.size);
+  for (const auto& [letter, value] : c.operands) word.Fill(letter, value);
+  EXPECT_EQ(word.Word(), c.word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, WordTemplate, ::testing::ValuesIn(kFillCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OperandPatterns, AreFoundByTheirTypeOnly) {
+  EXPECT_EQ(FindOperandPattern(0), nullptr);
+  EXPECT_EQ(FindOperandPattern(static_cast<int16_t>(HighestOperandPattern() + 1)), nullptr);
+  EXPECT_STREQ(OperandLetters(1), "");
+  EXPECT_STREQ(OperandLetters(2), "fd");
+  EXPECT_STREQ(OperandLetters(9), "tif");
+  EXPECT_EQ(OperandLetters(0), nullptr);
+  for (const TOperandPattern& pattern : OperandPatterns()) {
+    std::set<char> letters;
+    for (const TOperandField& field : pattern.Fields())
+      EXPECT_TRUE(letters.insert(field.letter).second)
+          << "type " << pattern.type << " names " << field.letter << " twice";
+  }
+}
+
+// Every processor's mnemonic file has a core description, and what the
+// description says of the fields is what the templates hold.
+TEST(CoreDescriptions, AgreeWithTheirMnemonicFiles) {
+  std::set<std::string> seen;
+  for (const TProcessorInfo& processor : Processors()) {
+    if (!seen.insert(processor.mnemonics).second) continue;
+    SCOPED_TRACE(processor.mnemonics);
+    const TCoreDescription* core = FindCore(processor.mnemonics);
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(FindCore(std::string("/lib/") + processor.mnemonics), core);
+    unit::TUnitContext unit;
+    TSymbolTable& table = unit.LoadProcessor(HostCodeOf(processor));
+    ASSERT_EQ(table.IsOk(), 1) << unit.StatusText();
+    int registerBits = 0, pageBits = 0;
+    for (int16_t i = 0; i < table.OpcodeCount(); ++i) {
+      const tagMnemonic& m = table.OpcodeAt(i);
+      const TOperandPattern* pattern = FindOperandPattern(m.type);
+      ASSERT_NE(pattern, nullptr) << m.id;
+      for (const TOperandField& field : pattern->Fields()) {
+        int width = FieldWidth(m.field, field.letter);
+        EXPECT_GT(width, 0) << m.id << " has no field " << field.letter;
+        if (field.kind == TOperandKind::Register) registerBits = std::max(registerBits, width);
+        if (field.kind == TOperandKind::Address) pageBits = std::max(pageBits, width);
+      }
+    }
+    EXPECT_EQ(core->registerBits, registerBits);
+    EXPECT_EQ(core->pageBits, pageBits);
+    EXPECT_EQ(core->addressUnit, 1);
+  }
+}
+
+TEST(CoreDescriptions, AnUnknownMnemonicFileHasNone) {
+  EXPECT_EQ(FindCore("other.mn"), nullptr);
+  EXPECT_EQ(FindCore("xpic16c5x.mn"), nullptr);
+}
+
+}  // namespace
