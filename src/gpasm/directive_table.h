@@ -1,5 +1,6 @@
-// The directives of the gpasm syntax, by name (any case), each with what
-// the statement reader needs to know of it before it is handled.
+// The directives of the gpasm syntax: one row each, found by name (any
+// case), with what the statement reader needs to know of it before it is
+// run, and the function of TDirectives that runs it.
 #pragma once
 
 #include <cstdint>
@@ -7,79 +8,8 @@
 
 namespace asmlib::gpasm {
 
-enum class TGpDirective : uint8_t {
-  None,
-  // Conditionals: followed even inside a false block.
-  If,
-  Ifdef,
-  Ifndef,
-  Else,
-  Endif,
-  Elif,  // refused: no branch of it could be taken the way its users expect
-  // Text macros and files.
-  Define,
-  Undefine,
-  Include,
-  // Macros and loops.
-  Macro,
-  Endm,
-  Exitm,
-  Local,
-  While,
-  Endw,
-  // Symbols.
-  Equ,
-  Set,
-  Variable,
-  Constant,
-  Cblock,
-  Endc,
-  // Processor, radix, listing, messages.
-  List,
-  Nolist,
-  Processor,
-  Radix,
-  Errorlevel,
-  Messg,
-  Error,
-  Page,
-  Space,
-  Title,
-  Subtitle,
-  Expand,
-  Noexpand,
-  // Location and data.
-  Org,
-  Dw,
-  Db,
-  Da,
-  Dt,
-  Data,
-  De,
-  Fill,
-  Res,
-  // Configuration and memory.
-  Config,          // __CONFIG and __FUSES: a word
-  ConfigSettings,  // CONFIG NAME=VALUE, ...
-  Idlocs,
-  Maxram,
-  Badram,
-  Maxrom,
-  Badrom,
-  // Bank and page selection.
-  Banksel,
-  Pagesel,
-  Pageselw,
-  Bankisel,
-  End,
-  // Outside absolute mode: refused with a diagnostic that says so.
-  Relocatable,
-  DebugInfo,
-  Pic18Only,
-};
-
-// The directive called `name` (any case), or TGpDirective::None.
-TGpDirective FindDirective(std::string_view name);
+class TDirectives;
+struct TDirectiveLine;
 
 // What a label in column 1 does on a directive's line.
 enum class TGpLabelUse : uint8_t {
@@ -91,35 +21,54 @@ enum class TGpLabelUse : uint8_t {
   Value,        // names the directive's value (__MAXRAM)
   Zero,         // names 0 (CBLOCK, as gpasm has it)
 };
-TGpLabelUse LabelUseOf(TGpDirective directive);
 
-// The conditional directives, which a false block still follows.
-inline bool IsConditional(TGpDirective d) {
-  return d == TGpDirective::If || d == TGpDirective::Ifdef || d == TGpDirective::Ifndef ||
-         d == TGpDirective::Else || d == TGpDirective::Endif || d == TGpDirective::Elif;
-}
+// The directives whose work is their words, as the encoder knows them.
+enum class TWordDirective : uint8_t {
+  None,
+  Dw,
+  Db,
+  Da,
+  Dt,
+  Data,
+  De,
+  Fill,
+  Banksel,
+  Pagesel,
+  Pageselw,
+  Bankisel,
+};
 
-// Whether a directive written in column 1 is warned of (205).  gpasm takes
-// the processor, listing and file directives, CBLOCK and the conditionals
-// there in silence; most programs start with LIST in column 1.
-inline bool IsWarnedInColumnOne(TGpDirective d) {
-  using D = TGpDirective;
-  switch (d) {
-    case D::List:
-    case D::Processor:
-    case D::Errorlevel:
-    case D::Include:
-    case D::Title:
-    case D::Subtitle:
-    case D::Cblock:
-    case D::Endc:
-    case D::ConfigSettings:
-    case D::Define:
-    case D::Undefine:
-      return false;
-    default:
-      return !IsConditional(d);
-  }
-}
+// What a row says of its directive, one bit each.
+enum TDirectiveFlag : uint8_t {
+  // Followed inside a false block too (the conditionals).
+  kInFalseBlock = 1,
+  // Taken in column 1 in silence (gpasm warns of the others there, 205):
+  // the processor, listing and file directives, CBLOCK, the conditionals;
+  // most programs start with LIST in column 1.
+  kQuietInColumnOne = 2,
+  // Reads its operands as the line's text, before text macros are put in
+  // (the conditionals, #define, #undefine, INCLUDE).
+  kReadsText = 4,
+  // Ends an open CBLOCK, which otherwise takes a directive's word alone
+  // as a name (gpasm always takes these as directives).
+  kEndsCblock = 8,
+  // Read as a line of an open CBLOCK (its ENDC, and END).
+  kCblockLine = 16,
+};
+
+using TDirectiveHandler = void (TDirectives::*)(const TDirectiveLine&);
+
+struct TDirectiveRow {
+  std::string_view name;  // lower case
+  TGpLabelUse label;
+  uint8_t flags;
+  TWordDirective words;
+  TDirectiveHandler handler;
+
+  bool Has(TDirectiveFlag flag) const { return (flags & flag) != 0; }
+};
+
+// The directive called `name` (any case), or nullptr.
+const TDirectiveRow* FindDirective(std::string_view name);
 
 }  // namespace asmlib::gpasm

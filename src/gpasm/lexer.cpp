@@ -537,4 +537,25 @@ size_t TGpLexer::CommentStart(std::string_view line) {
   return TScan(line, 16, nullptr, nullptr).Run();
 }
 
+bool IsAssignment(TGpTok t) {
+  switch (t) {
+    case TGpTok::Assign:
+    case TGpTok::AddAssign:
+    case TGpTok::SubAssign:
+    case TGpTok::MulAssign:
+    case TGpTok::DivAssign:
+    case TGpTok::ModAssign:
+    case TGpTok::ShlAssign:
+    case TGpTok::ShrAssign:
+    case TGpTok::AndAssign:
+    case TGpTok::OrAssign:
+    case TGpTok::XorAssign:
+    case TGpTok::Incr:
+    case TGpTok::Decr:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace asmlib::gpasm

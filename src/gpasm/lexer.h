@@ -79,6 +79,9 @@ struct TGpToken {
 // The operator's spelling, for messages.
 const char* Spelling(TGpTok kind);
 
+// Whether `t` assigns a variable: =, +=, ..., ++, --.
+bool IsAssignment(TGpTok t);
+
 // Name characters: a name starts with a letter, '_', '?', '@', '#', a byte
 // from 0x80 up, or a '.' followed by one of these; it goes on with these,
 // digits and '.'.

@@ -12,26 +12,41 @@ namespace {
 using namespace asmlib::gpasm;
 
 TEST(GpasmTables, DirectivesInAnyCase) {
-  EXPECT_EQ(FindDirective("LIST"), TGpDirective::List);
-  EXPECT_EQ(FindDirective("list"), TGpDirective::List);
-  EXPECT_EQ(FindDirective("#Include"), TGpDirective::Include);
-  EXPECT_EQ(FindDirective("include"), TGpDirective::Include);
-  EXPECT_EQ(FindDirective("__CONFIG"), TGpDirective::Config);
-  EXPECT_EQ(FindDirective("__fuses"), TGpDirective::Config);
-  EXPECT_EQ(FindDirective("CONFIG"), TGpDirective::ConfigSettings);
-  EXPECT_EQ(FindDirective("subtitl"), TGpDirective::Subtitle);
-  EXPECT_EQ(FindDirective("udata"), TGpDirective::Relocatable);
-  EXPECT_EQ(LabelUseOf(FindDirective("equ")), TGpLabelUse::Named);
-  EXPECT_EQ(LabelUseOf(FindDirective("Macro")), TGpLabelUse::Named);
-  EXPECT_EQ(LabelUseOf(FindDirective("org")), TGpLabelUse::AfterOrigin);
-  EXPECT_EQ(LabelUseOf(FindDirective("list")), TGpLabelUse::Refused);
-  EXPECT_EQ(LabelUseOf(FindDirective("__config")), TGpLabelUse::Ignored);
-  EXPECT_EQ(LabelUseOf(FindDirective("dt")), TGpLabelUse::Address);
+  // A name found in any case, and each spelling of a directive to its row.
+  const struct {
+    const char* name;
+    const char* row;
+  } kSpellings[] = {
+      {"LIST", "list"},         {"#Include", "#include"}, {"include", "include"},
+      {"__CONFIG", "__config"}, {"__fuses", "__fuses"},   {"CONFIG", "config"},
+      {"subtitl", "subtitl"},   {"udata", "udata"},       {"EndC", "endc"},
+  };
+  for (const auto& s : kSpellings) {
+    const TDirectiveRow* row = FindDirective(s.name);
+    ASSERT_NE(row, nullptr) << s.name;
+    EXPECT_EQ(row->name, s.row) << s.name;
+  }
+  EXPECT_EQ(FindDirective("__fuses")->handler, FindDirective("__config")->handler);
+  EXPECT_EQ(FindDirective("stitle")->handler, FindDirective("subtitle")->handler);
+  EXPECT_NE(FindDirective("config")->handler, FindDirective("__config")->handler);
+  EXPECT_EQ(FindDirective("equ")->label, TGpLabelUse::Named);
+  EXPECT_EQ(FindDirective("Macro")->label, TGpLabelUse::Named);
+  EXPECT_EQ(FindDirective("org")->label, TGpLabelUse::AfterOrigin);
+  EXPECT_EQ(FindDirective("list")->label, TGpLabelUse::Refused);
+  EXPECT_EQ(FindDirective("__config")->label, TGpLabelUse::Ignored);
+  EXPECT_EQ(FindDirective("dt")->label, TGpLabelUse::Address);
+  EXPECT_EQ(FindDirective("dt")->words, TWordDirective::Dt);
+  EXPECT_EQ(FindDirective("pageselw")->words, TWordDirective::Pageselw);
+  EXPECT_EQ(FindDirective("org")->words, TWordDirective::None);
   for (const char* unknown :
        {"", "movlw", "undefine", "#list", "define", "elifdef", "assume", "averyveryverylongword"})
-    EXPECT_EQ(FindDirective(unknown), TGpDirective::None) << unknown;
-  EXPECT_TRUE(IsConditional(FindDirective("#ELSE")));
-  EXPECT_FALSE(IsConditional(FindDirective("while")));
+    EXPECT_EQ(FindDirective(unknown), nullptr) << unknown;
+  EXPECT_TRUE(FindDirective("#ELSE")->Has(kInFalseBlock));
+  EXPECT_FALSE(FindDirective("while")->Has(kInFalseBlock));
+  EXPECT_TRUE(FindDirective("#define")->Has(kReadsText));
+  EXPECT_FALSE(FindDirective("#define")->Has(kInFalseBlock));
+  EXPECT_TRUE(FindDirective("list")->Has(kQuietInColumnOne));
+  EXPECT_FALSE(FindDirective("dw")->Has(kQuietInColumnOne));
 }
 
 TEST(GpasmTables, PseudoInstructionsByCore) {

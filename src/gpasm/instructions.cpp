@@ -9,8 +9,8 @@
 #include "common/run_context.h"
 #include "diag/errors.h"
 #include "gpasm/directive_table.h"
+#include "gpasm/encoder.h"
 #include "gpasm/expansions.h"
-#include "gpasm/gpasm_front_end.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib::gpasm {
@@ -40,10 +40,10 @@ std::string Hex(int32_t v) { return Format("0x%X", static_cast<unsigned>(v)); }
 
 }  // namespace
 
-bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
-                                 const std::vector<TGpToken>& tokens, size_t from,
-                                 std::vector<TWord>& words) {
-  const tagMnemonic& m = ctx.mSymbols->OpcodeAt(row);
+bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
+                           const std::vector<TGpToken>& tokens, size_t from,
+                           std::vector<TWord>& words) {
+  const tagMnemonic& m = shared.ctx.mSymbols->OpcodeAt(row);
   // No instruction is assembled inside another: their operands' storage is one.
   const std::vector<TGpExpr>& operands = instructionOperands;
   const char* letters = m.type == 1 ? "" : OperandLetters(m.type);
@@ -54,30 +54,30 @@ bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
     // An instruction without operands is given some: they must read as
     // operands (empty ones too), and are left with gpasm's warning.
     if (!OperandsReadable(tokens, from)) return false;
-    Report(gmExtraneousArguments, "Extraneous arguments on the line");
-  } else if (!ParseOperands(tokens, from, instructionOperands, count, want)) {
+    shared.Report(gmExtraneousArguments, "Extraneous arguments on the line");
+  } else if (!shared.ParseOperands(tokens, from, instructionOperands, count, want)) {
     return false;
   }
-  if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, processor.Core()))
-    Report(number, "Use of this instruction is not recommended");
+  if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, shared.processor.Core()))
+    shared.Report(number, "Use of this instruction is not recommended");
   const bool destinationLast = want != 0 && letters[want - 1] == 'd';
   if (count > want) {
-    Report(gmTooManyArguments, "Too many arguments");
+    shared.Report(gmTooManyArguments, "Too many arguments");
     return false;
   }
   if (count < want && !(destinationLast && count + 1 == want)) {
-    Report(gmMissingArgument, "Missing argument(s)");
+    shared.Report(gmMissingArgument, "Missing argument(s)");
     return false;
   }
   TWord w;
-  w.address = pc;
-  TWordTemplate word(m.field, processor.Info().wordBits);
+  w.address = shared.pc;
+  TWordTemplate word(m.field, shared.processor.Info().wordBits);
   for (size_t i = 0; i < want; ++i) {
     const char letter = letters[i];
     const int width = FieldWidth(m.field, letter);
     int32_t v = 0;
     if (i >= count) {
-      Report(gmDefaultDestination, "Using default destination of 1 (file)");
+      shared.Report(gmDefaultDestination, "Using default destination of 1 (file)");
       v = 1;
     } else if (letter == 'd' && IsDestinationName(operands[i], v)) {
       // W or F, whatever symbols the program has.
@@ -86,8 +86,8 @@ bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
                          Format("Illegal argument: \"%s\"", operands[i].Root().text.c_str()),
                          operands[i].Root().column});
     } else {
-      TGpValue value = Value(operands[i], pc);
-      if (value.status == TGpEvalStatus::Undefined && !completing) {
+      TGpValue value = shared.Value(operands[i], shared.pc);
+      if (value.status == TGpEvalStatus::Undefined && !shared.completing) {
         w.resolved = false;
         w.undefinedName = value.undefinedName;
       } else if (value.status == TGpEvalStatus::Undefined) {
@@ -110,7 +110,7 @@ bool TGpasmFrontEnd::Instruction(int16_t row, const std::string& mnemonic,
 
 // Whether the tokens from `from` are a list of expressions, any of them
 // empty; reports the syntax error when not.
-bool TGpasmFrontEnd::OperandsReadable(const std::vector<TGpToken>& tokens, size_t from) {
+bool TEncoder::OperandsReadable(const std::vector<TGpToken>& tokens, size_t from) {
   size_t i = from;
   for (;;) {
     if (!tokens[i].Is(TGpTok::Comma) && !tokens[i].Is(TGpTok::End)) {
@@ -118,14 +118,14 @@ bool TGpasmFrontEnd::OperandsReadable(const std::vector<TGpToken>& tokens, size_
       TGpDiags diags;
       TGpExpr e;
       if (!parser.ParseInto(e, diags)) {
-        ReportAll(diags);
+        shared.ReportAll(diags);
         return false;
       }
       i = parser.Position();
     }
     if (tokens[i].Is(TGpTok::End)) return true;
     if (!tokens[i].Is(TGpTok::Comma)) {
-      Report(gmSyntaxError, "Syntax error", tokens[i].column);
+      shared.Report(gmSyntaxError, "Syntax error", tokens[i].column);
       return false;
     }
     ++i;
@@ -133,7 +133,7 @@ bool TGpasmFrontEnd::OperandsReadable(const std::vector<TGpToken>& tokens, size_
 }
 
 // The syntax's checks of a field's value, before its low bits are kept.
-void TGpasmFrontEnd::CheckField(int16_t type, char letter, int width, int32_t v, TGpDiags& diags) {
+void TEncoder::CheckField(int16_t type, char letter, int width, int32_t v, TGpDiags& diags) {
   const int32_t limit = width >= 31 ? INT32_MAX : (1 << width) - 1;
   auto outOfRange = [&](const std::string& what) {
     diags.push_back({gmOutOfRange, "Argument out of range; its low bits are used: " + what});
@@ -142,19 +142,19 @@ void TGpasmFrontEnd::CheckField(int16_t type, char letter, int width, int32_t v,
     case 'f':
     case 'p': {
       if (type == 7) return;  // TRIS: a port number, kept to its bits as it is
-      if (width < processor.RegisterBits()) {
+      if (width < shared.processor.RegisterBits()) {
         // The 17C4x's 5-bit register field: its registers 0..0x1F of any bank.
         if ((static_cast<uint32_t>(v) & ~(static_cast<uint32_t>(limit) | 0xF00u)) != 0)
           outOfRange(Hex(v) + " is not a register of this field");
         return;
       }
-      if (int problem = processor.RamProblem(v))
+      if (int problem = shared.processor.RamProblem(v))
         diags.push_back(
             {gmInvalidRam, problem == 1
                                ? Format("Invalid RAM location: %s is beyond MAXRAM %s",
-                                        Hex(v).c_str(), Hex(processor.MaxRam()).c_str())
+                                        Hex(v).c_str(), Hex(shared.processor.MaxRam()).c_str())
                                : Format("Invalid RAM location: %s is in BADRAM", Hex(v).c_str())});
-      if (processor.OutsideBankZero(v))
+      if (shared.processor.OutsideBankZero(v))
         diags.push_back(
             {gmNotBankZero, Format("Register %s is not in bank 0; make sure the bank bits are "
                                    "right",
@@ -180,46 +180,47 @@ void TGpasmFrontEnd::CheckField(int16_t type, char letter, int width, int32_t v,
 
 // One statement of an expansion, in this syntax, assembled at the location
 // counter onto `words`.
-bool TGpasmFrontEnd::AssembleText(const std::string& statement, std::vector<TWord>& words) {
+bool TEncoder::AssembleText(const std::string& statement, std::vector<TWord>& words) {
   TGpDiags diags;
-  std::vector<TGpToken> tokens = TGpLexer::Scan(statement, radix, diags);
-  ReportAll(diags);
+  std::vector<TGpToken> tokens = TGpLexer::Scan(statement, shared.radix, diags);
+  shared.ReportAll(diags);
   if (!tokens[0].Is(TGpTok::Name)) {
-    Report(gmSyntaxError, "Syntax error");
+    shared.Report(gmSyntaxError, "Syntax error");
     return false;
   }
   const std::string& op = tokens[0].text;
-  TGpDirective d = FindDirective(op);
-  if (d == TGpDirective::Dw) return Data(d, tokens, 1, words);
-  int16_t row = ctx.mSymbols->IsIdentInTable(op, opcodeSymbol);
+  if (const TDirectiveRow* d = FindDirective(op); d != nullptr && d->words == TWordDirective::Dw)
+    return Data(TWordDirective::Dw, tokens, 1, words);
+  int16_t row = shared.ctx.mSymbols->IsIdentInTable(op, opcodeSymbol);
   if (row == -1) {
-    Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()));
+    shared.Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()));
     return false;
   }
   return Instruction(row, op, tokens, 1, words);
 }
 
 // Several statements at consecutive addresses, each one's $ its own.
-bool TGpasmFrontEnd::AssembleTexts(const std::vector<std::string>& statements,
-                                   std::vector<TWord>& words) {
-  const int32_t start = pc;
+bool TEncoder::AssembleTexts(const std::vector<std::string>& statements,
+                             std::vector<TWord>& words) {
+  const int32_t start = shared.pc;
   bool ok = true;
   for (const std::string& s : statements) {
-    pc = start + static_cast<int32_t>(words.size());
+    shared.pc = start + static_cast<int32_t>(words.size());
     ok = AssembleText(s, words) && ok;
   }
-  pc = start;
+  shared.pc = start;
   return ok;
 }
 
-bool TGpasmFrontEnd::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens,
-                              size_t from, std::vector<TWord>& words) {
+bool TEncoder::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens,
+                        size_t from, std::vector<TWord>& words) {
   std::vector<TGpExpr> operands;
   if (pseudo.instruction && pseudo.maxOperands == 0 && !tokens[from].Is(TGpTok::End)) {
     // As an instruction without operands: they are read, and left.
     if (!OperandsReadable(tokens, from)) return false;
-    Report(gmExtraneousArguments, "Extraneous arguments on the line");
-  } else if (!ParseOperands(tokens, from, operands, static_cast<size_t>(pseudo.maxOperands))) {
+    shared.Report(gmExtraneousArguments, "Extraneous arguments on the line");
+  } else if (!shared.ParseOperands(tokens, from, operands,
+                                   static_cast<size_t>(pseudo.maxOperands))) {
     return false;
   }
   const bool longJump = pseudo.name == "lcall" || pseudo.name == "lgoto";
@@ -227,39 +228,39 @@ bool TGpasmFrontEnd::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpT
   if (count > pseudo.maxOperands || count < pseudo.minOperands) {
     // A long jump says first that its page needs no selection here.
     if (longJump && !SelectionNeeded("pagesel"))
-      Report(gmSelectionNotNeeded,
-             "Page or bank selection not needed for this device; no code generated");
+      shared.Report(gmSelectionNotNeeded,
+                    "Page or bank selection not needed for this device; no code generated");
     if (count > pseudo.maxOperands)
-      Report(gmTooManyArguments, "Too many arguments");
+      shared.Report(gmTooManyArguments, "Too many arguments");
     else
-      Report(gmMissingArgument, "Missing argument(s)");
+      shared.Report(gmMissingArgument, "Missing argument(s)");
     return false;
   }
-  if (pseudo.special) Report(gmSpecialMnemonic, "Special instruction mnemonic used");
+  if (pseudo.special) shared.Report(gmSpecialMnemonic, "Special instruction mnemonic used");
   // The operands as the statements take them: every known name's value put in.
   std::vector<std::string> texts;
-  for (const TGpExpr& e : operands) texts.push_back(CanonicalText("", {e}).substr(1));
+  for (const TGpExpr& e : operands) texts.push_back(shared.CanonicalText("", {e}).substr(1));
   std::vector<std::string> statements;
   if (longJump) {
     if (!SelectionStatements("pagesel", operands[0], statements)) return false;
     if (statements.empty())
-      Report(gmSelectionNotNeeded,
-             "Page or bank selection not needed for this device; no code "
-             "generated");
+      shared.Report(gmSelectionNotNeeded,
+                    "Page or bank selection not needed for this device; no code "
+                    "generated");
   }
   for (const std::string& s : pseudo.statements) statements.push_back(FillStatement(s, texts));
   size_t first = words.size();
   bool ok = AssembleTexts(statements, words);
   // The page bits of a jump to where is not known yet come in pass 2.
-  if (longJump) MarkUnknown(Value(operands[0], pc), first, words);
+  if (longJump) MarkUnknown(shared.Value(operands[0], shared.pc), first, words);
   return ok;
 }
 
 // Whether a selection (banksel, pagesel, bankisel, pageselw) writes any
 // code on this processor, whatever its address.
-bool TGpasmFrontEnd::SelectionNeeded(const std::string& name) const {
+bool TEncoder::SelectionNeeded(const std::string& name) const {
   const TGpExpansions& table = TGpExpansions::Builtin();
-  const TGpCore core = processor.Core();
+  const TGpCore core = shared.processor.Core();
   if (core == TGpCore::Core16) {
     if (name == "banksel" || name == "bankisel")
       return table.FindSelection("sfrbank", core) != nullptr ||
@@ -270,33 +271,34 @@ bool TGpasmFrontEnd::SelectionNeeded(const std::string& name) const {
 }
 
 // The address bits a selection of the 12-bit or 14-bit core sets.
-int TGpasmFrontEnd::SelectionBits(const std::string& name) const {
-  if (name == "banksel") return processor.BankBits();
-  if (name == "pagesel" || name == "pageselw") return processor.PageBits();
-  if (name == "bankisel") return processor.Core() == TGpCore::Core14 ? 1 : 0;
+int TEncoder::SelectionBits(const std::string& name) const {
+  if (name == "banksel") return shared.processor.BankBits();
+  if (name == "pagesel" || name == "pageselw") return shared.processor.PageBits();
+  if (name == "bankisel") return shared.processor.Core() == TGpCore::Core14 ? 1 : 0;
   return 0;
 }
 
 // The statements a selection (BANKSEL, PAGESEL, BANKISEL, PAGESELW) of the
 // address `e` stands for; none when the processor needs none.
-bool TGpasmFrontEnd::SelectionStatements(const std::string& name, const TGpExpr& e,
-                                         std::vector<std::string>& statements) {
+bool TEncoder::SelectionStatements(const std::string& name, const TGpExpr& e,
+                                   std::vector<std::string>& statements) {
   const TGpExpansions& table = TGpExpansions::Builtin();
-  const std::string text = CanonicalText("", {e}).substr(1);
-  TGpValue v = Value(e, pc);
+  const std::string text = shared.CanonicalText("", {e}).substr(1);
+  TGpValue v = shared.Value(e, shared.pc);
   const bool known = v.Ok();
-  if (processor.Core() == TGpCore::Core16) {
+  if (shared.processor.Core() == TGpCore::Core16) {
     std::string entry = name;
     if (name == "banksel" || name == "bankisel")
       entry = known && (static_cast<uint32_t>(v.value) & 0xFF) < 0x20 ? "sfrbank" : "gprbank";
-    const TGpExpansion* x = table.FindSelection(entry, processor.Core());
+    const TGpExpansion* x = table.FindSelection(entry, shared.processor.Core());
     if (x == nullptr) return true;
-    if (name == "pagesel" || name == "pageselw") Report(gmWRegisterModified, "W register modified");
+    if (name == "pagesel" || name == "pageselw")
+      shared.Report(gmWRegisterModified, "W register modified");
     for (const std::string& s : x->statements) statements.push_back(FillStatement(s, {text}));
     return true;
   }
   const int bits = SelectionBits(name);
-  const TGpExpansion* x = bits == 0 ? nullptr : table.FindSelection(name, processor.Core());
+  const TGpExpansion* x = bits == 0 ? nullptr : table.FindSelection(name, shared.processor.Core());
   if (x == nullptr) return true;
   if (x->firstAddressBit < 0) {
     for (const std::string& s : x->statements) statements.push_back(FillStatement(s, {text}));
@@ -309,38 +311,38 @@ bool TGpasmFrontEnd::SelectionStatements(const std::string& name, const TGpExpr&
   return true;
 }
 
-bool TGpasmFrontEnd::Selection(TGpDirective d, const std::vector<TGpToken>& tokens, size_t from,
-                               std::vector<TWord>& words) {
-  const char* name = d == TGpDirective::Banksel    ? "banksel"
-                     : d == TGpDirective::Bankisel ? "bankisel"
-                     : d == TGpDirective::Pageselw ? "pageselw"
-                                                   : "pagesel";
+bool TEncoder::Selection(TWordDirective d, const std::vector<TGpToken>& tokens, size_t from,
+                         std::vector<TWord>& words) {
+  const char* name = d == TWordDirective::Banksel    ? "banksel"
+                     : d == TWordDirective::Bankisel ? "bankisel"
+                     : d == TWordDirective::Pageselw ? "pageselw"
+                                                     : "pagesel";
   const std::string selection = name;
   // What the processor needs none of is not read any further.
   if (!SelectionNeeded(selection)) {
-    Report(gmSelectionNotNeeded,
-           "Page or bank selection not needed for this device; no code generated");
+    shared.Report(gmSelectionNotNeeded,
+                  "Page or bank selection not needed for this device; no code generated");
     return true;
   }
   std::vector<TGpExpr> operands;
-  if (!ParseOperands(tokens, from, operands, 1)) return false;
+  if (!shared.ParseOperands(tokens, from, operands, 1)) return false;
   if (operands.size() != 1) {
-    if (operands.empty() && processor.Core() == TGpCore::Core16 && selection != "banksel" &&
+    if (operands.empty() && shared.processor.Core() == TGpCore::Core16 && selection != "banksel" &&
         selection != "bankisel")
-      Report(gmWRegisterModified, "W register modified");
-    Report(operands.empty() ? gmMissingArgument : gmTooManyArguments,
-           operands.empty() ? "Missing argument(s)" : "Too many arguments");
+      shared.Report(gmWRegisterModified, "W register modified");
+    shared.Report(operands.empty() ? gmMissingArgument : gmTooManyArguments,
+                  operands.empty() ? "Missing argument(s)" : "Too many arguments");
     return false;
   }
   std::vector<std::string> statements;
   if (!SelectionStatements(name, operands[0], statements)) return false;
   if (statements.empty()) {
-    Report(gmSelectionNotNeeded,
-           "Page or bank selection not needed for this device; no code generated");
+    shared.Report(gmSelectionNotNeeded,
+                  "Page or bank selection not needed for this device; no code generated");
     return true;
   }
   // A selection of an address not known yet takes its words in pass 2.
-  TGpValue v = Value(operands[0], pc);
+  TGpValue v = shared.Value(operands[0], shared.pc);
   size_t first = words.size();
   bool ok = AssembleTexts(statements, words);
   MarkUnknown(v, first, words);
@@ -349,9 +351,9 @@ bool TGpasmFrontEnd::Selection(TGpDirective d, const std::vector<TGpToken>& toke
 
 // The words from `first` on depend on `v`: finished in pass 2 when it is not
 // known yet, and an error when it still is not then.
-void TGpasmFrontEnd::MarkUnknown(const TGpValue& v, size_t first, std::vector<TWord>& words) {
+void TEncoder::MarkUnknown(const TGpValue& v, size_t first, std::vector<TWord>& words) {
   if (v.status != TGpEvalStatus::Undefined || first >= words.size()) return;
-  if (completing) {
+  if (shared.completing) {
     words[first].diags.push_back(
         {gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", v.undefinedName.c_str())});
     return;

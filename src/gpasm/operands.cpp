@@ -4,7 +4,8 @@
 #include "common/format.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
-#include "gpasm/gpasm_front_end.h"
+#include "gpasm/line_sources.h"
+#include "gpasm/shared.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib::gpasm {
@@ -26,16 +27,16 @@ size_t OperandSlots(const std::vector<TGpToken>& tokens, size_t at) {
 
 }  // namespace
 
-bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
-                                   std::vector<TGpExpr>& operands, size_t most) {
+bool TShared::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
+                            std::vector<TGpExpr>& operands, size_t most) {
   size_t count = 0;
   bool ok = ParseOperands(tokens, from, operands, count, most);
   operands.resize(count);
   return ok;
 }
 
-bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
-                                   std::vector<TGpExpr>& store, size_t& count, size_t most) {
+bool TShared::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
+                            std::vector<TGpExpr>& store, size_t& count, size_t most) {
   // The storage is used again: `store` keeps its expressions and their
   // nodes beyond the `count` that this statement has.
   count = 0;
@@ -67,7 +68,7 @@ bool TGpasmFrontEnd::ParseOperands(const std::vector<TGpToken>& tokens, size_t f
   }
 }
 
-bool TGpasmFrontEnd::OneExpression(const std::vector<TGpToken>& tokens, size_t from, TGpExpr& e) {
+bool TShared::OneExpression(const std::vector<TGpToken>& tokens, size_t from, TGpExpr& e) {
   TGpParser parser(tokens, from);
   if (parser.AtEnd()) {
     Report(gmMissingArgument, "Missing argument(s)");
@@ -87,7 +88,7 @@ bool TGpasmFrontEnd::OneExpression(const std::vector<TGpToken>& tokens, size_t f
   return false;
 }
 
-TGpValue TGpasmFrontEnd::Value(const TGpExpr& e, int32_t dollar) {
+TGpValue TShared::Value(const TGpExpr& e, int32_t dollar) {
   if (processor.InDataEepromPastStart(dollar))
     for (const TGpNode& n : e.nodes)
       if (n.kind == TGpNodeKind::Dollar) {
@@ -116,7 +117,7 @@ TGpValue TGpasmFrontEnd::Value(const TGpExpr& e, int32_t dollar) {
   return Evaluate(e, *this, dollar);
 }
 
-std::optional<int32_t> TGpasmFrontEnd::ValueNow(const TGpExpr& e, int column) {
+std::optional<int32_t> TShared::ValueNow(const TGpExpr& e, int column) {
   TGpValue v = Value(e, pc);
   if (v.Ok()) return v.value;
   if (v.status == TGpEvalStatus::Undefined)
@@ -128,30 +129,24 @@ std::optional<int32_t> TGpasmFrontEnd::ValueNow(const TGpExpr& e, int column) {
   return std::nullopt;
 }
 
-std::optional<int32_t> TGpasmFrontEnd::ValueNow(const std::vector<TGpToken>& tokens, size_t from) {
+std::optional<int32_t> TShared::ValueNow(const std::vector<TGpToken>& tokens, size_t from) {
   TGpExpr e;
   if (!OneExpression(tokens, from, e)) return std::nullopt;
   return ValueNow(e, tokens[from].column);
 }
 
-const std::string& TGpasmFrontEnd::LocalName(const std::string& name) const {
-  for (auto f = frames.rbegin(); f != frames.rend(); ++f) {
-    if (f->isWhile) continue;
-    for (const auto& [local, unique] : f->locals)
-      if (local == name) return unique;
-    break;
-  }
-  return name;
+const std::string& TShared::LocalName(const std::string& name) const {
+  return sources.LocalName(name);
 }
 
-std::optional<int32_t> TGpasmFrontEnd::Lookup(const std::string& name) const {
+std::optional<int32_t> TShared::Lookup(const std::string& name) const {
   int16_t row = ctx.mSymbols->IsIdentInTable(LocalName(name), definedSymbol);
   if (row == -1) return std::nullopt;
   return ctx.mSymbols->EntryAt(row).value;
 }
 
-std::string TGpasmFrontEnd::CanonicalText(const std::string& op,
-                                          const std::vector<TGpExpr>& operands) const {
+std::string TShared::CanonicalText(const std::string& op,
+                                   const std::vector<TGpExpr>& operands) const {
   // A name with a value is written as its value; one still without, as
   // pass 2 must look it up (a LOCAL name by its unique name).
   std::string text = op;
@@ -165,7 +160,7 @@ std::string TGpasmFrontEnd::CanonicalText(const std::string& op,
   return text;
 }
 
-std::string TGpasmFrontEnd::OperandText(const TGpExpr& e) const {
+std::string TShared::OperandText(const TGpExpr& e) const {
   return CanonicalText("", {e}).substr(1);
 }
 

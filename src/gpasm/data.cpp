@@ -4,8 +4,8 @@
 #include "common/run_context.h"
 #include "diag/errors.h"
 #include "gpasm/directive_table.h"
+#include "gpasm/encoder.h"
 #include "gpasm/expansions.h"
-#include "gpasm/gpasm_front_end.h"
 
 namespace asmlib::gpasm {
 
@@ -17,10 +17,10 @@ std::string Hex(uint32_t v) { return Format("0x%X", static_cast<unsigned>(v)); }
 
 // One word of data: cut to the core's width, with a message when that
 // loses bits.
-TGpasmFrontEnd::TWord TGpasmFrontEnd::DataWord(uint32_t value) const {
+TWord TEncoder::DataWord(uint32_t value) const {
   TWord w;
-  w.address = pc;
-  const uint32_t mask = (1u << processor.Info().wordBits) - 1;
+  w.address = shared.pc;
+  const uint32_t mask = (1u << shared.processor.Info().wordBits) - 1;
   value &= 0xFFFF;
   if ((value & ~mask) != 0)
     w.diags.push_back(
@@ -29,17 +29,17 @@ TGpasmFrontEnd::TWord TGpasmFrontEnd::DataWord(uint32_t value) const {
   return w;
 }
 
-bool TGpasmFrontEnd::Data(TGpDirective d, const std::vector<TGpToken>& tokens, size_t from,
-                          std::vector<TWord>& words) {
+bool TEncoder::Data(TWordDirective d, const std::vector<TGpToken>& tokens, size_t from,
+                    std::vector<TWord>& words) {
   std::vector<TGpExpr> operands;
-  if (!ParseOperands(tokens, from, operands)) return false;
-  const int32_t start = pc;
+  if (!shared.ParseOperands(tokens, from, operands)) return false;
+  const int32_t start = shared.pc;
   const size_t base = words.size();
-  const bool packs7 = d == TGpDirective::Da && processor.Core() == TGpCore::Core14;
+  const bool packs7 = d == TWordDirective::Da && shared.processor.Core() == TGpCore::Core14;
   // The value of an operand at the address of the word it goes to.
   auto value = [&](const TGpExpr& e, TWord& w) -> int32_t {
-    TGpValue v = Value(e, w.address);
-    if (v.status == TGpEvalStatus::Undefined && !completing) {
+    TGpValue v = shared.Value(e, w.address);
+    if (v.status == TGpEvalStatus::Undefined && !shared.completing) {
       w.resolved = false;
       w.undefinedName = v.undefinedName;
       return 0;
@@ -51,9 +51,9 @@ bool TGpasmFrontEnd::Data(TGpDirective d, const std::vector<TGpToken>& tokens, s
       w.diags.push_back(v.error);
     return v.Ok() ? v.value : 0;
   };
-  auto next = [&]() { pc = start + static_cast<int32_t>(words.size() - base); };
-  if (d == TGpDirective::Dt) {
-    const TGpExpansion* dt = TGpExpansions::Builtin().FindSelection("dt", processor.Core());
+  auto next = [&]() { shared.pc = start + static_cast<int32_t>(words.size() - base); };
+  if (d == TWordDirective::Dt) {
+    const TGpExpansion* dt = TGpExpansions::Builtin().FindSelection("dt", shared.processor.Core());
     std::vector<std::string> statements;
     for (const TGpExpr& e : operands) {
       if (e.IsString()) {
@@ -61,18 +61,19 @@ bool TGpasmFrontEnd::Data(TGpDirective d, const std::vector<TGpToken>& tokens, s
           statements.push_back(
               FillStatement(dt->statements[0], {Hex(static_cast<unsigned char>(c))}));
       } else {
-        statements.push_back(FillStatement(dt->statements[0], {OperandText(e)}));
+        statements.push_back(FillStatement(dt->statements[0], {shared.OperandText(e)}));
       }
     }
     return AssembleTexts(statements, words);
   }
-  if (d == TGpDirective::Db && processor.InDataEeprom(start)) {
-    Report(0,
-           "DB in the data EEPROM: gpasm packs two bytes into a cell there, where only the low "
-           "byte is programmed; use DE");
+  if (d == TWordDirective::Db && shared.processor.InDataEeprom(start)) {
+    shared.Report(
+        0,
+        "DB in the data EEPROM: gpasm packs two bytes into a cell there, where only the low "
+        "byte is programmed; use DE");
     return false;
   }
-  if (d == TGpDirective::Db) {
+  if (d == TWordDirective::Db) {
     // Bytes, two to a word, the first in the high byte.
     std::vector<std::pair<uint8_t, bool>> bytes;  // the byte, and whether it is known
     std::string undefinedName;
@@ -104,11 +105,11 @@ bool TGpasmFrontEnd::Data(TGpDirective d, const std::vector<TGpToken>& tokens, s
       if (i == 0) w.diags.insert(w.diags.begin(), diags.begin(), diags.end());
       words.push_back(std::move(w));
     }
-    pc = start;
+    shared.pc = start;
     return true;
   }
   for (const TGpExpr& e : operands) {
-    if (e.IsString() && d != TGpDirective::De) {
+    if (e.IsString() && d != TWordDirective::De) {
       // Two characters to a word, the first in the high byte; seven bits
       // each in DA on the 14-bit core.
       const std::string& chars = e.Root().text;
@@ -130,10 +131,10 @@ bool TGpasmFrontEnd::Data(TGpDirective d, const std::vector<TGpToken>& tokens, s
     }
     next();
     TWord probe;
-    probe.address = pc;
+    probe.address = shared.pc;
     int32_t v = value(e, probe);
     // DE keeps a byte of each value, as gpasm has it, without a word.
-    if (d == TGpDirective::De) v &= 0xFF;
+    if (d == TWordDirective::De) v &= 0xFF;
     TWord w = DataWord(static_cast<uint32_t>(v));
     w.resolved = probe.resolved;
     w.undefinedName = probe.undefinedName;
@@ -141,18 +142,18 @@ bool TGpasmFrontEnd::Data(TGpDirective d, const std::vector<TGpToken>& tokens, s
     if (!w.resolved) w.diags.clear();
     words.push_back(std::move(w));
   }
-  pc = start;
+  shared.pc = start;
   return true;
 }
 
 // FILL value, count, or FILL (instruction), count: count words of it.
-bool TGpasmFrontEnd::Fill(const std::vector<TGpToken>& tokens, size_t from,
-                          std::vector<TWord>& words, std::string& record) {
+bool TEncoder::Fill(const std::vector<TGpToken>& tokens, size_t from, std::vector<TWord>& words,
+                    std::string& record) {
   // An instruction in parentheses is assembled at each address.
   std::string instruction;
   size_t countAt = from;
   if (tokens[from].Is(TGpTok::LParen) && tokens[from + 1].Is(TGpTok::Name) &&
-      IsInstructionWord(tokens[from + 1].text)) {
+      shared.IsInstructionWord(tokens[from + 1].text)) {
     int level = 0;
     size_t close = from;
     for (; !tokens[close].Is(TGpTok::End); ++close) {
@@ -160,7 +161,7 @@ bool TGpasmFrontEnd::Fill(const std::vector<TGpToken>& tokens, size_t from,
       if (tokens[close].Is(TGpTok::RParen) && --level == 0) break;
     }
     if (!tokens[close].Is(TGpTok::RParen) || !tokens[close + 1].Is(TGpTok::Comma)) {
-      Report(gmSyntaxError, "Syntax error", tokens[from].column);
+      shared.Report(gmSyntaxError, "Syntax error", tokens[from].column);
       return false;
     }
     std::vector<TGpToken> inner(tokens.begin() + static_cast<std::ptrdiff_t>(from + 1),
@@ -168,28 +169,28 @@ bool TGpasmFrontEnd::Fill(const std::vector<TGpToken>& tokens, size_t from,
     inner.push_back(tokens[close]);
     inner.back().kind = TGpTok::End;
     std::vector<TGpExpr> operands;
-    if (!ParseOperands(inner, 1, operands)) return false;
-    instruction = CanonicalText(inner[0].text, operands);
+    if (!shared.ParseOperands(inner, 1, operands)) return false;
+    instruction = shared.CanonicalText(inner[0].text, operands);
     record = "fill (" + instruction + ")";
     countAt = close + 2;
   } else {
     TGpParser parser(tokens, from);
     TGpDiags diags;
     TGpExpr e = parser.Parse(diags);
-    ReportAll(diags);
+    shared.ReportAll(diags);
     if (e.Empty()) return false;
     if (!parser.Accept(TGpTok::Comma)) {
-      Report(gmMissingArgument, "Missing argument(s)");
+      shared.Report(gmMissingArgument, "Missing argument(s)");
       return false;
     }
-    instruction = "dw " + OperandText(e);
-    record = "fill " + OperandText(e);
+    instruction = "dw " + shared.OperandText(e);
+    record = "fill " + shared.OperandText(e);
     countAt = parser.Position();
   }
-  std::optional<int32_t> count = ValueNow(tokens, countAt);
+  std::optional<int32_t> count = shared.ValueNow(tokens, countAt);
   if (!count) return false;
   if (*count < 0 || *count > 0x10000) {
-    Report(gmIllegalArgument, Format("FILL of %d words", static_cast<int>(*count)));
+    shared.Report(gmIllegalArgument, Format("FILL of %d words", static_cast<int>(*count)));
     return false;
   }
   record += ',';

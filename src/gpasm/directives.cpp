@@ -1,0 +1,449 @@
+// A statement's tokens classified and handed on: to its directive's row, a
+// macro call, an assignment or the encoder; and the directives of the
+// conditionals, text macros, files, macros and loops, and END.
+#include "gpasm/directives.h"
+
+#include "asmlib/processors.h"
+#include "assembler/assemble.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "diag/errors.h"
+#include "gpasm/encoder.h"
+#include "gpasm/expansions.h"
+#include "gpasm/reader.h"
+#include "output/files.h"
+#include "output/listing.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib::gpasm {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+TDirectives::TDirectives(TShared& shared, TReader& reader, TEncoder& encoder)
+    : shared(shared), reader(reader), encoder(encoder) {}
+
+void TDirectives::Start() {
+  TProcKind kind = shared.ctx.mSymbols->ProcessorKind();
+  if (kind != procUNDEFINED) {
+    processorFromHost = true;
+    UseProcessor(Processors()[static_cast<size_t>(kind)]);
+  }
+}
+
+void TDirectives::AssembleLine(const std::string& text) {
+  TGpDiags diags;
+  TGpLexer::Scan(text, shared.radix, diags, lineTokens);
+  shared.ReportAll(diags);
+  diags.clear();
+  const bool substituted = shared.defines.Expand(lineTokens, 0, shared.radix, diags);
+  shared.ReportAll(diags);
+  if (!substituted) return shared.ListPlain(text);
+  AssembleTokens(text, lineTokens);
+}
+
+// A statement's words classified: [label[:]] [operation [operands]].  A
+// name in column 1 is the label, unless it is an operation (with a
+// warning); NAME = VALUE and its kin assign a variable.
+void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>& tokens) {
+  if (inCblock) {
+    if (tokens[0].Is(TGpTok::Name) && FindDirective(tokens[0].text) != nullptr &&
+        FindDirective(tokens[0].text)->handler == &TDirectives::Endc) {
+      inCblock = false;
+      if (!tokens[1].Is(TGpTok::End))
+        shared.Report(gmSyntaxError, "Syntax error", tokens[1].column);
+      return shared.ListPlain(text);
+    }
+    return CblockLine(text, tokens);
+  }
+  TParts c;
+  size_t i = 0;
+  if (!ClassifyColumnOne(text, tokens, c, i)) return;
+  if (tokens[i].Is(TGpTok::End)) {
+    if (c.label.empty()) return shared.ListPlain(text);
+    shared.DefineLabel(c, shared.pc);
+    return shared.ListAddress(text);
+  }
+  if (!tokens[i].Is(TGpTok::Name)) {
+    const TGpToken& t = tokens[i];
+    if (t.problem != 0)
+      shared.Report(t.problem, t.problemText, t.column);
+    else
+      shared.Report(gmSyntaxError, "Syntax error", t.column);
+    return shared.ListPlain(text);
+  }
+  c.op = i;
+  c.operands = i + 1;
+  c.rawOperands = static_cast<size_t>(tokens[i].end);
+  const std::string& op = tokens[i].text;
+  if (const TDirectiveRow* row = FindDirective(op)) return Directive(*row, text, tokens, c);
+  if (const TGpMacro* macro = shared.macros.Find(op)) return CallMacro(*macro, text, c);
+  Instruction(text, tokens, c);
+}
+
+// The word in column 1: a label, or an operation written there (with a
+// warning); a variable's assignment is done here.  False when the line is.
+bool TDirectives::ClassifyColumnOne(const std::string& text, std::vector<TGpToken>& tokens,
+                                    TParts& c, size_t& i) {
+  if (!tokens[0].Is(TGpTok::Name) || tokens[0].column != 0) return true;
+  if (IsAssignment(tokens[1].kind)) {
+    c.label = tokens[0].text;
+    c.labelColumn = 0;
+    Assignment(text, tokens, c);
+    return false;
+  }
+  const std::string& word = tokens[0].text;
+  if (shared.IsOperation(word)) {
+    // #define, #ifdef and their kin are written in column 1.
+    if (const TDirectiveRow* d = FindDirective(word)) {
+      if (!d->Has(kQuietInColumnOne)) shared.Report(gmDirectiveInColumn1, "Directive in column 1");
+    } else if (shared.macros.Find(word) != nullptr) {
+      shared.Report(gmMacroInColumn1, Format("Call of macro \"%s\" in column 1", word.c_str()));
+    } else {
+      shared.Report(gmOpcodeInColumn1, "Instruction in column 1");
+    }
+    return true;
+  }
+  c.label = word;
+  c.labelColumn = 0;
+  i = 1;
+  if (tokens[i].Is(TGpTok::Colon)) ++i;
+  return true;
+}
+
+// An instruction or a pseudo-instruction of the processor.
+void TDirectives::Instruction(const std::string& text, std::vector<TGpToken>& tokens,
+                              const TParts& c) {
+  const std::string& op = tokens[c.op].text;
+  if (!shared.processor.Known()) {
+    shared.Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
+    return shared.ListPlain(text);
+  }
+  const int16_t row = shared.ctx.mSymbols->IsIdentInTable(op, opcodeSymbol);
+  if (row == -1 && TGpExpansions::Builtin().FindPseudoOp(op, shared.processor.Core()) == nullptr) {
+    shared.DefineLabel(c, shared.pc);
+    shared.Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()),
+                  tokens[c.op].column);
+    return shared.ListPlain(text);
+  }
+  shared.DefineLabel(c, shared.pc);
+  encoder.Assemble(text, op, TWordDirective::None, tokens, c.operands, row);
+}
+
+void TDirectives::Directive(const TDirectiveRow& row, const std::string& text,
+                            std::vector<TGpToken>& tokens, const TParts& c) {
+  switch (row.label) {
+    case TGpLabelUse::Refused:
+      if (!c.label.empty())
+        shared.Report(gmIllegalLabel, "A label is not allowed here", c.labelColumn);
+      break;
+    case TGpLabelUse::Address:
+      shared.DefineLabel(c, shared.pc);
+      break;
+    case TGpLabelUse::Zero:
+      shared.DefineLabel(c, 0);
+      break;
+    default:
+      break;
+  }
+  if (row.Has(kReadsText)) {
+    // The conditionals, #define, #undefine and INCLUDE are read as text:
+    // here a text macro brought them.
+    shared.Report(gmSyntaxError, "Syntax error");
+    return shared.ListPlain(text);
+  }
+  (this->*row.handler)(TDirectiveLine{row, text, &tokens, c});
+}
+
+void TDirectives::RunOnText(const TDirectiveRow& row, const std::string& text, size_t rest,
+                            bool labelled) {
+  if (labelled && reader.Conditionals().Active())
+    shared.Report(gmIllegalLabel, "A label is not allowed here");
+  TParts parts;
+  parts.rawOperands = rest;
+  (this->*row.handler)(TDirectiveLine{row, text, nullptr, parts});
+}
+
+// IF expr
+void TDirectives::If(const TDirectiveLine& line) {
+  bool condition = false;
+  if (reader.Conditionals().Active()) {
+    std::string expanded = line.Operand();
+    TGpDiags diags;
+    std::vector<TGpToken> tokens = TGpLexer::Scan(expanded, shared.radix, diags);
+    shared.ReportAll(diags);
+    diags.clear();
+    const bool substituted = shared.defines.Expand(tokens, 0, shared.radix, diags);
+    shared.ReportAll(diags);
+    if (substituted) {
+      std::optional<int32_t> v = shared.ValueNow(tokens, 0);
+      condition = v && *v != 0;
+    }
+  }
+  reader.Conditionals().Open(condition, shared.ctx.origin.where.line);
+  shared.ListPlain(line.text);
+}
+
+// IFDEF name
+void TDirectives::Ifdef(const TDirectiveLine& line) { IfDefined(true, line); }
+
+// IFNDEF name
+void TDirectives::Ifndef(const TDirectiveLine& line) { IfDefined(false, line); }
+
+void TDirectives::IfDefined(bool defined, const TDirectiveLine& line) {
+  bool condition = false;
+  if (reader.Conditionals().Active()) {
+    TGpDiags diags;
+    std::vector<TGpToken> tokens = TGpLexer::Scan(line.Operand(), shared.radix, diags);
+    if (tokens.size() < 2 || !tokens[0].Is(TGpTok::Name)) {
+      shared.Report(gmMissingArgument, "Missing argument(s)");
+    } else {
+      const std::string& name = tokens[0].text;
+      bool found = shared.defines.Find(name) != nullptr ||
+                   shared.ctx.mSymbols->IsIdentInTable(shared.LocalName(name), definedSymbol) != -1;
+      if (!found && ChecksItsOwnProcessor(name)) {
+        // A processor header included before LIST P= asks for its own
+        // processor: taken as selected, which the END verifies.
+        found = true;
+        assumedProcessorSymbols.push_back({name, shared.ctx.origin});
+      } else if (!found) {
+        undefinedAtIfdef.push_back({shared.LocalName(name), shared.ctx.origin});
+      }
+      condition = defined ? found : !found;
+    }
+  }
+  reader.Conditionals().Open(condition, shared.ctx.origin.where.line);
+  shared.ListPlain(line.text);
+}
+
+// ELSE
+void TDirectives::Else(const TDirectiveLine& line) {
+  if (!reader.Conditionals().Else()) shared.Report(gmIllegalCondition, "ELSE without IF");
+  shared.ListPlain(line.text);
+}
+
+// ENDIF
+void TDirectives::Endif(const TDirectiveLine& line) {
+  if (!reader.Conditionals().Close()) shared.Report(gmIllegalCondition, "ENDIF without IF");
+  shared.ListPlain(line.text);
+}
+
+// ELIF expr: refused; no branch of it could be taken the way its users
+// expect.
+void TDirectives::Elif(const TDirectiveLine& line) {
+  if (reader.Conditionals().Active())
+    shared.Report(0, "ELIF is not supported: it has no branch in this syntax; use ELSE and IF");
+  reader.Conditionals().Open(false, shared.ctx.origin.where.line);
+  reader.Conditionals().Close();
+  shared.ListPlain(line.text);
+}
+
+// Whether `name` is the symbol of the processor whose header is being read
+// (__16F84A in p16f84a.inc) while no processor is selected yet.
+bool TDirectives::ChecksItsOwnProcessor(const std::string& name) const {
+  if (shared.processor.Known() || name.size() < 3 || name.compare(0, 2, "__") != 0) return false;
+  const TProcessorInfo* info = FindGpasmProcessor(name.substr(2));
+  if (info == nullptr || name != "__" + ToUpper(info->name)) return false;
+  std::string file = shared.ctx.origin.where.file;
+  file.erase(0, file.find_last_of('/') + 1);
+  for (char& c : file) c = LowerCase(c);
+  return file == std::string(info->gpasm) + ".inc";
+}
+
+// #define name [text]
+void TDirectives::Define(const TDirectiveLine& line) {
+  TGpDiags diags;
+  shared.defines.DefineFromText(line.Operand(), diags);
+  shared.ReportAll(diags);
+  shared.ListPlain(line.text);
+}
+
+// #undefine name
+void TDirectives::Undefine(const TDirectiveLine& line) {
+  TGpDiags diags;
+  std::vector<TGpToken> tokens = TGpLexer::Scan(line.Operand(), shared.radix, diags);
+  if (tokens.size() < 2 || !tokens[0].Is(TGpTok::Name))
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+  else if (!shared.defines.Undefine(tokens[0].text))
+    shared.Report(gmNotDefined, Format("\"%s\" is not a #define", tokens[0].text.c_str()));
+  shared.ListPlain(line.text);
+}
+
+// INCLUDE "file" | <file> | file: read in place.
+void TDirectives::Include(const TDirectiveLine& line) {
+  // Its diagnostics go with the INCLUDE line, listed before the file.
+  const std::string file = IncludedFile(line.Operand());
+  shared.ListPlain(line.text);
+  if (!file.empty()) shared.ctx.mFiles->OpenNestedSourceFile(file);
+}
+
+std::string TDirectives::IncludedFile(const std::string& operand) {
+  std::string name = operand.substr(0, TGpLexer::CommentStart(operand));
+  while (!name.empty() && IsBlank(name.back())) name.pop_back();
+  size_t b = 0;
+  while (b < name.size() && IsBlank(name[b])) ++b;
+  name = name.substr(b);
+  if (name.size() >= 2 &&
+      ((name.front() == '"' && name.back() == '"') || (name.front() == '<' && name.back() == '>')))
+    name = name.substr(1, name.size() - 2);
+  if (name.empty()) {
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+    return {};
+  }
+  std::string found;
+  if (!shared.ctx.mFiles->FindIncludeFile(name, found)) {
+    shared.Report(gmIncludeNotFound, Format("Include file \"%s\" not found", name.c_str()));
+    return {};
+  }
+  if (found.size() >= name.size() &&
+      found.compare(found.size() - name.size(), name.size(), name) != 0)
+    shared.Report(gmIncludeLowerCase, Format("Include file \"%s\" found in lower case: %s",
+                                             name.c_str(), found.c_str()));
+  return found;
+}
+
+// name MACRO [p1, p2, ...]: the body follows to its ENDM.
+void TDirectives::Macro(const TDirectiveLine& line) {
+  const TParts& c = line.parts;
+  if (c.label.empty()) {
+    shared.Report(gmSyntaxError, "MACRO needs a name in column 1");
+    return shared.ListPlain(line.text);
+  }
+  shared.ListPlain(line.text);
+  TGpMacro macro;
+  macro.name = c.label;
+  macro.file = shared.ctx.origin.where.file;
+  macro.line = shared.ctx.origin.where.line;
+  for (const std::string& p :
+       SplitMacroArguments(std::string_view(line.text).substr(c.rawOperands)))
+    macro.params.push_back(p);
+  reader.CollectMacro(std::move(macro));
+}
+
+// ENDM, outside a macro's body
+void TDirectives::Endm(const TDirectiveLine& line) {
+  shared.Report(gmUnmatchedEndm, "ENDM without MACRO");
+  shared.ListPlain(line.text);
+}
+
+// EXITM: the innermost macro expansion ends here.
+void TDirectives::Exitm(const TDirectiveLine& line) {
+  if (!reader.Sources().InMacro()) {
+    shared.Report(gmUnknownOpcode, "EXITM outside a macro");
+    return shared.ListPlain(line.text);
+  }
+  shared.ListPlain(line.text);
+  reader.ExitMacro();
+}
+
+// LOCAL name, ...: taken when the macro is expanded.
+void TDirectives::Local(const TDirectiveLine& line) {
+  if (!reader.Sources().InMacro()) shared.Report(gmUnknownOpcode, "LOCAL outside a macro");
+  shared.ListPlain(line.text);
+}
+
+// WHILE expr: the body follows to its ENDW.
+void TDirectives::While(const TDirectiveLine& line) {
+  std::vector<TGpToken>& tokens = line.Tokens();
+  const size_t from = line.From();
+  // Without a readable condition the body is read all the same, and not
+  // assembled. Its value is asked for at the ENDW, its form here.
+  TGpExpr condition;
+  const bool readable = shared.OneExpression(tokens, from, condition);
+  shared.ListPlain(line.text);
+  std::string text;
+  if (readable) {
+    const size_t start = static_cast<size_t>(tokens[from].column);
+    text = line.text.substr(std::min(start, line.text.size()));
+    text.erase(TGpLexer::CommentStart(text));
+  }
+  reader.CollectWhile(shared.ctx.origin.where.file, shared.ctx.origin.where.line, std::move(text));
+}
+
+// ENDW, outside a WHILE's body
+void TDirectives::Endw(const TDirectiveLine& line) {
+  shared.Report(gmIllegalCondition, "ENDW without WHILE");
+  shared.ListPlain(line.text);
+}
+
+// A macro's call: its arguments stand for its parameters in its body.
+void TDirectives::CallMacro(const TGpMacro& macro, const std::string& text, const TParts& c) {
+  shared.DefineLabel(c, shared.pc);
+  // The arguments are split after the text macros are put in, as gpasm
+  // does: with #define LED PORTB,0 the call "m LED" has two arguments.
+  std::string operands = text.substr(std::min(c.rawOperands, text.size()));
+  TGpDiags diags;
+  const bool substituted = shared.defines.ExpandText(operands, shared.radix, diags);
+  shared.ReportAll(diags);
+  std::vector<std::string> args = SplitMacroArguments(operands);
+  bool ok = false;
+  if (!substituted) {
+    // reported above
+  } else if (args.size() > macro.params.size()) {
+    shared.Report(gmTooManyArguments, "Too many arguments");
+  } else if (args.size() < macro.params.size()) {
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+  } else if (reader.Sources().Full()) {
+    shared.Report(gmIllegalNesting, "Macros and WHILE loops nest too deep");
+  } else {
+    ok = true;
+  }
+  if (c.label.empty())
+    shared.ListPlain(text);
+  else
+    shared.ListAddress(text);
+  if (ok) reader.ExpandMacro(macro, args);
+}
+
+// END: what pass 1 leaves open is closed, deferred constants are settled,
+// the configuration word is written.
+void TDirectives::End(const TDirectiveLine& line) {
+  // An END that a macro or a WHILE loop brings: its body ends first.
+  if (!reader.Sources().Empty()) {
+    if (reader.Sources().Innermost().isWhile)
+      shared.Report(gmExpectedEndw, "END inside a WHILE loop: ENDW expected first");
+    else
+      shared.Report(0, "END inside a macro: ENDM expected first");
+  }
+  shared.ListPlain(line.text);
+  shared.ctx.mPage->SetListingOn(true);  // for what pass 2 and the summary write
+  shared.ctx.mAss->endOfPass1 = 1;
+  if (reader.Conditionals().Depth() != 0)
+    shared.Report(gmExpectedEndif, "ENDIF expected before END");
+  if (inCblock) shared.Report(gmSyntaxError, "ENDC expected before END");
+  if (configWord) {
+    TPassFile& passFile = shared.ctx.mFiles->PassFile();
+    passFile.WriteOrigin(static_cast<uint16_t>(configAddress));
+    passFile.WriteWord(static_cast<uint16_t>(*configWord));
+    passFile.WriteOrigin(static_cast<uint16_t>(shared.pc));
+  }
+  // A word that needs a name never defined.
+  encoder.ReportNamesNeverDefined();
+  ReportAtEnd();
+}
+
+// What the END finds of the conditionals before it.
+void TDirectives::ReportAtEnd() {
+  TSymbolTable& symbols = *shared.ctx.mSymbols;
+  for (const TNameUse& use : assumedProcessorSymbols) {
+    if (symbols.IsIdentInTable(use.name, definedSymbol) != -1) continue;
+    shared.Report(0,
+                  Format("This header is for %s, but %s is selected", use.name.substr(2).c_str(),
+                         shared.processor.Known() ? shared.processor.Info().name : "no processor"));
+    shared.ReportAt(use.origin);
+  }
+  // A condition that named what was defined only further down.
+  for (const TNameUse& use : undefinedAtIfdef) {
+    int16_t row = symbols.IsIdentInTable(use.name, definedSymbol);
+    if (row == -1 || symbols.EntryAt(row).key == symVariable) continue;
+    shared.Report(0, Format("\"%s\" is defined only further down; IFDEF and IFNDEF decide where "
+                            "they stand",
+                            use.name.c_str()));
+    shared.ReportAt(use.origin);
+  }
+}
+
+}  // namespace asmlib::gpasm

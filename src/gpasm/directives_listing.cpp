@@ -1,0 +1,286 @@
+// The directives of the processor, the radix, the listing and messages,
+// and those of what picmac does not assemble.
+#include "assembler/assemble.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "diag/errors.h"
+#include "gpasm/directives.h"
+#include "gpasm/encoder.h"
+#include "gpasm/expansions.h"
+#include "gpasm/numbers.h"
+#include "gpasm/reader.h"
+#include "output/files.h"
+#include "output/listing.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib::gpasm {
+
+namespace {
+
+// The operand words of ERRORLEVEL and LIST: each a run of tokens up to a
+// comma, spelled as written.
+std::vector<std::string> OptionWords(const std::vector<TGpToken>& tokens, size_t from) {
+  std::vector<std::string> words(1);
+  for (size_t i = from; !tokens[i].Is(TGpTok::End); ++i) {
+    if (tokens[i].Is(TGpTok::Comma)) {
+      words.emplace_back();
+      continue;
+    }
+    const TGpToken& t = tokens[i];
+    if (t.Is(TGpTok::String))
+      words.back() += "\"" + t.text + "\"";
+    else if (t.Is(TGpTok::Name) || t.Is(TGpTok::Number) || t.Is(TGpTok::Bad))
+      words.back() += t.text;
+    else
+      words.back() += Spelling(t.kind);
+  }
+  if (words.size() == 1 && words[0].empty()) words.clear();
+  return words;
+}
+
+}  // namespace
+
+// ERRORLEVEL 0|1|2|-n|+n, ...
+void TDirectives::Errorlevel(const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  std::vector<TGpToken>& tokens = line.Tokens();
+  const size_t from = line.From();
+  if (tokens[from].Is(TGpTok::End)) {
+    shared.Report(gmSyntaxError, "Syntax error");
+    return shared.ListPlain(text);
+  }
+  TMessageContext next = shared.Context();
+  for (const std::string& w : OptionWords(tokens, from))
+    if (!next.filter.Apply(w))
+      shared.Report(gmIllegalArgument, Format("Illegal argument: %s", w.c_str()));
+  shared.ChangeContext(next);
+  shared.ListPlain(text);
+}
+
+// LIST option, ...: P= the processor, R= the radix, W= the message level;
+// the listing's options are taken and change nothing.
+void TDirectives::List(const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  std::vector<TGpToken>& tokens = line.Tokens();
+  const size_t from = line.From();
+  shared.ctx.mPage->SetListingOn(true);
+  for (const std::string& w : OptionWords(tokens, from)) {
+    size_t equals = w.find('=');
+    const std::string key = ToUpper(w.substr(0, equals));
+    const std::string value = equals == std::string::npos ? "" : w.substr(equals + 1);
+    if (key == "P") {
+      SelectProcessor(value, -1);
+    } else if (key == "R") {
+      shared.radix = RadixOrHex(value);
+    } else if (key == "W") {
+      TMessageContext next = shared.Context();
+      if (!next.filter.Apply(value)) shared.Report(gmIllegalArgument, "Illegal argument: " + w);
+      shared.ChangeContext(next);
+    } else if (key == "PE") {
+      shared.Report(0, "LIST PE= is for the PIC18 core");
+    } else if (key == "F" || key == "N" || key == "C" || key == "B" || key == "ST" || key == "MM" ||
+               key == "X" || key == "T" || key == "M" || key == "FREE" || key == "FIXED") {
+      // Hex formats and the listing's layout: the command line chooses them.
+    } else {
+      shared.Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", w.c_str()));
+    }
+  }
+  shared.ListPlain(text);
+}
+
+// NOLIST
+void TDirectives::Nolist(const TDirectiveLine& line) {
+  shared.ListPlain(line.text);
+  shared.ctx.mPage->SetListingOn(false);
+}
+
+// PROCESSOR name
+void TDirectives::Processor(const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  std::vector<TGpToken>& tokens = line.Tokens();
+  const size_t from = line.From();
+  std::vector<std::string> words = OptionWords(tokens, from);
+  if (words.size() != 1)
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+  else
+    SelectProcessor(words[0], tokens[from].column);
+  shared.ListPlain(text);
+}
+
+// LIST P= and PROCESSOR: the processor, once; -p on the command line wins.
+void TDirectives::SelectProcessor(const std::string& name, int column) {
+  if (processorFromHost) {
+    shared.Report(gmProcessorSuperseded, "Processor superseded by the command line", column);
+    return;
+  }
+  const TProcessorInfo* info = FindGpasmProcessor(name);
+  if (info == nullptr) {
+    shared.Report(gmUnknownProcessor, Format("Unknown processor: \"%s\"", name.c_str()), column);
+    return;
+  }
+  if (shared.processor.Known()) {
+    if (&shared.processor.Info() == info) return;
+    shared.Report(gmProcessorRedefinition, "Redefining the processor", column);
+    shared.Report(gmProcessorRedefined, "A processor is selected already", column);
+    return;
+  }
+  if (shared.ctx.mSymbols->LoadProcessorMnemonics(static_cast<TProcKind>(KindOf(*info))) !=
+      PASSED) {
+    shared.Report(0, Format("The definition files of the PIC%s cannot be read", info->name));
+    return;
+  }
+  UseProcessor(*info);
+}
+
+// The processor's facts, and the names gpasm defines for it.
+void TDirectives::UseProcessor(const TProcessorInfo& chosen) {
+  const TProcessorInfo* info = &chosen;
+  shared.processor = TGpProcessorFacts(*info);
+  TMessageContext next = shared.Context();
+  next.maxRam = info->maxRam;
+  shared.ChangeContext(next);
+  // The names gpasm defines for its processor.
+  auto define = [this](const std::string& n, int32_t v) {
+    if (shared.ctx.mSymbols->IsIdentInTable(n, definedSymbol) == -1)
+      shared.ctx.mSymbols->AddIdentToTable(n, v, symConstant);
+  };
+  define("__" + ToUpper(info->name), 1);
+  define("__CODE_START", 0);
+  define("__CODE_END", info->programWords - 1);
+  define("__VECTOR_RESET", 0);
+  if (shared.processor.Core() == TGpCore::Core14) define("__VECTOR_INT", 4);
+  if (info->eepromBytes != 0) {
+    define("__EEPROM_START", info->eepromAddress);
+    define("__EEPROM_END", info->eepromAddress + info->eepromBytes - 1);
+  }
+}
+
+// RADIX hex|dec|oct
+void TDirectives::Radix(const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  std::vector<TGpToken>& tokens = line.Tokens();
+  const size_t from = line.From();
+  std::vector<std::string> words = OptionWords(tokens, from);
+  if (words.empty())
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+  else if (words.size() > 1)
+    shared.Report(gmTooManyArguments, "Too many arguments");
+  else
+    shared.radix = RadixOrHex(words[0]);
+  shared.ListPlain(text);
+}
+
+// The radix a RADIX or LIST R= names; another word is hex, with gpasm's
+// warning.
+int TDirectives::RadixOrHex(const std::string& word) {
+  if (std::optional<int> r = RadixFromName(word)) return *r;
+  shared.Report(gmUnknownRadix, "Expected dec, oct or hex; hex is used");
+  return 16;
+}
+
+// MESSG "text"
+void TDirectives::Messg(const TDirectiveLine& line) { Message(false, line); }
+
+// ERROR "text"
+void TDirectives::Error(const TDirectiveLine& line) { Message(true, line); }
+
+// MESSG "text" and ERROR "text"
+void TDirectives::Message(bool error, const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  std::vector<TGpToken>& tokens = line.Tokens();
+  const size_t from = line.From();
+  if (tokens[from].Is(TGpTok::End)) {
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+    return shared.ListPlain(text);
+  }
+  if (!tokens[from].Is(TGpTok::String)) {
+    shared.Report(gmIllegalArgument, "Illegal argument: a quoted text is expected",
+                  tokens[from].column);
+    return shared.ListPlain(text);
+  }
+  if (tokens[from + 1].Is(TGpTok::Comma)) {
+    shared.Report(gmTooManyArguments, "Too many arguments");
+    return shared.ListPlain(text);
+  }
+  if (!tokens[from + 1].Is(TGpTok::End)) {
+    shared.Report(gmSyntaxError, "Syntax error", tokens[from + 1].column);
+    return shared.ListPlain(text);
+  }
+  const std::string& message = tokens[from].text;
+  if (error)
+    shared.Report(gmUserError, "ERROR: " + message);
+  else
+    shared.Report(gmUserMessage, "MESSAGE: " + message);
+  shared.ListPlain(text);
+}
+
+// TITLE "text"
+void TDirectives::Title(const TDirectiveLine& line) { Heading(false, line); }
+
+// SUBTITLE "text"
+void TDirectives::Subtitle(const TDirectiveLine& line) { Heading(true, line); }
+
+// TITLE "text" and SUBTITLE "text": the listing's page headings.
+void TDirectives::Heading(bool subtitle, const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  std::vector<TGpToken>& tokens = line.Tokens();
+  const size_t from = line.From();
+  if (tokens[from].Is(TGpTok::End)) shared.Report(gmMissingArgument, "Missing argument(s)");
+  if (tokens[from].Is(TGpTok::String)) {
+    if (subtitle)
+      shared.ctx.mPage->SetSubtitle(tokens[from].text);
+    else
+      shared.ctx.mPage->SetTitle(tokens[from].text);
+  }
+  shared.ListAddress(text);
+}
+
+// SPACE [lines]: an expression, whose value must be known here.
+void TDirectives::Space(const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  std::vector<TGpToken>& tokens = line.Tokens();
+  const size_t from = line.From();
+  std::vector<TGpExpr> operands;
+  if (!tokens[from].Is(TGpTok::End) && shared.ParseOperands(tokens, from, operands, 1)) {
+    if (operands.size() > 1)
+      shared.Report(gmTooManyArguments, "Too many arguments");
+    else if (operands[0].IsString())
+      shared.Report(gmIllegalArgument,
+                    Format("Illegal argument: \"%s\"", operands[0].Root().text.c_str()));
+    else
+      shared.ValueNow(operands[0], operands[0].Root().column);
+  }
+  shared.ListPlain(text);
+}
+
+// PAGE   EXPAND   NOEXPAND: taken, and change nothing.
+void TDirectives::NoOperands(const TDirectiveLine& line) {
+  if (!line.Tokens()[line.From()].Is(TGpTok::End))
+    shared.Report(gmTooManyArguments, "Too many arguments");
+  shared.ListPlain(line.text);
+}
+
+// CODE, UDATA, EXTERN, GLOBAL and their kin: refused.
+void TDirectives::Relocatable(const TDirectiveLine& line) {
+  shared.Report(0, Format("%s is relocatable code, which picmac does not assemble: it assembles "
+                          "absolute programs",
+                          ToUpper(line.Tokens()[line.parts.op].text).c_str()));
+  shared.ListPlain(line.text);
+}
+
+// .DEF, .FILE, .LINE and their kin: refused.
+void TDirectives::DebugInfo(const TDirectiveLine& line) {
+  shared.Report(0, Format("%s is debugging information of object modules, which picmac does not "
+                          "assemble",
+                          line.Tokens()[line.parts.op].text.c_str()));
+  shared.ListPlain(line.text);
+}
+
+// DTM: refused.
+void TDirectives::Pic18Only(const TDirectiveLine& line) {
+  shared.Report(0, Format("%s is a directive of the PIC18 core",
+                          ToUpper(line.Tokens()[line.parts.op].text).c_str()));
+  shared.ListPlain(line.text);
+}
+
+}  // namespace asmlib::gpasm

@@ -1,0 +1,115 @@
+// The words of the gpasm syntax's statements: instructions laid over the
+// mnemonic's bit template with the syntax's checks of every field, the
+// pseudo-instructions and bank and page selection, data; and what a
+// statement leaves behind: its words in the pass file (finished, or as a
+// statement for pass 2), its row in the listing.
+//
+// A word whose operands name what is not defined yet goes to the pass file
+// as a statement of its own, in this syntax, with everything that was known
+// put in: pass 2 assembles that statement again (CompleteStatement).  The
+// record is "START CONTEXT WORD STATEMENT": the statement's first address,
+// the message context it was assembled in (an index of TShared::contexts),
+// which of its words this is, and its text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gpasm/diagnostic.h"
+#include "gpasm/directive_table.h"
+#include "gpasm/expression.h"
+#include "gpasm/lexer.h"
+#include "gpasm/shared.h"
+
+namespace asmlib {
+class TPatchData;
+}
+
+namespace asmlib::gpasm {
+
+struct TGpExpansion;
+
+// One word a statement assembles to; one whose operands name what is not
+// defined yet is finished in pass 2.
+struct TWord {
+  int32_t address = 0;
+  uint16_t word = 0;
+  bool resolved = true;
+  std::string undefinedName;  // a name not defined yet that it needs
+  TGpDiags diags;             // what its operands' values raise
+  bool program = true;        // in program memory (not an ID location)
+};
+
+class TEncoder {
+ public:
+  explicit TEncoder(TShared& shared);
+
+  void Start();
+  // `row` is the mnemonic's row in the symbol table when the caller has
+  // looked it up (-1: not an instruction), kLookUpRow when not.
+  static constexpr int16_t kLookUpRow = -2;
+  // The statement's words (of `directive`, or of the instruction `op`)
+  // written and listed; the line listed plain when they fail.
+  void Assemble(const std::string& text, const std::string& op, TWordDirective directive,
+                const std::vector<TGpToken>& tokens, size_t from, int16_t row = kLookUpRow);
+  // Words a directive made itself (RES, __IDLOCS), written and listed.
+  void EmitWords(const std::string& text, const std::string& record, std::vector<TWord>& words);
+  // Pass 2: one word of a statement of the pass file.
+  void CompleteStatement(const std::string& record, const TPatchData& patch);
+
+  // Whether a statement wrote the program word at `address` already.
+  bool Written(int32_t address) const { return written[static_cast<uint32_t>(address) & 0xFFFF]; }
+  void MarkWritten(int32_t address) { written[static_cast<uint32_t>(address) & 0xFFFF] = true; }
+  // At the END: the names words needed that are still not defined.
+  void ReportNamesNeverDefined();
+
+ private:
+  bool StatementWords(const std::string& op, TWordDirective d, const std::vector<TGpToken>& tokens,
+                      size_t from, std::vector<TWord>& words, std::string& record,
+                      int16_t row = kLookUpRow);
+
+  // Instructions (instructions.cpp).
+  // The instruction of the mnemonic `mnemonic`, row `row` of the symbol
+  // table's mnemonics.
+  bool Instruction(int16_t row, const std::string& mnemonic, const std::vector<TGpToken>& tokens,
+                   size_t from, std::vector<TWord>& words);
+  void CheckField(int16_t type, char letter, int width, int32_t value, TGpDiags& diags);
+  bool PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens, size_t from,
+                std::vector<TWord>& words);
+  bool OperandsReadable(const std::vector<TGpToken>& tokens, size_t from);
+  bool SelectionNeeded(const std::string& name) const;
+  int SelectionBits(const std::string& name) const;
+  bool SelectionStatements(const std::string& name, const TGpExpr& e,
+                           std::vector<std::string>& statements);
+  bool Selection(TWordDirective d, const std::vector<TGpToken>& tokens, size_t from,
+                 std::vector<TWord>& words);
+  void MarkUnknown(const TGpValue& v, size_t first, std::vector<TWord>& words);
+  bool AssembleText(const std::string& statement, std::vector<TWord>& words);
+  bool AssembleTexts(const std::vector<std::string>& statements, std::vector<TWord>& words);
+
+  // Data (data.cpp).
+  TWord DataWord(uint32_t value) const;
+  bool Data(TWordDirective d, const std::vector<TGpToken>& tokens, size_t from,
+            std::vector<TWord>& words);
+  bool Fill(const std::vector<TGpToken>& tokens, size_t from, std::vector<TWord>& words,
+            std::string& record);
+
+  TShared& shared;
+  // The words of program memory statements have written, for overwrites.
+  std::vector<bool> written;
+  // A name a word needed that was not defined yet, and where: one that is
+  // still not defined at the END is an error there.
+  std::vector<TNameUse> undefinedInWords;
+  // Where the words of the statement being written start.
+  int32_t statementStart = 0;
+  // The storage of a statement's operands, words and records, kept from
+  // statement to statement.  No instruction is assembled inside another.
+  std::vector<TGpExpr> instructionOperands;
+  std::vector<TWord> statementWords;
+  std::string statementRecord;
+  std::string recordLine;
+};
+
+}  // namespace asmlib::gpasm

@@ -1,0 +1,319 @@
+// Reading the program: lines from the files and from expansions, the
+// bodies of MACRO and WHILE collected, the conditionals followed, and each
+// line that is a statement handed to the directives.
+#include "gpasm/reader.h"
+
+#include <climits>
+
+#include "asmlib/dialogs.h"
+#include "assembler/assemble.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "diag/errors.h"
+#include "gpasm/directives.h"
+#include "gpasm/hash_v.h"
+#include "output/files.h"
+
+namespace asmlib::gpasm {
+
+namespace {
+
+// A WHILE loop that has not ended after this many rounds is refused.
+constexpr int kMaxWhileRounds = 256;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool Is(const TDirectiveRow* row, TDirectiveHandler handler) {
+  return row != nullptr && row->handler == handler;
+}
+
+}  // namespace
+
+TReader::TReader(TShared& shared, TLineSources& sources, TDirectives& directives)
+    : shared(shared), sources(sources), directives(directives) {}
+
+bool TReader::NextLine(TGpBodyLine& line, const std::string*& file) {
+  TRunContext& ctx = shared.ctx;
+  while (!sources.Empty()) {
+    TFrame& f = sources.Innermost();
+    if (f.next < f.lines.size()) {
+      line = f.lines[f.next++];
+      file = &f.file;
+      return true;
+    }
+    if (f.isWhile) {
+      const bool again = WhileGoesOn(f);
+      shared.ReportAt(f.end, 1);  // the condition's diagnostics belong to the ENDW
+      if (again) {
+        f.next = 0;
+        continue;
+      }
+    }
+    if (conditionals.Depth() > f.conditionalDepth) {
+      shared.Report(gmIllegalNesting, f.isWhile ? "An IF of the WHILE loop is not closed in it"
+                                                : "An IF of the macro is not closed in it");
+      conditionals.CloseDownTo(f.conditionalDepth);
+    }
+    sources.Pop();
+  }
+  for (;;) {
+    if (ctx.mFiles->fgets(line.text)) {
+      std::string& text = line.text;
+      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+      line.line = ctx.mFiles->CurrentLineNumber();
+      file = &ctx.mFiles->CurrentSourceName();
+      return true;
+    }
+    if (ctx.mFiles->CurrentNestLevel() <= 1) return false;
+    ctx.mFiles->CloseCurrentSourceFile();
+  }
+}
+
+// Another round of a WHILE loop when its condition still holds.
+bool TReader::WhileGoesOn(TFrame& f) {
+  TGpDiags diags;
+  std::vector<TGpToken> tokens = TGpLexer::Scan(f.condition, shared.radix, diags);
+  if (tokens[0].Is(TGpTok::End)) return false;  // its WHILE said so
+  if (!shared.defines.Expand(tokens, 0, shared.radix, diags)) {
+    shared.ReportAll(diags);
+    return false;
+  }
+  std::optional<int32_t> holds = shared.ValueNow(tokens, 0);
+  if (!holds || *holds == 0) return false;
+  if (++f.rounds >= kMaxWhileRounds) {
+    shared.Report(gmWhileRunaway, Format("WHILE must end within %d rounds", kMaxWhileRounds));
+    return false;
+  }
+  return true;
+}
+
+void TReader::AssembleNextLine() {
+  TRunContext& ctx = shared.ctx;
+  TGpBodyLine& line = currentLine;
+  const std::string* file = nullptr;
+  if (!NextLine(line, file)) {
+    EndOfInput();
+    return;
+  }
+  ctx.origin.where.file = *file;
+  ctx.origin.where.line = line.line;
+  ctx.origin.expansion = sources.Expansion();
+  ctx.origin.SetText(line.text);
+  if (linesRead < INT32_MAX) ++linesRead;
+  if (ctx.gAsmDlg_pC) {
+    ctx.gAsmDlg_pC->TotalLineNumber_pC->SetNumber(linesRead);
+    ctx.gAsmDlg_pC->FileLineNumber_pC->SetNumber(ctx.mFiles->CurrentLineNumber());
+  }
+  ctx.mAss->ResetStatement();
+  ProcessLine(line.text);
+}
+
+// The end of the program without its END: where a block left open began
+// says what is missing.
+void TReader::EndOfInput() {
+  if (collection.active && collection.isWhile)
+    shared.Report(
+        gmIllegalCondition,
+        Format("End of file inside the WHILE loop of line %d (no ENDW)", collection.line));
+  else if (collection.active)
+    shared.Report(gmIllegalCondition,
+                  Format("End of file inside the macro \"%s\" of line %d (no ENDM)",
+                         collection.macro.name.c_str(), collection.macro.line));
+  if (conditionals.Depth() != 0)
+    shared.Report(gmIllegalCondition,
+                  Format("End of file before END (the IF of line %d has no ENDIF)",
+                         conditionals.InnermostLine()));
+  else
+    shared.Report(gmIllegalCondition, "End of file before END");
+  shared.ListPlain("");
+  shared.ctx.mAss->endOfPass1 = 1;
+}
+
+void TReader::CollectMacro(TGpMacro macro) {
+  collection = TCollection();
+  collection.active = true;
+  collection.macro = std::move(macro);
+}
+
+void TReader::CollectWhile(const std::string& file, int line, std::string condition) {
+  collection = TCollection();
+  collection.active = true;
+  collection.isWhile = true;
+  collection.macro.file = file;
+  collection.line = line;
+  collection.condition = std::move(condition);
+}
+
+// A MACRO or WHILE body is stored, not assembled, up to its ENDM or ENDW.
+// A WHILE body counts the WHILE loops it holds; a macro body ends at the
+// first ENDM, a MACRO in it or not, as in gpasm.
+void TReader::CollectBody(const std::string& text, const TLineHead& head) {
+  const TDirectiveHandler close = collection.isWhile ? &TDirectives::Endw : &TDirectives::Endm;
+  if (collection.isWhile && Is(head.directive, &TDirectives::While)) ++collection.depth;
+  if (!Is(head.directive, close) || collection.depth-- > 0) {
+    collection.macro.body.push_back({text, shared.ctx.origin.where.line});
+    shared.ListPlain(text);
+    return;
+  }
+  collection.active = false;
+  if (head.inColumnOne) shared.Report(gmDirectiveInColumn1, "Directive in column 1");
+  if (!collection.isWhile) {
+    if (!shared.macros.Add(std::move(collection.macro)))
+      shared.Report(gmRedefined, "The macro is defined already");
+    shared.ListPlain(text);
+    return;
+  }
+  StartWhile(text);
+}
+
+// A WHILE loop runs while its condition holds, its body read again each
+// round.
+void TReader::StartWhile(const std::string& text) {
+  TFrame f;
+  f.isWhile = true;
+  f.lines = std::move(collection.macro.body);
+  f.file = collection.macro.file;
+  f.condition = collection.condition;
+  f.conditionalDepth = conditionals.Depth();
+  TStatementOrigin header = shared.ctx.origin;
+  header.where.line = collection.line;
+  f.expansion = Expand(header, TExpansionLevel::kWhile, "");
+  f.end = shared.ctx.origin;
+  // The first round's condition is read at the ENDW, and its diagnostics
+  // are the ENDW's: listed with it.
+  bool runs = false;
+  if (sources.Full())
+    shared.Report(gmIllegalNesting, "Macros and WHILE loops nest too deep");
+  else
+    runs = WhileGoesOn(f);
+  shared.ListPlain(text);
+  if (runs) sources.Push(std::move(f));
+}
+
+void TReader::ExpandMacro(const TGpMacro& macro, const std::vector<std::string>& args) {
+  BumpCounter(macroCalls);
+  TFrame f;
+  f.file = macro.file;
+  f.conditionalDepth = conditionals.Depth();
+  f.expansion = Expand(shared.ctx.origin, TExpansionLevel::kMacro, macro.name);
+  TGpWordMap words;
+  for (size_t i = 0; i < macro.params.size(); ++i) words.emplace_back(macro.params[i], args[i]);
+  for (const std::string& local : LocalNames(macro.body))
+    f.locals.emplace_back(local, local + "#L" + std::to_string(++localCounter));
+  f.lines.reserve(macro.body.size());
+  for (const TGpBodyLine& line : macro.body)
+    f.lines.push_back({words.empty() ? line.text : SubstituteWords(line.text, words), line.line});
+  sources.Push(std::move(f));
+}
+
+void TReader::ExitMacro() { conditionals.CloseDownTo(sources.ExitMacro()); }
+
+// A statement of a false block is not assembled; the operands of an
+// instruction, or of a word that is none, must still be expressions, as the
+// syntax reads them.
+void TReader::CheckSkippedLine(const std::string& text) {
+  TGpDiags ignored;
+  std::vector<TGpToken> tokens = TGpLexer::Scan(text, shared.radix, ignored);
+  size_t i = 0;
+  if (tokens[0].Is(TGpTok::Name) && tokens[0].column == 0) {
+    if (IsAssignment(tokens[1].kind)) return;
+    if (!shared.IsOperation(tokens[0].text)) {
+      ++i;
+      if (tokens[i].Is(TGpTok::Colon)) ++i;
+    }
+  }
+  if (!tokens[i].Is(TGpTok::Name)) return;
+  const std::string& op = tokens[i].text;
+  if (FindDirective(op) != nullptr || shared.macros.Find(op) != nullptr) return;
+  std::vector<TGpExpr> operands;
+  TGpDiags diags;
+  TGpParser parser(tokens, i + 1);
+  while (!parser.AtEnd()) {
+    TGpExpr e = parser.Parse(diags);
+    if (e.Empty()) break;
+    if (parser.AtEnd() || !parser.Accept(TGpTok::Comma)) break;
+  }
+  if (!diags.empty() || !parser.AtEnd()) shared.Report(gmSyntaxError, "Syntax error");
+}
+
+TReader::TLineHead TReader::HeadOf(const std::string& text) {
+  TLineHead head;
+  head.words = FirstWords(text);
+  head.rest = head.words.rest;
+  if (!head.words.label.empty()) {
+    if (const TDirectiveRow* d = FindDirective(head.words.label)) {
+      head.directive = d;
+      head.inColumnOne = true;
+      head.rest = head.words.label.size();
+      while (head.rest < text.size() && IsBlank(text[head.rest])) ++head.rest;
+      return head;
+    }
+  }
+  head.directive = FindDirective(head.words.operation);
+  return head;
+}
+
+bool TReader::CblockDirective(const std::string& text, const TLineHead& head) {
+  if (head.directive == nullptr || head.directive->Has(kCblockLine)) return false;
+  // A CBLOCK reads names: a directive's word alone is one, as in gpasm,
+  // but for the words gpasm always takes as directives.
+  const size_t rest = std::min(head.rest, text.size());
+  const bool operands = TGpLexer::CommentStart(text) > rest &&
+                        text.find_first_not_of(" \t\r", rest) < TGpLexer::CommentStart(text);
+  if (operands || head.directive->Has(kEndsCblock)) {
+    directives.EndCblockAt(head.inColumnOne ? head.words.label : head.words.operation, -1);
+    shared.ListPlain(text);
+  } else {
+    directives.AssembleLine(text);
+  }
+  return true;
+}
+
+void TReader::RunOnText(const std::string& text, const TLineHead& head) {
+  const bool labelled = !head.words.label.empty() && !head.inColumnOne;
+  directives.RunOnText(*head.directive, text, head.rest, labelled);
+}
+
+void TReader::ProcessLine(const std::string& text) {
+  const TLineHead head = HeadOf(text);
+  if (collection.active) return CollectBody(text, head);
+  if (directives.InCblock() && CblockDirective(text, head)) return;
+  // The conditionals are followed even inside a false block.
+  if (head.directive != nullptr && head.directive->Has(kInFalseBlock)) return RunOnText(text, head);
+  if (!conditionals.Active()) {
+    CheckSkippedLine(text);
+    shared.ListPlain(text);
+    return;
+  }
+  // #define and #undefine read their operands as text; INCLUDE its file name.
+  if (head.directive != nullptr && head.directive->Has(kReadsText)) return RunOnText(text, head);
+  if (HasHashV(text)) return AssembleHashV(text);
+  directives.AssembleLine(text);
+}
+
+// A line with #v(): the values put in, then assembled.
+void TReader::AssembleHashV(const std::string& text) {
+  std::string expanded = text;
+  TGpDiags diags;
+  TGpTextEvaluator evaluate = [this](std::string_view e, TGpDiags& d) -> std::optional<int32_t> {
+    std::vector<TGpToken> tokens = TGpLexer::Scan(e, shared.radix, d);
+    if (!shared.defines.Expand(tokens, 0, shared.radix, d)) return std::nullopt;
+    TGpParser parser(tokens);
+    TGpExpr expr = parser.Parse(d);
+    if (expr.Empty()) return std::nullopt;
+    if (!parser.AtEnd()) {
+      d.push_back({gmSyntaxError, "Syntax error", parser.Current().column});
+      return std::nullopt;
+    }
+    return shared.ValueNow(expr, 0);
+  };
+  if (!ExpandHashV(expanded, evaluate, diags)) {
+    shared.ReportAll(diags);
+    shared.ListPlain(expanded);
+    return;
+  }
+  shared.ctx.origin.SetText(expanded);
+  directives.AssembleLine(expanded);
+}
+
+}  // namespace asmlib::gpasm

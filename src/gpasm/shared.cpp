@@ -1,0 +1,159 @@
+// What every part of the front end reports, lists and defines through:
+// diagnostics in the shared error queue, the listing's rows, and symbols.
+#include "gpasm/shared.h"
+
+#include "assembler/assemble.h"
+#include "common/format.h"
+#include "common/run_context.h"
+#include "diag/errors.h"
+#include "gpasm/directive_table.h"
+#include "gpasm/expansions.h"
+#include "output/files.h"
+#include "output/listing.h"
+
+namespace asmlib::gpasm {
+
+namespace {
+
+tagErrType ErrorTypeOf(const TGpDiag& d) { return d.IsError() ? CRITICAL : WARNING; }
+
+tagErrCode ErrorCodeOf(const TGpDiag& d) {
+  switch (d.number) {
+    case gmUserError:
+      return USER_DEFINED;
+    case gmIncludeNotFound:
+      return NO_FILE;
+    case gmUndefinedSymbol:
+      return UNDEFINED_VALUE;
+    case gmDivideByZero:
+      return DIVIDE_BY_ZERO;
+    case gmDuplicateLabel:
+      return DUPLICATE_LABEL;
+    default:
+      return d.IsError() ? SyntaxError : BAD_OPERAND;
+  }
+}
+
+}  // namespace
+
+TShared::TShared(TRunContext& ctx, const TLineSources& sources) : ctx(ctx), sources(sources) {}
+
+void TShared::Start() {
+  contexts.emplace_back();
+  if (ctx.mOptions->RangeWarnings() < 0)
+    // -Wno-range: gpasm's range, bank and page warnings start hidden, as
+    // ERRORLEVEL would hide them.
+    for (const char* number : {"-202", "-219", "-220", "-302"})
+      contexts.back().filter.Apply(number);
+}
+
+void TShared::Report(const TGpDiag& diag) {
+  if (completing) return;
+  if (!Context().filter.Shows(diag.number)) return;
+  ctx.errors.QueueError(ErrorTypeOf(diag), ErrorCodeOf(diag), MessageText(diag));
+}
+
+void TShared::Report(int number, const std::string& text, int column) {
+  Report(TGpDiag{number, text, column});
+}
+
+void TShared::ReportAll(const TGpDiags& diags) {
+  for (const TGpDiag& d : diags) Report(d);
+}
+
+void TShared::ReportValue(const TGpValue& v, int column) {
+  if (v.status == TGpEvalStatus::Undefined)
+    Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", v.undefinedName.c_str()),
+           column);
+  else if (v.status == TGpEvalStatus::Error)
+    Report(v.error);
+}
+
+void TShared::ReportAt(const TStatementOrigin& origin, int pass) {
+  if (ctx.errors.QueuedItems() == 0) return;
+  TStatementOrigin current = ctx.origin;
+  ctx.origin = origin;
+  if (pass == 1)
+    ctx.errors.ReportPass1ErrorsAt(origin.where.file, origin.where.line);
+  else
+    ctx.errors.ReportPass2Errors(origin.where.file, origin.where.line);
+  ctx.origin = std::move(current);
+}
+
+void TShared::ChangeContext(const TMessageContext& next) {
+  if (next.filter == Context().filter && next.maxRam == Context().maxRam &&
+      next.badRam == Context().badRam)
+    return;
+  contexts.push_back(next);
+  contextIndex = contexts.size() - 1;
+}
+
+const std::string& TShared::Listed(const std::string& text) {
+  listedLine.assign(text);
+  listedLine.push_back('\n');
+  return listedLine;
+}
+
+void TShared::ListPlain(const std::string& text) {
+  TListPage& page = *ctx.mPage;
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i == text.size() || text[i] == ';')
+    page.PrintComment(Listed(text));
+  else
+    page.PrintPlainSource(Listed(text));
+}
+
+void TShared::ListAddress(const std::string& text) {
+  ctx.mPage->PrintLabel(Listed(text), static_cast<int16_t>(pc));
+}
+
+void TShared::ListValue(const std::string& text, int32_t value) {
+  ctx.mPage->PrintSymDef(Listed(text), static_cast<int16_t>(value), stOk);
+}
+
+void TShared::DefineLabel(const TParts& parts, int32_t value) {
+  if (parts.label.empty()) return;
+  DefineSymbol(parts.label, value, true, parts.labelColumn, symLabel);
+}
+
+void TShared::DefineSymbol(const std::string& given, int32_t value, bool constant, int column,
+                           tagSymbolType type) {
+  const std::string name = LocalName(given);
+  TSymbolTable& symbols = *ctx.mSymbols;
+  int16_t row = symbols.IsIdentInTable(name, definedSymbol);
+  if (row == -1) {
+    // A name first met as a deferred EQU keeps its row from now on.
+    symbols.AddIdentToTable(name, value, constant ? type : symVariable);
+    return;
+  }
+  const TSymbolTableEntry& entry = symbols.EntryAt(row);
+  if (!constant && entry.key == symVariable) {
+    symbols.SetValue(row, value);
+    return;
+  }
+  // A name defined again with the value it has, as programs do with the
+  // names of the processor's header (W EQU 0, a header included twice), is
+  // no conflict: it keeps its first definition.
+  if (entry.value == value) return;
+  Report(gmDuplicateLabel, Format("\"%s\" is defined twice", given.c_str()), column);
+}
+
+void TShared::SetOrigin(int32_t address) {
+  pc = address;
+  ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(address));
+}
+
+bool TShared::IsInstructionWord(const std::string& word) const {
+  return processor.Known() && ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) != -1;
+}
+
+bool TShared::IsOperation(const std::string& word) const {
+  if (FindDirective(word) != nullptr) return true;
+  if (macros.Find(word) != nullptr) return true;
+  if (processor.Known() && TGpExpansions::Builtin().FindPseudoOp(word, processor.Core()) != nullptr)
+    return true;
+  return processor.Known() && ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) != -1;
+}
+
+}  // namespace asmlib::gpasm

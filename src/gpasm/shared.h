@@ -1,0 +1,136 @@
+// What the reader, the directives and the encoder of the gpasm syntax share
+// of a run: the radix, the location counter, the processor, the text macros
+// and macros, the message contexts; and the services every part calls:
+// diagnostics, the listing's rows, symbols, and operands with their values.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/source_position.h"
+#include "gpasm/defines.h"
+#include "gpasm/diagnostic.h"
+#include "gpasm/expression.h"
+#include "gpasm/lexer.h"
+#include "gpasm/macros.h"
+#include "gpasm/messages.h"
+#include "gpasm/processor_facts.h"
+#include "symbols/symbol_table.h"
+
+namespace asmlib {
+struct TRunContext;
+}
+
+namespace asmlib::gpasm {
+
+class TLineSources;
+
+// A statement's parts: its label, its operation's token and where its
+// operands start, as tokens and as text.
+struct TParts {
+  std::string label;
+  int labelColumn = -1;
+  size_t op = 0;
+  size_t operands = 0;
+  size_t rawOperands = 0;
+};
+
+// What a statement is assembled in, kept for pass 2: the messages
+// ERRORLEVEL shows and the RAM limits, as at its line.
+struct TMessageContext {
+  TGpMessageFilter filter;
+  int32_t maxRam = 0;
+  std::vector<std::pair<int32_t, int32_t>> badRam;
+};
+
+// A name and the statement it was met at.
+struct TNameUse {
+  std::string name;
+  TStatementOrigin origin;
+};
+
+struct TShared final : public TGpSymbolSource {
+  TShared(TRunContext& ctx, const TLineSources& sources);
+
+  // The message context of the first statement, -Wno-range applied.
+  void Start();
+
+  // Diagnostics (shared.cpp).
+  void Report(int number, const std::string& text, int column = -1);
+  void Report(const TGpDiag& diag);
+  void ReportAll(const TGpDiags& diags);
+  void ReportValue(const TGpValue& v, int column);
+  // Reports the queued diagnostics at another statement than the one being
+  // assembled: what the END finds of earlier lines (as pass 2 reports), a
+  // WHILE loop's later rounds at its ENDW (pass 1).
+  void ReportAt(const TStatementOrigin& origin, int pass = 2);
+  const TMessageContext& Context() const { return contexts[contextIndex]; }
+  // Whether a diagnostic of `number` would be reported here (its text need
+  // not be made when it would not).
+  bool Shows(int number) const { return !completing && Context().filter.Shows(number); }
+  void ChangeContext(const TMessageContext& next);
+
+  // The listing's rows (shared.cpp).  `text` with its line end, as the
+  // listing takes it.
+  const std::string& Listed(const std::string& text);
+  void ListPlain(const std::string& text);
+  void ListAddress(const std::string& text);
+  void ListValue(const std::string& text, int32_t value);
+
+  // Symbols (shared.cpp).
+  void DefineLabel(const TParts& parts, int32_t value);
+  void DefineSymbol(const std::string& name, int32_t value, bool constant, int column,
+                    tagSymbolType type);
+  void SetOrigin(int32_t address);
+  // Whether `word` is a directive, a macro, or an instruction or
+  // pseudo-instruction of the processor.
+  bool IsOperation(const std::string& word) const;
+  bool IsInstructionWord(const std::string& word) const;
+
+  // Operands (operands.cpp).
+  // An empty operand (`movwf 5,`, `dw ,1`) is one too many where the
+  // statement takes fewer than the list holds (`most`), else one missing.
+  bool ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
+                     std::vector<TGpExpr>& operands, size_t most = SIZE_MAX);
+  // The same into the first `count` expressions of `store`, which keeps
+  // the storage of any beyond.
+  bool ParseOperands(const std::vector<TGpToken>& tokens, size_t from, std::vector<TGpExpr>& store,
+                     size_t& count, size_t most = SIZE_MAX);
+  // Whether the tokens from `from` are one expression and nothing more,
+  // parsed into `e`; reports what is wrong when not.
+  bool OneExpression(const std::vector<TGpToken>& tokens, size_t from, TGpExpr& e);
+  TGpValue Value(const TGpExpr& e, int32_t dollar);
+  // The value of an expression that must be known here (ORG, RES, IF, ...).
+  std::optional<int32_t> ValueNow(const TGpExpr& e, int column);
+  std::optional<int32_t> ValueNow(const std::vector<TGpToken>& tokens, size_t from);
+  // A statement's text as pass 2 reads it: every name with a value given
+  // its value, a LOCAL name its unique name.
+  std::string CanonicalText(const std::string& op, const std::vector<TGpExpr>& operands) const;
+  std::string OperandText(const TGpExpr& e) const;
+  std::optional<int32_t> Lookup(const std::string& name) const override;
+  // `name` as the innermost macro expansion knows it: a LOCAL name its
+  // unique name.
+  const std::string& LocalName(const std::string& name) const;
+
+  TRunContext& ctx;
+  // Completing a statement in pass 2: only the words and their own
+  // diagnostics count.
+  bool completing = false;
+  int radix = 16;
+  int32_t pc = 0;
+  TGpProcessorFacts processor;
+  TGpDefines defines;
+  TGpMacroTable macros;
+  std::vector<TMessageContext> contexts;
+  size_t contextIndex = 0;
+
+ private:
+  const TLineSources& sources;
+  std::string listedLine;  // its storage kept from line to line
+};
+
+}  // namespace asmlib::gpasm
