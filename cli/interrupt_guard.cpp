@@ -22,8 +22,12 @@ InterruptGuard::InterruptGuard(const asmlib::TTemporaryFiles& temporaries, bool 
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   for (int s : kSignals) sigaddset(&action.sa_mask, s);
-  // Back to the default on entry: the handler ends by raising the signal.
-  action.sa_flags = SA_RESETHAND;
+  // No SA_RESETHAND: the kernel would put the default back before it blocks
+  // the signal for the handler, and a second signal in that moment (timeout
+  // and make send two) would end the process before anything is removed.
+  // The handler puts the default back itself, with every guarded signal
+  // blocked.
+  action.sa_flags = 0;
   for (size_t i = 0; i < std::size(kSignals); ++i) {
     if (sigaction(kSignals[i], nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN)
       continue;
@@ -48,8 +52,13 @@ void InterruptGuard::OnSignal(int signal) {
   if (armedEndStatusLine.load()) {
     [[maybe_unused]] ssize_t n = write(STDERR_FILENO, "\n", 1);
   }
-  // The action is the default again: once this handler returns, the signal
-  // (blocked while it runs) ends the process the way it would have.
+  // Every guarded signal stays blocked until this handler returns: with the
+  // default action back, the signal raised now (and any that came meanwhile)
+  // ends the process then, the way it would have.
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
   raise(signal);
 }
 

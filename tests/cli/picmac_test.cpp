@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -350,13 +351,24 @@ TEST_F(PicmacTest, AFailedListingWriteAbandonsTheRun) {
 }
 
 // INCLUDE of a FIFO holds the run in pass 1, with every output open under
-// its temporary name, until the test interrupts it with the signal of the
-// parameter: the outputs of the run before stay as they were, and nothing of
-// the interrupted run remains.
-class PicmacInterruptTest : public PicmacTest, public testing::WithParamInterface<int> {};
+// its temporary name, until the test interrupts it: the outputs of the run
+// before stay as they were, and nothing of the interrupted run remains.
+// Each row is the first signal and the signals that follow it: a second
+// signal is sent over and over, from another thread, until the process has
+// ended, so that one of them lands while the first is being taken (as
+// `timeout`, which signals the child and then its group, and `make` do).
+struct InterruptCase {
+  const char* name;
+  int first;
+  std::vector<int> then;  // sent in turn until the process ends; none: one signal
+};
+
+void PrintTo(const InterruptCase& row, std::ostream* out) { *out << row.name; }
+
+class PicmacInterruptTest : public PicmacTest, public testing::WithParamInterface<InterruptCase> {};
 
 TEST_P(PicmacInterruptTest, RemovesWhatOnlyAFinishedRunLeaves) {
-  const int signal = GetParam();
+  const InterruptCase& row = GetParam();
   WriteFile(work / "held.asm", kClean);
   ASSERT_EQ(Picmac({"-q", "-p", "16C54", "held.asm"}).status, 0);
   const std::vector<std::string> before = Entries(work);
@@ -367,42 +379,64 @@ TEST_P(PicmacInterruptTest, RemovesWhatOnlyAFinishedRunLeaves) {
   const std::string fifo = (root / "hold.inc").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   WriteFile(work / "held.asm", "\tNOP\n\tINCLUDE\t\"../hold.inc\"\n\tEND\n");
-  pid_t pid = Start({"-p", "16C54", "held.asm"});
+  // The moment a second signal can hurt is short: a storm is tried a few
+  // times over.
+  const int rounds = row.then.empty() ? 1 : 10;
+  for (int round = 0; round < rounds && !HasFailure(); ++round) {
+    pid_t pid = Start({"-p", "16C54", "held.asm"});
 
-  // Opening the FIFO to write returns when picmac opens it to read.  Should
-  // picmac end before it gets there, the watcher opens it instead, so the
-  // wait ends on an event either way and never on a clock.
-  std::thread watcher([pid, fifo] {
+    // Opening the FIFO to write returns when picmac opens it to read.
+    // Should picmac end before it gets there, the watcher opens it instead,
+    // so the wait ends on an event either way and never on a clock.
+    std::atomic<bool> ended{false};
+    std::thread watcher([pid, fifo, &ended] {
+      siginfo_t info{};
+      waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+      ended = true;
+      int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+      if (reader >= 0) close(reader);
+    });
+    int writer = open(fifo.c_str(), O_WRONLY);
     siginfo_t info{};
-    waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
-    int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    if (reader >= 0) close(reader);
-  });
-  int writer = open(fifo.c_str(), O_WRONLY);
-  siginfo_t info{};
-  bool running = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-                 info.si_pid == 0;
-  size_t temporariesWhileRunning = 0;
-  for (const std::string& name : Entries(work)) temporariesWhileRunning += name.ends_with(".$$$");
-  if (running) kill(pid, signal);
-  int wstatus = 0;
-  Outcome run = Wait(pid, wstatus);
-  watcher.join();
-  if (writer >= 0) close(writer);
+    bool running = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                   info.si_pid == 0;
+    size_t temporariesWhileRunning = 0;
+    for (const std::string& name : Entries(work)) temporariesWhileRunning += name.ends_with(".$$$");
+    if (running) {
+      kill(pid, row.first);
+      // The process stays a zombie until Wait below, so its pid is not reused.
+      for (size_t i = 0; !row.then.empty() && !ended; ++i) kill(pid, row.then[i % row.then.size()]);
+    }
+    int wstatus = 0;
+    Outcome run = Wait(pid, wstatus);
+    watcher.join();
+    if (writer >= 0) close(writer);
 
-  ASSERT_TRUE(running) << "picmac ended before it read the include: " << run.err;
-  EXPECT_EQ(temporariesWhileRunning, 5u) << "the four outputs and the pass file";
-  ASSERT_TRUE(WIFSIGNALED(wstatus)) << "exit status " << WEXITSTATUS(wstatus);
-  EXPECT_EQ(WTERMSIG(wstatus), signal);
-  EXPECT_EQ(Entries(work), before) << "only the outputs of the run before";
-  int n = 0;
-  for (const char* ext : {".LST", ".OBJ", ".ERR", ".COD"})
-    EXPECT_EQ(ReadFile(work / (std::string("held") + ext)), outputs[n++]) << ext;
+    ASSERT_TRUE(running) << "picmac ended before it read the include: " << run.err;
+    EXPECT_EQ(temporariesWhileRunning, 5u) << "the four outputs and the pass file";
+    ASSERT_TRUE(WIFSIGNALED(wstatus)) << "exit status " << WEXITSTATUS(wstatus);
+    std::vector<int> sent = row.then;
+    sent.push_back(row.first);
+    EXPECT_NE(std::find(sent.begin(), sent.end(), WTERMSIG(wstatus)), sent.end())
+        << "ended by " << sigabbrev_np(WTERMSIG(wstatus));
+    if (row.then.empty()) {
+      EXPECT_EQ(WTERMSIG(wstatus), row.first);
+    }
+    EXPECT_EQ(Entries(work), before) << "only the outputs of the run before, round " << round;
+    int n = 0;
+    for (const char* ext : {".LST", ".OBJ", ".ERR", ".COD"})
+      EXPECT_EQ(ReadFile(work / (std::string("held") + ext)), outputs[n++]) << ext;
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, PicmacInterruptTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, PicmacInterruptTest,
+    testing::Values(InterruptCase{"INT", SIGINT, {}}, InterruptCase{"TERM", SIGTERM, {}},
+                    InterruptCase{"HUP", SIGHUP, {}},
+                    InterruptCase{"TERM_then_TERMs", SIGTERM, {SIGTERM}},
+                    InterruptCase{"INT_then_INTs", SIGINT, {SIGINT}},
+                    InterruptCase{"INT_then_TERMs_and_HUPs", SIGINT, {SIGTERM, SIGHUP}},
+                    InterruptCase{"HUP_then_all_three", SIGHUP, {SIGINT, SIGTERM, SIGHUP}}),
+    [](const testing::TestParamInfo<InterruptCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
