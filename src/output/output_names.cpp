@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <ctime>
 #include <map>
@@ -22,6 +24,10 @@ namespace {
 
 constexpr std::string_view kTemporarySuffix = ".$$$";
 constexpr int kRandomLetters = 6;
+// What a temporary's name adds to the stem, at its longest: '.', the process
+// id (pid_max is at most 2^22, but leave room), '.', the letters, the suffix.
+constexpr size_t kPidDigits = 10;
+constexpr size_t kLongestAddition = 1 + kPidDigits + 1 + kRandomLetters + kTemporarySuffix.size();
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -66,6 +72,20 @@ std::string_view NameOf(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+std::string_view TemporaryStemOf(std::string_view path) {
+  // A file name may have NAME_MAX bytes and a path PATH_MAX less its
+  // terminator: when the output's own name is that long, the stem is cut so
+  // that its temporary stays within both.
+  std::string_view name = NameOf(path);
+  const size_t directory = path.size() - name.size();
+  size_t room = NAME_MAX - kLongestAddition;
+  if (directory + kLongestAddition < PATH_MAX - 1)
+    room = std::min(room, PATH_MAX - 1 - directory - kLongestAddition);
+  else
+    room = 0;
+  return name.substr(0, std::max<size_t>(std::min(room, name.size()), 1));
+}
+
 std::string TemporaryNameFor(const std::string& path) {
   unsigned char bytes[kRandomLetters] = {};
   if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
@@ -82,7 +102,8 @@ std::string TemporaryNameFor(const std::string& path) {
       mix ^= mix >> 29;
     }
   }
-  std::string name = path;
+  std::string name = DirectoryOf(path);
+  name += TemporaryStemOf(path);
   name += '.';
   name += std::to_string(::getpid());
   name += '.';
@@ -124,7 +145,8 @@ void RemoveUnlessLocked(const std::string& path) {
 
 void RemoveStaleTemporaries(const std::vector<std::string>& paths) {
   std::map<std::string, std::set<std::string, std::less<>>> namesByDirectory;
-  for (const std::string& path : paths) namesByDirectory[DirectoryOf(path)].emplace(NameOf(path));
+  for (const std::string& path : paths)
+    namesByDirectory[DirectoryOf(path)].emplace(TemporaryStemOf(path));
   for (const auto& [directory, names] : namesByDirectory) {
     DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
     if (dir == nullptr) continue;

@@ -2,6 +2,8 @@
 // overlap, runs killed on the way, too little memory, and files the system
 // refuses.  Whatever happens, nobody finds a partial file under an output's
 // name, and the system's own reason reaches the user.
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -10,9 +12,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
@@ -33,6 +37,7 @@ constexpr int kLargeBlocks = 1000;
 #endif
 
 const char* const kOutputs[] = {".LST", ".OBJ", ".ERR", ".COD"};
+constexpr const char* kSmallProgram = "\tNOP\n\tEND\n";
 
 // Blocks of 999 words, each block from address 0 again: a long pass 1 and
 // a long pass 2 (one object record per word), kLargeBlocks * 1000 + 1 lines.
@@ -293,6 +298,69 @@ TEST_F(OutputsTest, FullFileSystemIsNamed) {
       << run.err;
   EXPECT_FALSE(fs::exists(full / "bench.OBJ"));
   for (const std::string& name : Entries(full)) EXPECT_FALSE(name.ends_with(".$$$")) << name;
+}
+
+// Sources whose names are as long as the system allows, in a name (255
+// bytes) or in a path (PATH_MAX less its terminator, as given, relative to
+// the run's directory): the outputs keep the source's length, so they are
+// legal too, and the run must keep its temporaries within the same limits.
+// The directories are made one at a time, each inside the one before, since
+// the path from the root would be too long for the system.
+TEST_F(OutputsTest, NamesAtTheSystemsLimitsAreAssembled) {
+  struct Case {
+    size_t directories;  // of 200 letters each
+    size_t pathLength;   // of the source, ".asm" included
+  };
+  const Case cases[] = {{0, 239}, {0, 255}, {3, 255 + 3 * 201}, {20, PATH_MAX - 1}};
+  for (const Case& c : cases) {
+    // The open directories from `work` down, and the name of each below it.
+    std::vector<int> dirFds{open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    std::vector<std::string> names;
+    std::string path;
+    ASSERT_GE(dirFds.back(), 0);
+    for (size_t i = 0; i < c.directories; ++i) {
+      names.push_back(std::string(200, 'd'));
+      ASSERT_EQ(mkdirat(dirFds.back(), names.back().c_str(), 0755), 0) << strerror(errno);
+      dirFds.push_back(
+          openat(dirFds.back(), names.back().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      ASSERT_GE(dirFds.back(), 0);
+      path += names.back() + "/";
+    }
+    const int dirFd = dirFds.back();
+    const std::string base = std::string(c.pathLength - path.size() - 4, 's');
+    ASSERT_LE(base.size() + 4, 255u);
+    const std::string source = base + ".asm";
+    path += source;
+    int fd = openat(dirFd, source.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << strerror(errno);
+    const size_t size = strlen(kSmallProgram);
+    ASSERT_EQ(write(fd, kSmallProgram, size), static_cast<ssize_t>(size));
+    close(fd);
+
+    Outcome run = Picmac({"-q", "-p", "16C54", path});
+    EXPECT_EQ(run.status, 0) << c.pathLength << " in " << c.directories << ": " << run.err;
+    for (const char* ext : kOutputs) {
+      struct stat st {};
+      EXPECT_EQ(fstatat(dirFd, (base + ext).c_str(), &st, 0), 0) << c.pathLength << ext;
+    }
+    // Checked and emptied, from the bottom up: the fixture's clean-up goes
+    // by whole paths.
+    DIR* dir = fdopendir(dup(dirFd));
+    ASSERT_NE(dir, nullptr);
+    std::vector<std::string> files;
+    while (const dirent* entry = readdir(dir))
+      if (entry->d_type == DT_REG) files.push_back(entry->d_name);
+    closedir(dir);
+    for (const std::string& file : files) {
+      EXPECT_FALSE(file.ends_with(".$$$")) << c.pathLength;
+      unlinkat(dirFd, file.c_str(), 0);
+    }
+    for (size_t i = names.size(); i-- > 0;) {
+      close(dirFds[i + 1]);
+      unlinkat(dirFds[i], names[i].c_str(), AT_REMOVEDIR);
+    }
+    close(dirFds[0]);
+  }
 }
 
 // The final status of an abandoned run names the stage it ended in, also

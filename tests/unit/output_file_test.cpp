@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -91,6 +92,14 @@ TEST(TemporaryNames, AreKnownByTheFileTheyStandFor) {
   EXPECT_EQ(DirectoryOf(one), "dir/");
   EXPECT_TRUE(IsTemporaryOf(NameOf(one), "prog.LST", pid)) << one;
   EXPECT_EQ(pid, getpid());
+  // A name as long as the system allows: its temporaries begin with as much
+  // of it as leaves them within the limit, and are known by that stem.
+  const std::string longest = "dir/" + std::string(NAME_MAX, 'n');
+  const std::string cut = TemporaryNameFor(longest);
+  EXPECT_LE(NameOf(cut).size(), static_cast<size_t>(NAME_MAX)) << cut;
+  EXPECT_TRUE(NameOf(longest).starts_with(TemporaryStemOf(longest)));
+  EXPECT_TRUE(IsTemporaryOf(NameOf(cut), TemporaryStemOf(longest), pid)) << cut;
+  EXPECT_EQ(TemporaryStemOf("dir/prog.LST"), "prog.LST");
 }
 
 TEST(TemporaryFiles, RecordsNamesInFixedSlots) {
