@@ -152,6 +152,9 @@ enum TDirectiveKey : int16_t {
 inline constexpr int kNameLength = 21;  // significant characters of a name
 inline constexpr int kMnemonicLength = 20;
 inline constexpr int kLineLength = 99;  // characters kept of a source line
+// Bytes read of one source line before its file is given up as endless (a
+// device, say): far beyond any line a program holds, in either syntax.
+inline constexpr size_t kMaxSourceLineBytes = size_t{1} << 24;
 inline constexpr int kSymbolRows = 300;
 inline constexpr int kDirectiveRows = 58;
 inline constexpr int kPredefStart = 59;

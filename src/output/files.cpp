@@ -312,17 +312,24 @@ bool TMacFiles::CloseAllFiles() {
 bool TMacFiles::fgets(std::string& text) {
   text.clear();
   lostText = false;
+  nulColumn = 0;
+  endlessLine = false;
   if (nestLevel == 0) return false;
   FREC& file = inFile[nestLevel - 1];
   if (file.handle == nullptr || file.ended) return false;
   const size_t limit = rules.lineLimit;
   bool gotAny = false, lineEnd = false;
+  size_t read = 0;  // bytes of the line so far
   // What lies past the kept characters: blanks and tabs lose nothing, nor
   // does a comment after them; the first other character is text lost.
   enum class TDropped { Nothing, Blanks, Comment, Text } dropped = TDropped::Nothing;
   // Keeps a character of the line: the first 99 are the text, the rest is
   // only noted.
   auto keep = [&](const char* from, size_t count) {
+    if (nulColumn == 0)
+      if (const void* nul = std::memchr(from, '\0', count))
+        nulColumn = read + static_cast<size_t>(static_cast<const char*>(nul) - from) + 1;
+    read += count;
     size_t room = limit - std::min(text.size(), limit);
     size_t kept = std::min(count, room);
     text.append(from, kept);
@@ -335,11 +342,17 @@ bool TMacFiles::fgets(std::string& text) {
     }
   };
   for (;;) {
+    if (read >= kMaxSourceLineBytes) {
+      // Endless, or as good as: nothing more of this file.
+      endlessLine = true;
+      file.ended = true;
+      break;
+    }
     size_t available = file.input.Available();
     if (available == 0) break;
     const char* next = file.input.Data();
     // The plain characters up to a line end, a CR or a Ctrl-Z.
-    size_t plain = available;
+    size_t plain = std::min(available, kMaxSourceLineBytes - read);
     for (char stop : {'\n', '\r', '\x1A'}) {
       const void* found = std::memchr(next, stop, plain);
       if (found != nullptr) plain = static_cast<size_t>(static_cast<const char*>(found) - next);
@@ -373,7 +386,8 @@ bool TMacFiles::fgets(std::string& text) {
   BumpCounter(file.lineNumber);
   // A line is text up to its first NUL byte everywhere after this (the
   // scanner, the listing, the pass file), so nothing beyond the NUL is
-  // handed on, except the line end.
+  // handed on, except the line end; the reader says whether the NUL may
+  // stand where it is.
   size_t nul = text.find('\0');
   if (nul != std::string::npos) {
     text.erase(nul);

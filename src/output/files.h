@@ -84,6 +84,12 @@ class TMacFiles final : public TReportFiles {
   // The line read last was longer than the rules keep, and what was dropped
   // is more than blanks and a comment after them.
   bool LastLineLostText() const { return lostText; }
+  // The column (from 1) of the first NUL byte of the line read last, 0 when
+  // it has none.  The text handed on ends before it.
+  size_t LastLineNulColumn() const { return nulColumn; }
+  // The line read last ran past kMaxSourceLineBytes without a line end: it
+  // is handed on cut there, and nothing more is read of its file.
+  bool LastLineEndless() const { return endlessLine; }
 
   // Where the run's reports go (TReportFiles), while the file set exists.
   void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) override;
@@ -156,6 +162,8 @@ class TMacFiles final : public TReportFiles {
   TPassFile passFile;  // its records, in passStorage
   bool discardObject = false;
   bool lostText = false;
+  size_t nulColumn = 0;
+  bool endlessLine = false;
   TSourceFileRules rules;
   std::string lastSourceName;
   int lastSourceLine = 0;

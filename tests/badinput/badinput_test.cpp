@@ -123,17 +123,32 @@ const BadInput kRows[] = {
     {"BinaryJunkAndNulBytes",
      Source("junk.asm", std::string("\0\x01\x02garbage\0\n\xff\xfe\x7f\n\x1b[0m\0\0\n", 23)),
      2,
-     {"junk.asm:2: error: Syntax error", "junk.asm:3: error: Syntax error",
+     {"junk.asm:1: error: NUL character at column 1", "junk.asm:2: error: Syntax error",
+      "junk.asm:3: error: NUL character at column 5",
       "Unexpected end of source: no END encountered"}},
-    // The text after a NUL byte is no part of its line, but the line end is:
-    // the statement keeps its listing line, and pass 2 its record.
+    // A NUL byte is refused where it stands, and the text after it is no
+    // part of its line, but the line end is: the statement keeps its listing
+    // line.  In a comment it is harmless.
     {"NulByteInAStatementThatRefersForward",
      Source("nulfwd.asm",
             std::string("\tGOTO\tLATER\0junk\n\tGOTO\tLATER\nLATER\tNOP\n\tEND\n", 44)),
-     0,
-     {},
-     "",
-     "0000  0A02 f 0001.      \tGOTO\tLATER\n0001  0A02 f 0002.      \tGOTO\tLATER\n"},
+     1,
+     {"nulfwd.asm:1: error: NUL character at column 12"},
+     "(nulfwd.asm) 1: ERROR: NUL character at column 12",
+     "0001.  -   \tGOTO\tLATER\n**** ERROR: NUL character at column 12\n"},
+    {"NulByteEndsNoStatementInSilence",
+     Source("nul.asm", std::string("\tMOVLW 1\0 GOTO 5\n\tEND\n", 23)),
+     1,
+     {"nul.asm:1: error: NUL character at column 9"}},
+    {"NulByteInAComment", Source("nulrem.asm", std::string("\tNOP ; a\0b\n\tEND\n", 17)), 0, {}},
+    // An endless file (a device) holds no statement: its reading ends with
+    // its first line, and so does the run.
+    {"IncludeOfAnEndlessDevice",
+     Source("zero.asm", "\tNOP\n\tINCLUDE \"/dev/zero\"\n\tEND\n"),
+     2,
+     {"/dev/zero:1: error: Line 1 of /dev/zero runs past 16777216 bytes without a line end: the "
+      "file is read no further",
+      "Terminated due to error"}},
     {"BytesAbove0x7F",
      Source("high.asm",
             "; caf\xc3\xa9 \xff\n\tMOVLW\t\xe4\xf6\n\xc3\xa4"
