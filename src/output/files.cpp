@@ -243,6 +243,22 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
     ctx.errors.QueueError(CRITICAL, NO_FILE, Format("File %s not found.", filename.c_str()));
     return FAILED;
   }
+  // An included file that an output would replace is refused, by identity,
+  // as the main source is: its outputs leave it as it is.
+  struct stat st {};
+  if (nestLevel > 0 && ::fstat(::fileno(file.handle), &st) == 0)
+    for (TOutputFile* output :
+         {&listing, &object, &objectHigh, &errorFile, &codFile, &dependencies}) {
+      if (!output->WouldReplace(st.st_dev, st.st_ino)) continue;
+      output->Protect();
+      std::fclose(file.handle);
+      file.handle = nullptr;
+      file.filename = filename;
+      ReportFileError(path, Format("is also an output of this run (%s)", output->Path().c_str()));
+      ctx.errors.QueueError(CRITICAL, NO_FILE,
+                            Format("File %s is an output of this run.", filename.c_str()));
+      return FAILED;
+    }
   file.input.Start(file.handle);
   ++nestLevel;
   file.lineNumber = 0;

@@ -69,6 +69,10 @@ bool TOutputFile::WouldReplace(const std::string& other) const {
          st.st_ino == targetInode;
 }
 
+bool TOutputFile::WouldReplace(dev_t device, ino_t inode) const {
+  return prepared && targetExists && device == targetDevice && inode == targetInode;
+}
+
 bool TOutputFile::CreateScratch(const std::string& scratchPath, TAccess access,
                                 TTemporaryFiles* temporaries) {
   path = scratchPath;
@@ -191,6 +195,11 @@ void TOutputFile::RemoveTemporary() {
 
 bool TOutputFile::Commit() {
   if (stream == nullptr) return error == 0;
+  if (protectTarget) {
+    // Why it is not put in place was said when it was found.
+    Discard(false);
+    return true;
+  }
   Flush();
   Close();
   if (error == 0 && !direct && ::rename(temporary.c_str(), target.c_str()) != 0) Fail(errno);
@@ -209,7 +218,7 @@ bool TOutputFile::Commit() {
 void TOutputFile::Discard(bool removeTarget) {
   Close();
   RemoveTemporary();
-  if (removeTarget && prepared && !direct) ::unlink(target.c_str());
+  if (removeTarget && prepared && !direct && !protectTarget) ::unlink(target.c_str());
   prepared = false;
 }
 

@@ -51,6 +51,12 @@ class TOutputFile {
   // True when the output, once prepared, would write over the existing file
   // `other` (through a link, or a second name of the same file).
   bool WouldReplace(const std::string& other) const;
+  // The same for the file `device` and `inode` name.
+  bool WouldReplace(dev_t device, ino_t inode) const;
+  // Keeps the file the output would replace as it is, whatever happens:
+  // Commit then drops what was written, and Discard leaves the target.  For
+  // an output found to be one of the run's inputs.
+  void Protect() { protectTarget = true; }
   // Where the bytes go while the run writes.
   const std::string& WritingPath() const { return direct ? target : temporary; }
 
@@ -90,12 +96,13 @@ class TOutputFile {
   std::string path;
   std::string target;
   std::string temporary;
-  bool scratch = false;       // never put in place; Path is its own name
-  bool prepared = false;      // Prepare found where the output goes
-  bool direct = false;        // written in place, never renamed
-  bool targetExists = false;  // a regular file is at the target
-  mode_t targetMode = 0;      // its permissions, which the new file keeps
-  dev_t targetDevice = 0;     // and where it is, for WouldReplace
+  bool scratch = false;        // never put in place; Path is its own name
+  bool prepared = false;       // Prepare found where the output goes
+  bool direct = false;         // written in place, never renamed
+  bool targetExists = false;   // a regular file is at the target
+  bool protectTarget = false;  // never renamed onto, never removed
+  mode_t targetMode = 0;       // its permissions, which the new file keeps
+  dev_t targetDevice = 0;      // and where it is, for WouldReplace
   ino_t targetInode = 0;
   int fd = -1;
   std::FILE* stream = nullptr;

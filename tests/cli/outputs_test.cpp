@@ -300,6 +300,55 @@ TEST_F(OutputsTest, FullFileSystemIsNamed) {
   for (const std::string& name : Entries(full)) EXPECT_FALSE(name.ends_with(".$$$")) << name;
 }
 
+// An output that is one of the run's included files, by any name (-o, -MF,
+// a link at an output's own name): the include is refused and stays as it
+// is, and the run goes on to end with the error.
+TEST_F(OutputsTest, AnIncludedFileIsNoOutput) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    const char* link;  // an output's name made a link to the include, if any
+    const char* output;
+  };
+  const Case cases[] = {
+      {"object", {"-o", "defs.inc"}, nullptr, "defs.inc"},
+      {"dependencies", {"-MF", "defs.inc"}, nullptr, "defs.inc"},
+      {"object in another directory",
+       {"-o", "../work/sub/../defs.inc"},
+       nullptr,
+       "../work/sub/../defs.inc"},
+      {"error file by a symbolic link", {}, "prog.ERR", "prog.ERR"},
+      {"listing by a second name", {}, "prog.LST", "prog.LST"},
+  };
+  const std::string defs = "VALUE\tEQU\t1\n";
+  for (const Case& c : cases) {
+    for (const std::string& entry : Entries(work)) fs::remove_all(work / entry);
+    fs::create_directory(work / "sub");
+    WriteFile(work / "defs.inc", defs);
+    WriteFile(work / "prog.asm", "\tINCLUDE\t\"defs.inc\"\n\tMOVLW\tVALUE\n\tEND\n");
+    if (c.link != nullptr) {
+      if (std::string(c.name).find("symbolic") != std::string::npos)
+        fs::create_symlink("defs.inc", work / c.link);
+      else
+        fs::create_hard_link(work / "defs.inc", work / c.link);
+    }
+    std::vector<std::string> args = {"-q", "-p", "16C54"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back("prog.asm");
+    Outcome run = Picmac(args);
+    EXPECT_EQ(run.status, 1) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find("picmac: defs.inc: is also an output of this run (" +
+                           std::string(c.output) + ")\n"),
+              std::string::npos)
+        << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find("prog.asm:1: error: File defs.inc is an output of this run."),
+              std::string::npos)
+        << c.name << ": " << run.err;
+    EXPECT_EQ(ReadFile(work / "defs.inc"), defs) << c.name;
+    for (const std::string& entry : Entries(work)) EXPECT_FALSE(entry.ends_with(".$$$")) << entry;
+  }
+}
+
 // Sources whose names are as long as the system allows, in a name (255
 // bytes) or in a path (PATH_MAX less its terminator, as given, relative to
 // the run's directory): the outputs keep the source's length, so they are
