@@ -68,120 +68,119 @@ int16_t TOpcodeToken::DoBinaryOp(int16_t lOper, char operation, int16_t rOper) {
   }
 }
 
-int16_t TOpcodeToken::GetValue(int16_t level) {
+// One parenthesis level of an expression: the value so far, the operator
+// waiting for its right operand, the unary operators before the next operand.
+struct TOpcodeToken::TOperandState {
   int16_t value = 0;
   char pendingOp = '+';
   bool complement = false, negate = false;
   TExprEvalState state = eEmpty;
-  bool finished = false;
 
-  auto applyUnary = [&](int16_t operand) {
+  bool HasLeft() const { return state == eLeftOnly || state == eLeftOpRight; }
+  int16_t ApplyUnary(int16_t operand) {
     if (complement) operand = static_cast<int16_t>(~operand);
     if (negate) operand = Wrap(-static_cast<int32_t>(operand));
     complement = negate = false;
     return operand;
-  };
-  auto combine = [&](int16_t operand) {
-    if (state == eEmpty) {
-      value = applyUnary(operand);
-      state = eLeftOnly;
-    } else if (state == eLeftWithOp) {
-      operand = applyUnary(operand);
-      value = DoBinaryOp(value, pendingOp, operand);
-      state = eLeftOpRight;
-    } else {
-      parseStatus = stSyntaxError;
-      exprError = xErrMissingOperator;
-    }
-  };
+  }
+};
 
+void TOpcodeToken::RefuseExpression(TExprError error) {
+  parseStatus = stSyntaxError;
+  exprError = error;
+}
+
+void TOpcodeToken::Combine(TOperandState& s, int16_t operand) {
+  if (s.state == eEmpty) {
+    s.value = s.ApplyUnary(operand);
+    s.state = eLeftOnly;
+  } else if (s.state == eLeftWithOp) {
+    operand = s.ApplyUnary(operand);
+    s.value = DoBinaryOp(s.value, s.pendingOp, operand);
+    s.state = eLeftOpRight;
+  } else {
+    RefuseExpression(xErrMissingOperator);
+  }
+}
+
+void TOpcodeToken::CombineSymbol(TOperandState& s) {
+  int16_t row = -1;
+  if (ctx && ctx->mSymbols) row = ctx->mSymbols->IsIdentInTable(token, definedSymbol);
+  if (row == -1)
+    parseStatus = stUnresolved;
+  else
+    Combine(s, ctx->mSymbols->EntryAt(row).value);
+}
+
+void TOpcodeToken::CheckExpressionEnd(const TOperandState& s, int16_t level) {
+  if (level > 0)
+    RefuseExpression(xErrMissingClosingParen);
+  else if (s.state == eEmpty)
+    parseStatus = stUnexpectedEofSource;
+  if (s.state == eLeftWithOp) RefuseExpression(xErrOperandExpected);
+}
+
+int16_t TOpcodeToken::GetValue(int16_t level) {
+  TOperandState s;
+  bool finished = false;
   // One token is always taken, even when an earlier operand of the statement
   // left an error status: a later operand's first token is still consumed.
   do {
     tagTokenKind kind = GetToken();
     switch (kind) {
       case OnesTok:
-        complement = !complement;
+        s.complement = !s.complement;
         break;
       case TwosTok:
-        if (state == eLeftOnly || state == eLeftOpRight) {
-          pendingOp = '-';
-          state = eLeftWithOp;
+        if (s.HasLeft()) {
+          s.pendingOp = '-';
+          s.state = eLeftWithOp;
         } else {
-          negate = !negate;
+          s.negate = !s.negate;
         }
         break;
       case BinaryTok:
-        if (state != eLeftOnly && state != eLeftOpRight) {
-          parseStatus = stSyntaxError;
-          exprError = xErrExtraOperator;
-        }
-        pendingOp = token.empty() ? '+' : token[0];
-        state = eLeftWithOp;
+        if (!s.HasLeft()) RefuseExpression(xErrExtraOperator);
+        s.pendingOp = token.empty() ? '+' : token[0];
+        s.state = eLeftWithOp;
         break;
-      case NumberTok: {
-        combine(CvtToken2Number());
+      case NumberTok:
+        Combine(s, CvtToken2Number());
         break;
-      }
       case SymbolTok:
       case LabelSymbolTok:
-      case LabelTok: {
-        int16_t row = -1;
-        if (ctx && ctx->mSymbols) row = ctx->mSymbols->IsIdentInTable(token, definedSymbol);
-        if (row == -1) {
-          parseStatus = stUnresolved;
-        } else {
-          combine(ctx->mSymbols->EntryAt(row).value);
-        }
+      case LabelTok:
+        CombineSymbol(s);
         break;
-      }
       case AddressTok:
-        combine(locationCounter);
+        Combine(s, locationCounter);
         break;
-      case PushTok: {
-        if (state == eLeftOnly || state == eLeftOpRight) {
-          parseStatus = stSyntaxError;
-          exprError = xErrMissingOperator;
+      case PushTok:
+        if (s.HasLeft()) {
+          RefuseExpression(xErrMissingOperator);
           break;
         }
-        combine(GetValue(static_cast<int16_t>(level + 1)));
+        Combine(s, GetValue(static_cast<int16_t>(level + 1)));
         break;
-      }
       case PopTok:
         if (level == 0) {
-          parseStatus = stSyntaxError;
-          exprError = xErrExtraClosingParen;
+          RefuseExpression(xErrExtraClosingParen);
           break;
         }
-        if (state != eLeftOnly && state != eLeftOpRight) {
-          parseStatus = stSyntaxError;
-          exprError = xErrOperandExpected;
-        }
-        return value;
+        if (!s.HasLeft()) RefuseExpression(xErrOperandExpected);
+        return s.value;
       case SeparatorTok:
       case CommentTok:
       case EofTok:
         finished = true;
         break;
       default:
-        parseStatus = stSyntaxError;
-        exprError = xErrBadToken;
+        RefuseExpression(xErrBadToken);
         break;
     }
   } while (!finished && parseStatus == stOk);
-  if (parseStatus == stOk) {
-    if (level > 0) {
-      parseStatus = stSyntaxError;
-      exprError = xErrMissingClosingParen;
-    } else if (state == eEmpty) {
-      parseStatus = stUnexpectedEofSource;
-    }
-    if (state == eLeftWithOp) {
-      parseStatus = stSyntaxError;
-      exprError = xErrOperandExpected;
-    }
-  }
-  return value;
+  if (parseStatus == stOk) CheckExpressionEnd(s, level);
+  return s.value;
 }
 
 int16_t TOpcodeToken::CvtBinaryStr2Number(const std::string& tok) {
@@ -195,111 +194,115 @@ int16_t TOpcodeToken::CvtBinaryStr2Number(const std::string& tok) {
   return static_cast<int16_t>(value);
 }
 
+namespace {
+
+// A number's text cut into its form and its digits: a prefix (B'101',
+// 0x1F, \17, 'c'), a suffix (101b, 1Fh, 17o, 17q) or neither (decimal).
+struct TNumberText {
+  TNumberFormat format = DEC;
+  std::string digits;
+};
+
+TNumberFormat PrefixFormat(char letter) {
+  switch (LowerCase(letter)) {
+    case 'a':
+      return CHAR;
+    case 'b':
+      return BINARY;
+    case 'd':
+      return DEC;
+    case 'h':
+      return HEX;
+    case 'o':
+    case 'q':
+      return OCTAL;
+    default:
+      return BAD_FMT;
+  }
+}
+
+TNumberFormat SuffixFormat(char letter) {
+  switch (LowerCase(letter)) {
+    case 'o':
+    case 'q':
+      return OCTAL;
+    case 'b':
+      return BINARY;
+    case 'h':
+      return HEX;
+    default:
+      return DEC;
+  }
+}
+
+// The digits after an opening quote: a closing quote must end them.
+TNumberText Quoted(TNumberFormat format, std::string digits) {
+  if (!digits.empty() && digits.back() == '\'')
+    digits.pop_back();
+  else
+    format = BAD_FMT;
+  return {format, digits};
+}
+
+TNumberText SplitNumberText(const std::string& work) {
+  char first = work.size() > 0 ? work[0] : '\0';
+  char second = work.size() > 1 ? work[1] : '\0';
+  if (second == '\'' && first != '\'') {
+    TNumberFormat format = PrefixFormat(first);
+    if (format == BAD_FMT) return {BAD_FMT, work.substr(2)};
+    return Quoted(format, work.substr(2));
+  }
+  if (first == '\'') return Quoted(CHAR, work.substr(1));
+  if (first == '0' && LowerCase(second) == 'x') return {HEX, work.substr(2)};
+  if (first == '\\') return {OCTAL, work.substr(1)};
+  if (work.empty()) return {DEC, work};
+  TNumberFormat format = SuffixFormat(work.back());
+  return {format, format == DEC ? work : work.substr(0, work.size() - 1)};
+}
+
+// The digits in `radix`, wrapped at 16 bits, into `value`; no digits leave
+// it as it is ("0x" alone: no value, no error).  False for a digit outside
+// the radix.
+bool ReadRadix(const std::string& digits, unsigned radix, uint32_t& value) {
+  if (digits.empty()) return true;
+  uint32_t v = 0;
+  for (char c : digits) {
+    unsigned d;
+    if (IsDigit(c))
+      d = static_cast<unsigned>(c - '0');
+    else if (IsHexDigit(c))
+      d = static_cast<unsigned>(LowerCase(c) - 'a' + 10);
+    else
+      return false;
+    if (d >= radix) return false;
+    v = (v * radix + d) & 0xFFFF;
+  }
+  value = v;
+  return true;
+}
+
+}  // namespace
+
 int16_t TOpcodeToken::CvtToken2Number() {
   // Long number texts are judged whole; values wrap at 16 bits.
   std::string work = token;
   if (!work.empty() && work[0] == '#') work.erase(0, 1);
-  TNumberFormat format = DEC;
-  std::string digits = work;
-  char first = work.size() > 0 ? work[0] : '\0';
-  char second = work.size() > 1 ? work[1] : '\0';
-  if (second == '\'' && first != '\'') {
-    switch (LowerCase(first)) {
-      case 'a':
-        format = CHAR;
-        break;
-      case 'b':
-        format = BINARY;
-        break;
-      case 'd':
-        format = DEC;
-        break;
-      case 'h':
-        format = HEX;
-        break;
-      case 'o':
-      case 'q':
-        format = OCTAL;
-        break;
-      default:
-        format = BAD_FMT;
-        break;
-    }
-    digits = work.substr(2);
-    if (format != BAD_FMT) {
-      if (!digits.empty() && digits.back() == '\'')
-        digits.pop_back();
-      else
-        format = BAD_FMT;
-    }
-  } else if (first == '\'') {
-    format = CHAR;
-    digits = work.substr(1);
-    if (!digits.empty() && digits.back() == '\'')
-      digits.pop_back();
-    else
-      format = BAD_FMT;
-  } else if (first == '0' && LowerCase(second) == 'x') {
-    format = HEX;
-    digits = work.substr(2);
-  } else if (first == '\\') {
-    format = OCTAL;
-    digits = work.substr(1);
-  } else if (!work.empty()) {
-    switch (LowerCase(work.back())) {
-      case 'o':
-      case 'q':
-        format = OCTAL;
-        digits.pop_back();
-        break;
-      case 'b':
-        format = BINARY;
-        digits.pop_back();
-        break;
-      case 'h':
-        format = HEX;
-        digits.pop_back();
-        break;
-      default:
-        break;
-    }
-  }
-
+  const TNumberText number = SplitNumberText(work);
+  const std::string& digits = number.digits;
   bool ok = true;
   uint32_t value = 0xFFFF;
-  auto readRadix = [&](unsigned radix) {
-    if (digits.empty()) return;  // "0x" alone: no value, no error
-    uint32_t v = 0;
-    for (char c : digits) {
-      unsigned d;
-      if (IsDigit(c))
-        d = static_cast<unsigned>(c - '0');
-      else if (IsHexDigit(c))
-        d = static_cast<unsigned>(LowerCase(c) - 'a' + 10);
-      else {
-        ok = false;
-        return;
-      }
-      if (d >= radix) {
-        ok = false;
-        return;
-      }
-      v = (v * radix + d) & 0xFFFF;
-    }
-    value = v;
-  };
   const char* message = nullptr;
-  switch (format) {
+  switch (number.format) {
     case HEX:
-      readRadix(16);
+      ok = ReadRadix(digits, 16, value);
       message = "Illegal digit in hex number <%s>";
       break;
     case DEC:
-      readRadix(10);
+      ok = ReadRadix(digits, 10, value);
       message = "Illegal digit in decimal number <%s>";
       break;
     case OCTAL:
-      readRadix(8);
+      ok = ReadRadix(digits, 8, value);
       message = "Illegal digit in octal number <%s>";
       break;
     case BINARY:

@@ -43,7 +43,14 @@ class TOpcodeToken : public TToken {
   void Classify(bool inPass2) override;
 
  private:
+  struct TOperandState;
   void DivisionByZero();
+  // Evaluation: an operand joined to the value so far, a name's value, the
+  // checks at the end of a level, a refusal with its error.
+  void Combine(TOperandState& s, int16_t operand);
+  void CombineSymbol(TOperandState& s);
+  void CheckExpressionEnd(const TOperandState& s, int16_t level);
+  void RefuseExpression(TExprError error);
   bool TakeMessageDirective();
   bool LookUpMnemonic(TSourceKind kind);
   bool LookUpMacro(TSourceKind kind, bool inPass2);

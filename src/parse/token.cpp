@@ -112,37 +112,8 @@ tagTokenKind TToken::Scan() {
   char c = At(pos);
   token.clear();
 
-  if (c == '\0' || IsSingle(c)) {
-    if (c == '\0') return EofTok;
-    token.assign(1, c);
-    if (c != ';' && c != '\n') tokenIndex = static_cast<int16_t>(pos + 1);
-    switch (c) {
-      case '<':
-      case '>':
-        if (At(pos + 1) == c) {
-          token.push_back(c);
-          tokenIndex = static_cast<int16_t>(pos + 2);
-          return BinaryTok;
-        }
-        return UnknownTok;
-      case '~':
-        return OnesTok;
-      case '-':
-        return TwosTok;
-      case '(':
-        return PushTok;
-      case ')':
-        return PopTok;
-      case ',':
-        return SeparatorTok;
-      case ';':
-        return CommentTok;
-      case '\n':
-        return EofTok;
-      default:
-        return BinaryTok;
-    }
-  }
+  if (c == '\0') return EofTok;
+  if (IsSingle(c)) return ScanSingle(pos);
 
   if (c == '#') {
     token.push_back('#');
@@ -169,18 +140,7 @@ tagTokenKind TToken::Scan() {
   }
   if (IsDigit(c) || (c == '\\' && IsDigit(At(pos + 1)))) return ScanNumber(pos);
   if (c == '"') return ScanString(pos + 1);
-
-  if (IsLetter(c) || c == '$') {
-    int end = pos;
-    while (IsNameChar(At(end))) ++end;
-    // Only the significant characters of a name are kept.
-    token.assign(lineBuffer, static_cast<size_t>(pos),
-                 static_cast<size_t>(end - pos < kNameLength ? end - pos : kNameLength));
-    pos = end;
-    tokenIndex = static_cast<int16_t>(pos);
-    if (token == "$") return AddressTok;
-    return LineStartsWithLabel() ? LabelSymbolTok : SymbolTok;
-  }
+  if (IsLetter(c) || c == '$') return ScanName(pos);
 
   if (c == '.') {
     if (ctx && ctx->host && !quiet)
@@ -191,6 +151,49 @@ tagTokenKind TToken::Scan() {
 
   tokenIndex = static_cast<int16_t>(pos + 1);
   return UnknownTok;
+}
+
+tagTokenKind TToken::ScanSingle(int pos) {
+  const char c = At(pos);
+  token.assign(1, c);
+  if (c != ';' && c != '\n') tokenIndex = static_cast<int16_t>(pos + 1);
+  switch (c) {
+    case '<':
+    case '>':
+      if (At(pos + 1) == c) {
+        token.push_back(c);
+        tokenIndex = static_cast<int16_t>(pos + 2);
+        return BinaryTok;
+      }
+      return UnknownTok;
+    case '~':
+      return OnesTok;
+    case '-':
+      return TwosTok;
+    case '(':
+      return PushTok;
+    case ')':
+      return PopTok;
+    case ',':
+      return SeparatorTok;
+    case ';':
+      return CommentTok;
+    case '\n':
+      return EofTok;
+    default:
+      return BinaryTok;
+  }
+}
+
+tagTokenKind TToken::ScanName(int pos) {
+  int end = pos;
+  while (IsNameChar(At(end))) ++end;
+  // Only the significant characters of a name are kept.
+  token.assign(lineBuffer, static_cast<size_t>(pos),
+               static_cast<size_t>(end - pos < kNameLength ? end - pos : kNameLength));
+  tokenIndex = static_cast<int16_t>(end);
+  if (token == "$") return AddressTok;
+  return LineStartsWithLabel() ? LabelSymbolTok : SymbolTok;
 }
 
 tagTokenKind TToken::ScanQuoted(int pos) {

@@ -51,6 +51,10 @@ class TToken : public TStatement {
   int16_t scanCook = 1;
 
   tagTokenKind Scan();
+  // An operator or punctuation character at `pos`.
+  tagTokenKind ScanSingle(int pos);
+  // A name (or $) starting at `pos`.
+  tagTokenKind ScanName(int pos);
   tagTokenKind ScanQuoted(int pos);
   tagTokenKind ScanNumber(int pos);
   tagTokenKind ScanString(int pos);
