@@ -170,36 +170,55 @@ std::string TMacCOD::NameForReader(const std::string& path) const {
   return source.filename().string();
 }
 
-std::vector<TBlock> TMacCOD::MakeCOD() const {
-  bool anyCode = !used.empty();
-  // The directories: one per 32K-word segment up to the last that holds code.
+// Where each part of the file lies: the directories come first, then the
+// code blocks, the file names, the line table, the memory maps and the
+// symbols.
+struct TMacCOD::TLayout {
+  // One directory per 32K-word segment up to the last that holds code.
   size_t directories = 1;
+  // The code block of each directory's index entry; -1 for none.
+  std::vector<std::vector<int>> codeIndex;
+  size_t namesFirst = 0, nameBlocks = 0;
+  size_t linesFirst = 0, lineBlocks = 0;
+  size_t mapsFirst = 0;
+  size_t symbolsFirst = 0, symbolBlocks = 0;
+  size_t total = 0;
+};
+
+TMacCOD::TLayout TMacCOD::Layout(size_t symbolBlocks) const {
+  TLayout layout;
+  const bool anyCode = !used.empty();
   if (anyCode)
     for (uint32_t a = 0x8000; a < used.size(); ++a)
       if (used[a]) {
-        directories = 2;
+        layout.directories = 2;
         break;
       }
-  // The code blocks of each directory, by index entry.
-  std::vector<std::vector<int>> codeIndex(directories, std::vector<int>(128, -1));
-  size_t next = directories;
-  for (size_t d = 0; d < directories && anyCode; ++d)
+  layout.codeIndex.assign(layout.directories, std::vector<int>(128, -1));
+  size_t next = layout.directories;
+  for (size_t d = 0; d < layout.directories && anyCode; ++d)
     for (uint32_t i = 0; i < 128; ++i) {
       uint32_t start = static_cast<uint32_t>(d) * kWordsPerDirectory + i * kWordsPerCodeBlock;
       if (std::any_of(used.begin() + start, used.begin() + start + kWordsPerCodeBlock,
                       [](bool u) { return u; }))
-        codeIndex[d][i] = static_cast<int>(next++);
+        layout.codeIndex[d][i] = static_cast<int>(next++);
     }
-  size_t namesFirst = next;
-  size_t nameBlocks = (fileNames.size() + kNamesPerBlock - 1) / kNamesPerBlock;
-  next += nameBlocks;
-  size_t linesFirst = next;
-  size_t lineRecords = lines.size() + 1;
-  size_t lineBlocks = (lineRecords + kLinesPerBlock - 1) / kLinesPerBlock;
-  next += lineBlocks;
-  size_t mapsFirst = next;
-  next += directories;
+  layout.namesFirst = next;
+  layout.nameBlocks = (fileNames.size() + kNamesPerBlock - 1) / kNamesPerBlock;
+  next += layout.nameBlocks;
+  layout.linesFirst = next;
+  const size_t lineRecords = lines.size() + 1;
+  layout.lineBlocks = (lineRecords + kLinesPerBlock - 1) / kLinesPerBlock;
+  next += layout.lineBlocks;
+  layout.mapsFirst = next;
+  next += layout.directories;
+  layout.symbolsFirst = next;
+  layout.symbolBlocks = symbolBlocks;
+  layout.total = next + symbolBlocks;
+  return layout;
+}
 
+std::vector<TBlock> TMacCOD::SymbolBlocks() const {
   // The symbols, sorted by name; a record never straddles two blocks.
   struct TSymbol {
     std::string name;
@@ -239,14 +258,12 @@ std::vector<TBlock> TMacCOD::MakeCOD() const {
     block[v + 3] = static_cast<uint8_t>(s.value & 0xFF);
     fill += size;
   }
-  size_t symbolsFirst = next;
-  next += symbolBlocks.size();
+  return symbolBlocks;
+}
 
-  std::vector<TBlock> blocks(next);
-  for (TBlock& block : blocks) block.fill(0);
-
-  // The directories: the first carries the names, the tables and the
-  // symbols; each has its code index, its segment and its memory map.
+void TMacCOD::PutDirectories(std::vector<TBlock>& blocks, const TLayout& layout) const {
+  // The first carries the names, the tables and the symbols; each has its
+  // code index, its segment and its memory map.
   std::tm when = RunDateTime();
   char date[16];
   std::strftime(date, sizeof date, "%d%b%y", &when);
@@ -256,13 +273,14 @@ std::vector<TBlock> TMacCOD::MakeCOD() const {
     auto table = Processors();
     if (kind >= 0 && static_cast<size_t>(kind) < table.size()) processor = Lower(table[kind].name);
   }
-  for (size_t d = 0; d < directories; ++d) {
+  for (size_t d = 0; d < layout.directories; ++d) {
     TBlock& dir = blocks[d];
     for (size_t i = 0; i < 128; ++i)
-      if (codeIndex[d][i] >= 0) Put16(dir, 2 * i, static_cast<uint32_t>(codeIndex[d][i]));
+      if (layout.codeIndex[d][i] >= 0)
+        Put16(dir, 2 * i, static_cast<uint32_t>(layout.codeIndex[d][i]));
     Put16(dir, kSegment, static_cast<uint32_t>(d));
-    Put16(dir, kNextDirectory, d + 1 < directories ? static_cast<uint32_t>(d + 1) : 0);
-    PutRange(dir, kMemoryMap, mapsFirst + d, 1);
+    Put16(dir, kNextDirectory, d + 1 < layout.directories ? static_cast<uint32_t>(d + 1) : 0);
+    PutRange(dir, kMemoryMap, layout.mapsFirst + d, 1);
     Put16(dir, kFileType, 1);
     if (d != 0) continue;
     std::string codName = ctx.mFiles ? ctx.mFiles->CODName() : std::string();
@@ -271,29 +289,31 @@ std::vector<TBlock> TMacCOD::MakeCOD() const {
     Put16(dir, kTime, static_cast<uint32_t>(when.tm_hour * 100 + when.tm_min));
     PutText(dir, kVersion, PICMAC_VERSION, 19);
     PutText(dir, kCompiler, "picmac", 11);
-    PutRange(dir, kFileTable, namesFirst, nameBlocks);
-    PutRange(dir, kLineTable, linesFirst, lineBlocks);
+    PutRange(dir, kFileTable, layout.namesFirst, layout.nameBlocks);
+    PutRange(dir, kLineTable, layout.linesFirst, layout.lineBlocks);
     PutText(dir, kProcessor, processor, 8);
-    PutRange(dir, kLongSymbols, symbolsFirst, symbolBlocks.size());
+    PutRange(dir, kLongSymbols, layout.symbolsFirst, layout.symbolBlocks);
   }
+}
 
+void TMacCOD::PutCodeAndLines(std::vector<TBlock>& blocks, const TLayout& layout) const {
   // The code: 256 words a block, low byte first.
-  for (size_t d = 0; d < directories; ++d)
+  for (size_t d = 0; d < layout.directories; ++d)
     for (uint32_t i = 0; i < 128; ++i) {
-      if (codeIndex[d][i] < 0) continue;
-      TBlock& block = blocks[static_cast<size_t>(codeIndex[d][i])];
+      if (layout.codeIndex[d][i] < 0) continue;
+      TBlock& block = blocks[static_cast<size_t>(layout.codeIndex[d][i])];
       uint32_t start = static_cast<uint32_t>(d) * kWordsPerDirectory + i * kWordsPerCodeBlock;
       for (uint32_t w = 0; w < kWordsPerCodeBlock; ++w)
         if (used[start + w]) Put16(block, 2 * w, image[start + w]);
     }
 
   for (size_t f = 0; f < fileNames.size(); ++f)
-    PutText(blocks[namesFirst + f / kNamesPerBlock], (f % kNamesPerBlock) * kNameSlot,
+    PutText(blocks[layout.namesFirst + f / kNamesPerBlock], (f % kNamesPerBlock) * kNameSlot,
             NameForReader(fileNames[f]), kLongestName);
 
   // The line table: its first record, then one record per word.
   auto putLine = [&](size_t n, uint8_t file, uint8_t flags, uint16_t line, uint16_t address) {
-    TBlock& block = blocks[linesFirst + n / kLinesPerBlock];
+    TBlock& block = blocks[layout.linesFirst + n / kLinesPerBlock];
     size_t at = (n % kLinesPerBlock) * kLineRecord;
     block[at] = file;
     block[at + 1] = flags;
@@ -306,18 +326,26 @@ std::vector<TBlock> TMacCOD::MakeCOD() const {
 
   // The memory maps: first and last byte address of each run, relative to
   // the directory's segment.
-  for (size_t d = 0; d < directories && anyCode; ++d) {
+  for (size_t d = 0; d < layout.directories && !used.empty(); ++d) {
     uint32_t start = static_cast<uint32_t>(d) * kWordsPerDirectory;
     std::vector<TRun> runs = SegmentRuns(used, start);
-    TBlock& block = blocks[mapsFirst + d];
+    TBlock& block = blocks[layout.mapsFirst + d];
     for (size_t r = 0; r < runs.size(); ++r) {
       Put16(block, 4 * r, ((runs[r].first - start) * 2) & 0xFFFF);
       Put16(block, 4 * r + 2, ((runs[r].last - start) * 2 + 1) & 0xFFFF);
     }
   }
+}
 
+std::vector<TBlock> TMacCOD::MakeCOD() const {
+  std::vector<TBlock> symbolBlocks = SymbolBlocks();
+  const TLayout layout = Layout(symbolBlocks.size());
+  std::vector<TBlock> blocks(layout.total);
+  for (TBlock& block : blocks) block.fill(0);
+  PutDirectories(blocks, layout);
+  PutCodeAndLines(blocks, layout);
   std::copy(symbolBlocks.begin(), symbolBlocks.end(),
-            blocks.begin() + static_cast<long>(symbolsFirst));
+            blocks.begin() + static_cast<long>(layout.symbolsFirst));
   return blocks;
 }
 

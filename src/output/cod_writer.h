@@ -49,6 +49,13 @@ class TMacCOD {
   // directory where that fits the table's 63 characters, else absolute,
   // else the bare file name.
   std::string NameForReader(const std::string& path) const;
+  // The parts of MakeCOD: where each table lies, the symbol blocks, the
+  // directories, and the code, file names, line table and memory maps.
+  struct TLayout;
+  TLayout Layout(size_t symbolBlocks) const;
+  std::vector<TBlock> SymbolBlocks() const;
+  void PutDirectories(std::vector<TBlock>& blocks, const TLayout& layout) const;
+  void PutCodeAndLines(std::vector<TBlock>& blocks, const TLayout& layout) const;
 
   TRunContext& ctx;
   std::FILE* codFile;
