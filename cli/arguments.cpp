@@ -80,7 +80,7 @@ enum : int {
   kFormat,
   kColor,
   kListProcessors,
-  kVersion,
+  kDeps,
 };
 
 const option kLongOptions[] = {
@@ -96,17 +96,24 @@ const option kLongOptions[] = {
     {"syntax", required_argument, nullptr, kSyntax},
     {"output", required_argument, nullptr, 'o'},
     {"format", required_argument, nullptr, kFormat},
+    {"hex-format", required_argument, nullptr, kFormat},
+    {"dos", no_argument, nullptr, 'n'},
+    {"deps", no_argument, nullptr, kDeps},
+    {"expand", required_argument, nullptr, 'e'},
+    {"error", no_argument, nullptr, 'k'},
+    {"object", no_argument, nullptr, 'c'},
     {"color", optional_argument, nullptr, kColor},
     {"quiet", no_argument, nullptr, 'q'},
     {"list-processors", no_argument, nullptr, kListProcessors},
+    {"list-chips", optional_argument, nullptr, 'l'},
     {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kVersion},
+    {"version", no_argument, nullptr, 'v'},
     {nullptr, 0, nullptr, 0},
 };
 
 // '-': every word that is no option comes back in order (as 1), whatever
 // POSIXLY_CORRECT says; ':': a missing argument comes back as ':'.
-constexpr char kShortOptions[] = "-:p:I:W:f:o:M:qh";
+constexpr char kShortOptions[] = "-:p:I:W:f:o:M::a:e:l::cknqhv";
 
 // The long option `word` ("--name" or "--name=value") names, with its
 // name; null when none or several begin with it.
@@ -128,9 +135,15 @@ const option* LongOptionOf(std::string_view word, std::string& name, std::string
 }
 
 // The message for an option getopt_long refused: `code` is what it returned
-// ('?' or ':'), `word` the word it was reading.
+// ('?' or ':'), `word` the word it was reading.  That word is the option's
+// only when it is a long option: a bundle of short options that getopt has
+// not finished leaves it at the word before, and so does the long option
+// whose argument is missing at the end.
 std::string Refusal(int code, std::string_view word) {
-  if (word.starts_with("--")) {
+  std::string name, candidates;
+  const option* named = word.starts_with("--") ? LongOptionOf(word, name, candidates) : nullptr;
+  const bool isLong = word.starts_with("--") && (optopt == 0 || (named && named->val == optopt));
+  if (isLong) {
     std::string name, candidates;
     const option* o = LongOptionOf(word, name, candidates);
     std::string shown = "--" + (o ? std::string(o->name) : name);
@@ -212,6 +225,7 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
       args.generateCod = true;
       break;
     case kSyntax:
+      args.syntaxGiven = true;
       if (value == "gpasm")
         args.gpasmSyntax = true;
       else if (value == "picmac")
@@ -223,6 +237,37 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
       if (value.empty()) return std::string("-o needs a file name");
       args.objectFile = value;
       break;
+    case 'e': {
+      std::string upper = Upper(value);
+      if (upper == "ON")
+        args.suppressMacros = false;
+      else if (upper == "OFF")
+        args.suppressMacros = true;
+      else
+        return "unknown -e '" + value + "' (ON or OFF)";
+      break;
+    }
+    case 'l':
+      if (value == "12" || value == "14" || value == "16")
+        args.listWordBits = value[1] == '2' ? 12 : value[1] == '4' ? 14 : 16;
+      else if (!value.empty())
+        return "unknown --list-chips '" + value + "' (12, 14 or 16)";
+      args.action = Action::ListProcessors;
+      break;
+    case 'c':
+      return std::string(
+          "-c (a relocatable object) is not supported: picmac writes absolute object files; "
+          "leave out -c");
+    case 'k':
+      // The error file is always written.
+      break;
+    case 'n':
+      args.dosLineEnds = true;
+      break;
+    case kDeps:
+      args.writeDependencies = true;
+      break;
+    case 'a':
     case kFormat: {
       std::string lower = value;
       for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -235,7 +280,7 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
       else if (lower == "inhx32")
         args.objectFormat = asmlib::TObjectFormat::INHX32;
       else
-        return "unknown --format '" + value + "' (inhx8m, inhx8s, inhx16 or inhx32)";
+        return "unknown object format '" + value + "' (inhx8m, inhx8s, inhx16 or inhx32)";
       break;
     }
     case 'q':
@@ -244,7 +289,7 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
     case 'h':
       args.action = Action::ShowHelp;
       break;
-    case kVersion:
+    case 'v':
       args.action = Action::ShowVersion;
       break;
     case kListProcessors:
@@ -341,21 +386,31 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       return UsageError{Refusal(code, word)};
     }
     if (code == 'M') {
-      // -MD, -MP, -MF FILE (or -MFFILE), as a C compiler takes them.
-      std::string_view what = optarg;
-      if (what == "D") {
+      // -M alone (gpasm's), -MD, -MMD, -MP, -MF FILE and -MT TARGET (also
+      // -MFFILE, -MTTARGET), as a C compiler takes them.
+      std::string_view what = optarg ? optarg : "";
+      if (what.empty() || what == "D") {
         parsed.writeDependencies = true;
+      } else if (what == "MD") {
+        parsed.writeDependencies = true;
+        parsed.userHeadersOnly = true;
       } else if (what == "P") {
         parsed.phonyTargets = true;
-      } else if (what.starts_with("F")) {
-        std::string file(what.substr(1));
-        if (file.empty()) {
-          if (optind >= argc) return UsageError{"option '-MF' needs an argument"};
-          file = argv[optind++];
+      } else if (what.starts_with("F") || what.starts_with("T")) {
+        const std::string shown = "-M" + std::string(what.substr(0, 1));
+        std::string value(what.substr(1));
+        if (value.empty()) {
+          if (optind >= argc) return UsageError{"option '" + shown + "' needs an argument"};
+          value = argv[optind++];
         }
-        if (file.empty()) return UsageError{"-MF needs a file name"};
-        parsed.dependencyFile = file;
-        parsed.writeDependencies = true;
+        if (value.empty())
+          return UsageError{shown + " needs a " + (what[0] == 'F' ? "file name" : "target")};
+        if (what[0] == 'F') {
+          parsed.dependencyFile = value;
+          parsed.writeDependencies = true;
+        } else {
+          parsed.dependencyTargets.push_back(value);
+        }
       } else {
         return UsageError{"unknown option '-M" + std::string(what) + "'"};
       }
@@ -374,9 +429,18 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
   return parsed;
 }
 
-std::string ProcessorList() {
+std::string GpasmObjectFile(const std::string& file) {
+  const size_t slash = file.rfind('/');
+  const size_t dot = file.rfind('.');
+  const bool hasExtension =
+      dot != std::string::npos && dot != 0 && (slash == std::string::npos || dot > slash + 1);
+  return (hasExtension ? file.substr(0, dot) : file) + ".hex";
+}
+
+std::string ProcessorList(int wordBits) {
   std::string list = "Processor  Code   DEVICE name\n";
   for (const asmlib::TProcessorInfo& processor : asmlib::Processors()) {
+    if (wordBits != 0 && processor.wordBits != wordBits) continue;
     std::string name = processor.name;
     std::string code = std::to_string(asmlib::HostCodeOf(processor));
     std::string device = *processor.device ? processor.device : "-";
@@ -389,28 +453,36 @@ std::string ProcessorList() {
 std::string UsageText() {
   return R"(Usage: picmac [OPTIONS] SOURCE
 Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
-(.LST), object (.OBJ), error (.ERR) and .COD files are written beside SOURCE.
+(.LST), object (.OBJ), error (.ERR) and .COD files are written beside SOURCE;
+in the gpasm syntax gpasm's .lst, .hex, .err and .cod.
 
 )" +
          Wrapped("  -p, --processor P          ", 31,
                  "assemble for P: " + ProcessorNames(" or ") +
                      " (case ignored, PIC or P prefix allowed), or a host processor code; "
                      "without it the source names its processor with DEVICE") +
-         R"(      --syntax SYNTAX        the source's language: picmac (its own, the
-                               default) or gpasm (as gpasm reads it, with
-                               LIST P=, #include, __CONFIG, CBLOCK, #define
-                               and a hexadecimal default radix)
+         R"(      --syntax SYNTAX        the source's language: picmac (its own) or gpasm
+                               (as gpasm reads it, with LIST P=, #include,
+                               __CONFIG, CBLOCK, #define and a hexadecimal
+                               default radix); without it a source whose
+                               first statement is gpasm's is read as gpasm's
   -I DIR                     look for INCLUDE files in DIR too (repeatable)
   -o, --output FILE          write the object file to FILE; the listing, error,
                                symbol and pass files take FILE's name with
-                               their own extensions
-      --format FORMAT        the object file's format: inhx8m (the default),
-                               inhx8s (BASE.hxl and BASE.hxh), inhx16 or inhx32
-  -MD                        also write BASE.d beside the object file, a make
+                               their own extensions (in the gpasm syntax, as
+                               gpasm's -o: FILE without its extension is the
+                               base, the object file BASE.hex)
+  -a, --hex-format FORMAT    the object file's format: inhx8m (picmac's
+      --format FORMAT          default), inhx8s (BASE.hxl and BASE.hxh),
+                               inhx16 or inhx32 (the gpasm syntax's default)
+  -n, --dos                  end the object file's lines in CR LF
+  -MD, -M, --deps            also write BASE.d beside the object file, a make
                                rule with the object file as target and the
                                source and every included file as prerequisites
+  -MMD                       the same, leaving picmac's processor headers out
   -MP                        with -MD, a phony target for every included file
   -MF FILE                   write the dependency rule to FILE (implies -MD)
+  -MT TARGET                 the rule's target, as make reads it (repeatable)
   -Wrange                    warn of an instruction operand that does not fit
                                its field (a register beyond the file
                                registers, a bit above 7, a literal outside
@@ -424,8 +496,11 @@ Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
                                no error has been found
       --suppress-comments    leave comment lines out of the listing
       --suppress-macros      leave macro text out of the listing
+  -e ON|OFF, --expand        list macro text (ON, the default) or not (OFF)
       --cod                  write the .COD file for a debugger or simulator
-                               (its words, source lines and symbols)
+                               (its words, source lines and symbols); the
+                               gpasm syntax always does
+  -k                         write the error file (it always is)
       --verbose              end the listing with the tables of labels,
                                symbols and macros
       --suppress-warnings    drop warnings: neither counted nor reported
@@ -439,8 +514,10 @@ Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
   -q, --quiet                no status display (and off a terminal a run
                                that went well says nothing anyway)
       --list-processors      list the processors and their codes, and exit
+  -l, --list-chips[=BITS]    the same (BITS 12, 14 or 16: of that word size)
+  -c, --object               refused: relocatable objects are not written
   -h, --help                 print this help and exit
-      --version              print the version and exit
+  -v, --version              print the version and exit
 
 Exit status: 0 object file written, 1 errors found, 2 the run could not start
 or was abandoned, 64 bad command line.

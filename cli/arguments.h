@@ -40,10 +40,12 @@ struct Arguments {
   bool suppressWarnings = false;
   bool forceMacroExpansion = false;
   bool suppressMacros = false;
-  bool generateCod = false;
+  bool generateCod = false;             // --cod; the gpasm syntax always fills it
   std::optional<bool> rangeWarnings{};  // -Wrange, -Wno-range; else the syntax decides
   // --syntax: the source's language, picmac's own unless it says gpasm.
   bool gpasmSyntax = false;
+  // --syntax was given: the source's first statement does not choose.
+  bool syntaxGiven = false;
   std::vector<std::string> includeDirectories{};
   bool quiet = false;
   // -fno-caret-diagnostics: no source line and caret under a diagnostic.
@@ -51,11 +53,18 @@ struct Arguments {
   ColorWhen color = ColorWhen::Auto;
   // -o FILE; empty: the outputs lie beside the source.
   std::string objectFile{};
-  asmlib::TObjectFormat objectFormat = asmlib::TObjectFormat::INHX8M;
-  // -MD, -MF FILE (empty: BASE.d beside the object file), -MP.
+  // --format, -a, --hex-format; the syntax's own by default.
+  asmlib::TObjectFormat objectFormat = asmlib::TObjectFormat::SyntaxDefault;
+  bool dosLineEnds = false;  // -n, --dos
+  // -MD, -M, --deps, -MMD, -MF FILE (empty: BASE.d beside the object file),
+  // -MP, -MT TARGET.
   bool writeDependencies = false;
   std::string dependencyFile{};
   bool phonyTargets = false;
+  bool userHeadersOnly = false;  // -MMD: picmac's own processor headers left out
+  std::vector<std::string> dependencyTargets{};
+  // -l, --list-chips=12|14|16: only the processors with words of these bits.
+  int listWordBits = 0;
 
   // True when one of the settings of the options dialog was given.
   bool UsesOptionsDialog() const {
@@ -74,11 +83,13 @@ struct UsageError {
 using ParseResult = std::variant<Arguments, UsageError>;
 
 // Parses the words after the program name as GNU programs do (getopt_long):
+// picmac's own options and gpasm's spellings of the same ones (-a, -l, -e,
+// -k, -M, -n, -v, -c refused),
 // bundled short options, unambiguous prefixes of long options,
 // --option=value, "--" ending the options, options and the source in any
-// order.  --help, -h, --version and --list-processors end the parse where
-// they stand; a word after an option that takes an argument is always that
-// argument.
+// order.  --help, -h, --version, -v and --list-processors end the parse
+// where they stand; a word after an option that takes an argument is always
+// that argument.  An option refused is named as it was typed.
 ParseResult ParseArguments(const std::vector<std::string>& args);
 
 // The host code for a processor name (16C54 ... 17C42, any case, with or
@@ -101,7 +112,11 @@ int ExitStatusFor(int result);
 std::string UsageText();
 
 // The --list-processors text: each processor with its code and the name
-// DEVICE gives it.
-std::string ProcessorList();
+// DEVICE gives it; with `wordBits`, only the processors of that word size.
+std::string ProcessorList(int wordBits = 0);
+
+// gpasm's reading of -o FILE: FILE names the outputs' base, its extension
+// dropped, and the object file is BASE.hex.
+std::string GpasmObjectFile(const std::string& file);
 
 }  // namespace picmac

@@ -1,13 +1,18 @@
 // picmac: assembles one source file with the assembler library.
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,7 +63,35 @@ bool UseColor(picmac::ColorWhen when) {
   return isatty(STDERR_FILENO) == 1;
 }
 
-int Run(const picmac::Arguments& args) {
+// The source as it can be read, or the system's reason why not: a missing
+// source is one line, not a run that fails.
+std::optional<std::string> SourceUnreadable(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return std::strerror(errno);
+  struct stat st {};
+  const bool directory = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+  close(fd);
+  if (directory) return std::strerror(EISDIR);
+  return std::nullopt;
+}
+
+int Run(picmac::Arguments args) {
+  if (std::optional<std::string> reason = SourceUnreadable(args.source)) {
+    std::cerr << "picmac: " << args.source << ": " << *reason << "\n";
+    return picmac::kExitNotRun;
+  }
+  // A program for gpasm given without --syntax is read as one.
+  if (!args.syntaxGiven) {
+    std::ifstream source(args.source);
+    if (std::optional<picmac::SyntaxHint> hint = picmac::GpasmSyntaxHint(source)) {
+      args.gpasmSyntax = true;
+      std::cerr << picmac::FirstContactNote(args.source, *hint);
+    }
+  }
+  // gpasm's -o names the outputs' base; the object file is BASE.hex.
+  if (args.gpasmSyntax && !args.objectFile.empty())
+    args.objectFile = picmac::GpasmObjectFile(args.objectFile);
+
   const bool terminal = isatty(STDERR_FILENO) == 1;
   const picmac::StatusMode mode = args.quiet ? picmac::StatusMode::None
                                   : terminal ? picmac::StatusMode::Live
@@ -75,9 +108,12 @@ int Run(const picmac::Arguments& args) {
   files.generateCod = args.generateCod;
   files.objectFile = args.objectFile;
   files.objectFormat = args.objectFormat;
+  files.dosLineEnds = args.dosLineEnds;
   files.writeDependencies = args.writeDependencies;
   files.dependencyFile = args.dependencyFile;
   files.phonyTargets = args.phonyTargets;
+  files.dependencyTargets = args.dependencyTargets;
+  files.userHeadersOnly = args.userHeadersOnly;
   if (args.rangeWarnings) host.Settings().SetRangeWarnings(*args.rangeWarnings ? 1 : -1);
   if (args.gpasmSyntax) host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
   if (args.UsesOptionsDialog()) ApplyDialogSettings(args, host);
@@ -96,7 +132,7 @@ int Run(const picmac::Arguments& args) {
                  "codes\n";
   // A program for gpasm assembled as picmac's own: one note, after its
   // diagnostics, says how to read it.
-  if (!args.gpasmSyntax && status != picmac::kExitOk) {
+  if (!args.gpasmSyntax && args.syntaxGiven && status != picmac::kExitOk) {
     std::ifstream source(args.source);
     if (std::optional<picmac::SyntaxHint> hint = picmac::GpasmSyntaxHint(source))
       std::cerr << picmac::SyntaxHintNote(args.source, *hint);
@@ -138,7 +174,7 @@ int Main(int argc, char** argv) {
       std::cout << asmlib::ProgramVersion() << "\n";
       return picmac::kExitOk;
     case picmac::Action::ListProcessors:
-      std::cout << picmac::ProcessorList();
+      std::cout << picmac::ProcessorList(args.listWordBits);
       return picmac::kExitOk;
     case picmac::Action::Assemble:
       break;

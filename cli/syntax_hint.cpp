@@ -45,4 +45,10 @@ std::string SyntaxHintNote(const std::string& path, const SyntaxHint& hint) {
          "with --syntax=gpasm\n";
 }
 
+std::string FirstContactNote(const std::string& path, const SyntaxHint& hint) {
+  return "picmac: note: " + path + ":" + std::to_string(hint.line) + ": '" + hint.word +
+         "' is a statement of the gpasm syntax; reading the source in the gpasm syntax "
+         "(--syntax=picmac reads it in picmac's own)\n";
+}
+
 }  // namespace picmac

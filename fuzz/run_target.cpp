@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string source = dir.File("fuzz.asm");
   picmac_fuzz::WriteFile(source, text);
   // An INCLUDE may name an output: each run starts without the last one's.
-  for (const char* output : {"fuzz.LST", "fuzz.OBJ", "fuzz.ERR", "fuzz.COD"})
+  for (const char* output : {"fuzz.LST", "fuzz.OBJ", "fuzz.ERR", "fuzz.COD", "fuzz.lst", "fuzz.hex",
+                             "fuzz.err", "fuzz.cod"})
     std::remove(dir.File(output).c_str());
 
   TWatchingHost host;
@@ -57,7 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   picmac_fuzz::Require(result >= 0 && result <= 3, "the run's result is 0, 1, 2 or 3");
   picmac_fuzz::Require(host.Temporaries().Count() == 0 && !dir.HoldsNameEndingIn(".$$$"),
                        "the run's temporaries are gone after the run");
-  const bool object = picmac_fuzz::FileExists(dir.File("fuzz.OBJ"));
+  // The gpasm syntax names its object file as gpasm does.
+  const bool gpasm = host.Settings().SourceSyntax() == asmlib::TSourceSyntax::Gpasm;
+  const bool object = picmac_fuzz::FileExists(dir.File(gpasm ? "fuzz.hex" : "fuzz.OBJ"));
   if (result == 0 || result == 3)
     picmac_fuzz::Require(object, "a run without errors leaves its object file");
   else

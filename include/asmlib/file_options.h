@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace asmlib {
 
@@ -12,15 +13,20 @@ enum class TObjectFormat {
   INHX8S,  // low and high bytes in two files, BASE.hxl and BASE.hxh
   INHX16,  // high byte first at the word address
   INHX32,  // INHX8M after an extended linear address record
+  // The source syntax's own: INHX8M in picmac's, INHX32 (gpasm's) in the
+  // gpasm syntax.
+  SyntaxDefault,
 };
 
 struct TFileOptions {
   // "Generate COD": the .COD file describes the program for a debugger
   // (its words, the source line of each, its symbols); otherwise it is
-  // created empty.
+  // created empty.  The gpasm syntax always fills it, as gpasm does.
   bool generateCod = false;
 
-  TObjectFormat objectFormat = TObjectFormat::INHX8M;
+  TObjectFormat objectFormat = TObjectFormat::SyntaxDefault;
+  // The object file's lines end in CR LF rather than LF.
+  bool dosLineEnds = false;
 
   // Where the object file goes; the listing, error, symbol and pass files
   // take its name with their own extensions (INHX8S: the two object files
@@ -36,6 +42,11 @@ struct TFileOptions {
   // A phony target for every included file, so that make does not stop at
   // one that has been removed.
   bool phonyTargets = false;
+  // The rule's targets as make reads them (C compilers' -MT); empty: the
+  // object file.
+  std::vector<std::string> dependencyTargets;
+  // Leave picmac's own processor headers out of the prerequisites (-MMD).
+  bool userHeadersOnly = false;
 };
 
 }  // namespace asmlib

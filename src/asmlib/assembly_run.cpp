@@ -34,6 +34,12 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
   try {
     ctx.mOptions = std::make_unique<TMacOptions>(ctx.host->Settings());
     ctx.fileOptions = ctx.host->FileOptions();
+    const bool gpasm = ctx.mOptions->SourceSyntax() == TSourceSyntax::Gpasm;
+    // The gpasm syntax's outputs are gpasm's: an INHX32 object file and a
+    // filled COD file unless asked otherwise.
+    if (ctx.fileOptions.objectFormat == TObjectFormat::SyntaxDefault)
+      ctx.fileOptions.objectFormat = gpasm ? TObjectFormat::INHX32 : TObjectFormat::INHX8M;
+    if (gpasm) ctx.fileOptions.generateCod = true;
     // Settings a host made without the options dialog follow its rules too.
     ctx.mOptions->SetMaxErrorsAllowed(TMacOptions::MaxErrorsFrom(ctx.mOptions->MaxErrorsAllowed()));
     ctx.gAsmDlg_pC = std::make_unique<TAsmDlg_C>(ctx.host, "asmdlg");
@@ -92,7 +98,11 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
     return 0;
   }
   ctx.frontEndCounts = frontEnd.get();
-  ctx.mFiles = std::make_unique<TMacFiles>(ctx, fileName, ".LST", ".OBJ", ".$$$", ".ERR", ".COD");
+  // The gpasm syntax's outputs take gpasm's names: prog.hex, prog.lst, ...
+  if (ctx.mOptions->SourceSyntax() == TSourceSyntax::Gpasm)
+    ctx.mFiles = std::make_unique<TMacFiles>(ctx, fileName, ".lst", ".hex", ".$$$", ".err", ".cod");
+  else
+    ctx.mFiles = std::make_unique<TMacFiles>(ctx, fileName, ".LST", ".OBJ", ".$$$", ".ERR", ".COD");
   if (ctx.mFiles->IsOk() == 0) {
     ctx.mFiles->CloseAllFiles();
     return 0;

@@ -70,6 +70,7 @@ void asmlib_options_init(asmlib_options* options, size_t size) {
   asmlib_options defaults{};
   defaults.size = size < sizeof defaults ? size : sizeof defaults;
   defaults.max_errors = 12;
+  defaults.object_format = ASMLIB_FORMAT_DEFAULT;
   std::memset(static_cast<void*>(options), 0, size);
   std::memcpy(static_cast<void*>(options), &defaults, defaults.size);
 }
@@ -100,6 +101,9 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
   TFileOptions& files = host.FileOptions();
   files.generateCod = options.generate_cod != 0;
   switch (options.object_format) {
+    case ASMLIB_INHX8M:
+      files.objectFormat = TObjectFormat::INHX8M;
+      break;
     case ASMLIB_INHX8S:
       files.objectFormat = TObjectFormat::INHX8S;
       break;
@@ -110,9 +114,10 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
       files.objectFormat = TObjectFormat::INHX32;
       break;
     default:
-      files.objectFormat = TObjectFormat::INHX8M;
+      files.objectFormat = TObjectFormat::SyntaxDefault;
       break;
   }
+  files.dosLineEnds = options.dos_line_ends != 0;
   if (options.object_file != nullptr) files.objectFile = options.object_file;
   files.writeDependencies = options.write_dependencies != 0;
   if (options.dependency_file != nullptr) files.dependencyFile = options.dependency_file;

@@ -38,7 +38,7 @@ std::string DependencyRules(const std::vector<std::string>& targets,
     column += word.size();
   };
   for (size_t i = 0; i < targets.size(); ++i)
-    add(MakeQuoted(targets[i]) + (i + 1 == targets.size() ? ":" : ""));
+    add(targets[i] + (i + 1 == targets.size() ? ":" : ""));
   for (const std::string& prerequisite : prerequisites) add(MakeQuoted(prerequisite));
   text += '\n';
   if (phonyTargets)

@@ -13,7 +13,8 @@ namespace asmlib {
 // '$' doubled.
 std::string MakeQuoted(const std::string& name);
 
-// The whole file: "TARGETS: PREREQUISITES" (lines continued with a
+// The whole file: "TARGETS: PREREQUISITES" (the targets as make reads
+// them, the prerequisites quoted here; lines continued with a
 // backslash past 76 columns), then with `phonyTargets` a line "NAME:" for
 // every prerequisite after the first (the main source).
 std::string DependencyRules(const std::vector<std::string>& targets,

@@ -427,10 +427,21 @@ bool TMacFiles::CheckWrites() {
 
 void TMacFiles::WriteDependencies() {
   if (!dependencies.IsOpen()) return;
-  std::vector<std::string> targets = {object.Path()};
-  if (objectHigh.IsOpen()) targets.push_back(objectHigh.Path());
+  const TFileOptions& options = ctx.fileOptions;
+  std::vector<std::string> targets = options.dependencyTargets;
+  if (targets.empty()) {
+    targets.push_back(MakeQuoted(object.Path()));
+    if (objectHigh.IsOpen()) targets.push_back(MakeQuoted(objectHigh.Path()));
+  }
   std::vector<std::string> prerequisites = {inFile[0].filename};
-  prerequisites.insert(prerequisites.end(), includedFiles.begin(), includedFiles.end());
+  for (const std::string& file : includedFiles) {
+    const bool systemHeader =
+        std::any_of(rules.moreIncludeDirectories.begin(), rules.moreIncludeDirectories.end(),
+                    [&](const std::string& dir) {
+                      return DirectoryOf(file) == (dir.ends_with('/') ? dir : dir + "/");
+                    });
+    if (!options.userHeadersOnly || !systemHeader) prerequisites.push_back(file);
+  }
   std::fputs(DependencyRules(targets, prerequisites, ctx.fileOptions.phonyTargets).c_str(),
              dependencies.Stream());
 }

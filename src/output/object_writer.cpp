@@ -1,5 +1,8 @@
 #include "output/object_writer.h"
 
+#include <algorithm>
+
+#include "asmlib/options.h"
 #include "common/format.h"
 #include "common/run_context.h"
 #include "output/cod_writer.h"
@@ -10,6 +13,8 @@ namespace asmlib {
 TMacObject::TMacObject(TRunContext& ctx, std::FILE* objectFile, std::FILE* highFile)
     : ctx(ctx),
       format(ctx.fileOptions.objectFormat),
+      packed(ctx.mOptions && ctx.mOptions->SourceSyntax() == TSourceSyntax::Gpasm),
+      dosLineEnds(ctx.fileOptions.dosLineEnds),
       objFile(objectFile),
       highFile(highFile),
       segment(format == TObjectFormat::INHX32 ? -1 : 0) {}
@@ -32,6 +37,7 @@ void TMacObject::WriteRecord(std::FILE* file, uint16_t address, uint8_t type, co
     sum = static_cast<uint8_t>(sum + bytes[i]);
   }
   end = PutHex(end, static_cast<uint8_t>(0x100 - sum), 2);
+  if (dosLineEnds) *end++ = '\r';
   *end++ = '\n';
   std::fwrite(record, 1, static_cast<size_t>(end - record), file);
 }
@@ -44,6 +50,12 @@ void TMacObject::SelectSegment(uint16_t upper) {
 }
 
 void TMacObject::WriteData(uint16_t data) {
+  if (packed) {
+    image.emplace_back(localOrg, data);
+    if (ctx.mCod) ctx.mCod->WriteData(localOrg, data);
+    ++localOrg;
+    return;
+  }
   const uint8_t lo = static_cast<uint8_t>(data & 0xFF), hi = static_cast<uint8_t>(data >> 8);
   switch (format) {
     case TObjectFormat::INHX16: {
@@ -96,7 +108,66 @@ void TMacObject::WriteParallax() {
   }
 }
 
+void TMacObject::WritePacked() {
+  // By address; of two words at one address the later one stands.
+  std::stable_sort(image.begin(), image.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<uint32_t, uint16_t>> words;
+  words.reserve(image.size());
+  for (const auto& word : image) {
+    if (!words.empty() && words.back().first == word.first)
+      words.back() = word;
+    else
+      words.push_back(word);
+  }
+  // A run of words at consecutive addresses within one block of
+  // `perRecord` words goes into one record.
+  const size_t perRecord = format == TObjectFormat::INHX8S ? 16 : 8;
+  uint8_t low[16], high[16], both[16];
+  for (size_t i = 0; i < words.size();) {
+    const uint32_t first = words[i].first;
+    size_t n = 0;
+    while (i + n < words.size() && n < perRecord && words[i + n].first == first + n &&
+           (n == 0 || (first + n) % perRecord != 0)) {
+      const uint16_t word = words[i + n].second;
+      low[n] = static_cast<uint8_t>(word & 0xFF);
+      high[n] = static_cast<uint8_t>(word >> 8);
+      ++n;
+    }
+    switch (format) {
+      case TObjectFormat::INHX16:
+        for (size_t k = 0; k < n; ++k) {
+          both[2 * k] = high[k];
+          both[2 * k + 1] = low[k];
+        }
+        WriteRecord(objFile, static_cast<uint16_t>(first), 0, both, 2 * n, true);
+        break;
+      case TObjectFormat::INHX8S:
+        WriteRecord(objFile, static_cast<uint16_t>(2 * first), 0, low, n);
+        WriteRecord(highFile, static_cast<uint16_t>(2 * first), 0, high, n);
+        break;
+      default: {
+        const uint32_t byteAddress = 2 * first;
+        SelectSegment(static_cast<uint16_t>(byteAddress >> 16));
+        for (size_t k = 0; k < n; ++k) {
+          both[2 * k] = low[k];
+          both[2 * k + 1] = high[k];
+        }
+        WriteRecord(objFile, static_cast<uint16_t>(byteAddress & 0xFFFF), 0, both, 2 * n);
+        break;
+      }
+    }
+    i += n;
+  }
+}
+
 void TMacObject::Terminate() {
+  if (packed) {
+    // INHX32 opens with its extended linear address record even when
+    // there are no words.
+    if (format == TObjectFormat::INHX32) SelectSegment(0);
+    WritePacked();
+  }
   WriteRecord(objFile, 0, 1, nullptr, 0);
   if (format == TObjectFormat::INHX8S) WriteRecord(highFile, 0, 1, nullptr, 0);
 }

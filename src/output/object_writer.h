@@ -1,14 +1,22 @@
-// The object file, in Intel HEX: one data record per program word, in the
-// format the file options name.
+// The object file, in Intel HEX, in the format the file options name.
 //
 //   INHX8M  the word's low byte, then its high byte, at twice its word
 //           address (an extended linear address record before the words
-//           from 32768 on); the default
-//   INHX32  the same, always after an extended linear address record
+//           from 32768 on); picmac's default
+//   INHX32  the same, always after an extended linear address record; the
+//           default of the gpasm syntax
 //   INHX16  the word's high byte, then its low byte, at its word address
 //           (a record's length counts words)
 //   INHX8S  two files: the low bytes in one and the high bytes in the
-//           other, each at the word address
+//           other
+//
+// picmac's own syntax writes a record per word as pass 2 meets it, each
+// INHX8S file at the word address.  The gpasm syntax writes what gpasm
+// writes, byte for byte: the words sorted by address, packed into records
+// of up to 16 bytes that never cross a 16-byte boundary of the byte image
+// (INHX16: 8 words and 8-word boundaries; INHX8S: 16 words and 16-word
+// boundaries, at twice the word address), the lines ended as the file
+// options say.
 //
 // The configuration record of PARALLAX covers the words 0xFFD to 0xFFF in
 // every format.
@@ -17,6 +25,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "asmlib/file_options.h"
 
@@ -42,15 +52,21 @@ class TMacObject {
   // length field counts bytes, or with `inWords` (INHX16) 16-bit words.
   void WriteRecord(std::FILE* file, uint16_t address, uint8_t type, const uint8_t* bytes,
                    size_t count, bool inWords = false);
+  // The gathered words of the gpasm syntax, packed as gpasm packs them.
+  void WritePacked();
 
   TRunContext& ctx;
   TObjectFormat format;
+  bool packed;
+  bool dosLineEnds;
   uint16_t localOrg = 0;
   std::FILE* objFile;
   std::FILE* highFile;
   // The upper half of the byte address the last extended linear address
   // record set; -1 before the first of INHX32.
   int32_t segment = 0;
+  // Packed output: every word with its address, in the order written.
+  std::vector<std::pair<uint32_t, uint16_t>> image;
 };
 
 }  // namespace asmlib

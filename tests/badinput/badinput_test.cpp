@@ -184,8 +184,7 @@ const BadInput kRows[] = {
        scene.args = {"dir.asm"};
      },
      2,
-     {"picmac: dir.asm: Is a directory\nError: Unable to open source file",
-      "Terminated due to error"}},
+     {"picmac: dir.asm: Is a directory\n"}},
     {"UnreadableSource",
      [](TScene& scene) {
        scene.Write("secret.asm", "\tEND\n");
@@ -194,8 +193,7 @@ const BadInput kRows[] = {
        scene.args = {"secret.asm"};
      },
      2,
-     {"picmac: secret.asm: Permission denied\nError: Unable to open source file",
-      "Terminated due to error"}},
+     {"picmac: secret.asm: Permission denied\n"}},
     {"OutputDirectoryWithoutWritePermission",
      [](TScene& scene) {
        fs::create_directory(scene.work / "ro");

@@ -35,7 +35,7 @@ TEST_F(PicmacTest, GpasmIncludeFilesAreLookedForWhereGpasmLooks) {
   EXPECT_TRUE(
       Has(found.err, "main.asm:2: warning: Include file \"P16F84A.INC\" found in lower case"))
       << found.err;
-  EXPECT_EQ(ReadFile(work / "main.OBJ"), ":020000002A30A4\n:02000200860076\n:00000001FF\n");
+  EXPECT_EQ(ReadFile(work / "main.hex"), ":020000040000FA\n:040000002A3086001C\n:00000001FF\n");
 
   // Not beside the file that includes it, as gpasm does not look there:
   // refused on the line of the INCLUDE.
@@ -60,7 +60,8 @@ TEST_F(PicmacTest, GpasmProcessorOnTheCommandLineWinsWithGpasmsWarning) {
     EXPECT_TRUE(Has(run.err, "sp.asm:1: warning: Processor superseded by the command line [215]"))
         << selection << "\n"
         << run.err;
-    EXPECT_EQ(ReadFile(work / "sp.OBJ"), ":020000001030BE\n:00000001FF\n") << selection;
+    EXPECT_EQ(ReadFile(work / "sp.hex"), ":020000040000FA\n:020000001030BE\n:00000001FF\n")
+        << selection;
   }
 }
 
@@ -80,12 +81,11 @@ TEST_F(PicmacTest, GpasmNolistLeavesStatementsOutOfTheListing) {
   Outcome run = Picmac({"--syntax=gpasm", "n.asm"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.err, "n.asm:5: warning: Argument out of range")) << run.err;
-  const std::string listing = ReadFile(work / "n.LST");
+  const std::string listing = ReadFile(work / "n.lst");
   EXPECT_TRUE(Has(listing, "movlw\t0x22")) << listing;
   EXPECT_FALSE(Has(listing, "movlw\t0x11")) << listing;
   EXPECT_FALSE(Has(listing, "INDF")) << listing;
-  EXPECT_EQ(ReadFile(work / "n.OBJ"),
-            ":020000001130BD\n:02000200FF30CD\n:020004002230A8\n:00000001FF\n");
+  EXPECT_EQ(ReadFile(work / "n.hex"), ":020000040000FA\n:060000001130FF30223038\n:00000001FF\n");
 }
 
 // The listing's summary counts this syntax's macros, which memory alone
@@ -98,7 +98,7 @@ TEST_F(PicmacTest, GpasmListingSummaryCountsItsMacros) {
             "\ttwo\n\tone\t1\n\tone\t2\n\tend\n");
   Outcome run = Picmac({"--syntax=gpasm", "m.asm"});
   EXPECT_EQ(run.status, 0) << run.err;
-  const std::string listing = ReadFile(work / "m.LST");
+  const std::string listing = ReadFile(work / "m.lst");
   for (const char* line : {"  0% symbol table capacity used\n", "   2 Macros defined\n",
                            "   3 Macro definition source lines\n", "   3 Macro calls\n"})
     EXPECT_TRUE(Has(listing, line)) << line << "in\n" << listing;

@@ -77,6 +77,11 @@ class PicmacTest : public testing::Test {
   pid_t Start(const std::vector<std::string>& args, int errFd = -1) {
     std::vector<std::string> words{PICMAC_BINARY};
     words.insert(words.end(), args.begin(), args.end());
+    return StartProgram(words, errFd);
+  }
+
+  // Starts the program argv[0] (another tool, say) as Start starts picmac.
+  pid_t StartProgram(std::vector<std::string> words, int errFd = -1) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -86,7 +91,7 @@ class PicmacTest : public testing::Test {
     const std::string workDir = work.string();
     pid_t pid = fork();
     if (pid == 0) {
-      int in = open("/dev/null", O_RDONLY);
+      int in = open(stdinFile.c_str(), O_RDONLY);
       int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int err = errFd >= 0 ? errFd : open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (in < 0 || out < 0 || err < 0 || chdir(workDir.c_str()) != 0) _exit(126);
@@ -161,7 +166,15 @@ class PicmacTest : public testing::Test {
     return run;
   }
 
+  // Runs the program argv[0] in `work`, its stderr to a file.
+  Outcome Run(const std::vector<std::string>& words) {
+    int wstatus = 0;
+    return Wait(StartProgram(words), wstatus);
+  }
+
   fs::path root, work;
+  // What the started program reads as its standard input.
+  std::string stdinFile = "/dev/null";
   // Of the started picmac, in bytes.
   rlim_t fileSizeLimit = RLIM_INFINITY;
   rlim_t addressSpaceLimit = RLIM_INFINITY;

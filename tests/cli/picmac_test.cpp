@@ -93,14 +93,14 @@ TEST_F(PicmacTest, UsageErrorsExit64WithoutAssembling) {
 }
 
 TEST_F(PicmacTest, MissingSourceCannotStart) {
-  Outcome run = Picmac({"-p", "16C54", "nothere.asm"});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("picmac: nothere.asm: No such file or directory\n"
-                         "Error: Unable to open source file\n"),
-            std::string::npos)
-      << run.err;
-  EXPECT_EQ(run.out, "");
-  EXPECT_FALSE(fs::exists(work / "nothere.LST"));
+  // One line, as a compiler says it, and no outputs.
+  for (const char* syntax : {"--syntax=picmac", "--syntax=gpasm"}) {
+    Outcome run = Picmac({"-p", "16C54", syntax, "nothere.asm"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "picmac: nothere.asm: No such file or directory\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Entries(work), std::vector<std::string>{});
+  }
 }
 
 TEST_F(PicmacTest, CleanRunWritesObjectBesideTheSource) {
@@ -115,20 +115,29 @@ TEST_F(PicmacTest, CleanRunWritesObjectBesideTheSource) {
   EXPECT_EQ(run.err, "");
 }
 
-TEST_F(PicmacTest, AGpasmProgramInPicmacsSyntaxGetsOneNote) {
+// A program for gpasm given without --syntax is read as one, with a note;
+// --syntax=picmac reads it as picmac's own and ends with a hint instead.
+TEST_F(PicmacTest, AGpasmProgramIsReadInTheGpasmSyntaxOnFirstContact) {
   const std::string program = "\tlist\tp=16c54\n\tmovlw\t10\n\tend\n";
   WriteFile(work / "g.asm", program);
   Outcome run = Picmac({"g.asm"});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "picmac: note: g.asm:1: 'list' is a statement of the gpasm syntax; reading the "
+            "source in the gpasm syntax (--syntax=picmac reads it in picmac's own)\n");
+  EXPECT_EQ(ReadFile(work / "g.hex"), ":020000040000FA\n:02000000100CE2\n:00000001FF\n");
+
+  Outcome picmac = Picmac({"--syntax=picmac", "g.asm"});
+  EXPECT_EQ(picmac.status, 1);
   const std::string note =
       "picmac: note: g.asm:1: 'list' is a statement of the gpasm syntax; if this is a program "
       "for gpasm, assemble it with --syntax=gpasm\n";
-  ASSERT_NE(run.err.find(note), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find(note), run.err.rfind(note));
+  ASSERT_NE(picmac.err.find(note), std::string::npos) << picmac.err;
+  EXPECT_EQ(picmac.err.find(note), picmac.err.rfind(note));
+
   Outcome gpasm = Picmac({"--syntax=gpasm", "g.asm"});
   EXPECT_EQ(gpasm.status, 0) << gpasm.err;
   EXPECT_EQ(gpasm.err, "");
-  EXPECT_EQ(ReadFile(work / "g.OBJ"), ":02000000100CE2\n:00000001FF\n");
 }
 
 TEST_F(PicmacTest, EveryErrorFileLineIsEchoedOnStderr) {

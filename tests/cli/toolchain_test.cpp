@@ -46,6 +46,38 @@ TEST_F(ToolchainTest, AnObjectFileNamedWithDashOTakesTheOtherOutputsAlong) {
   EXPECT_EQ(ReadFile(work / "out/fw.hex"), ":02000000010CF1\n:02000200000AF2\n:00000001FF\n");
 }
 
+constexpr const char* kGpasmMain =
+    "\tlist\tp=16f84a\n"
+    "\t#include <p16f84a.inc>\n"
+    "\t#include \"g.inc\"\n"
+    "\tmovlw\tTWO\n"
+    "\tend\n";
+
+// In the gpasm syntax the outputs take gpasm's names, and -o names their
+// base as gpasm's -o does: the same files as gpasm -k writes.
+TEST_F(ToolchainTest, TheGpasmSyntaxNamesItsOutputsAsGpasmDoes) {
+  WriteFile(work / "src/g.asm", kGpasmMain);
+  WriteFile(work / "src/g.inc", "TWO\tequ\t2\n");
+  for (const char* dir : {"ours", "theirs"}) fs::create_directory(work / dir);
+  // As gpasm, the gpasm syntax looks for "g.inc" in the -I directories, not
+  // beside the source.
+  Outcome beside = Picmac({"-q", "-Isrc", "src/g.asm"});
+  ASSERT_EQ(beside.status, 0) << beside.err;
+  EXPECT_EQ(Entries(work / "src"),
+            (std::vector<std::string>{"defs.inc", "g.asm", "g.cod", "g.err", "g.hex", "g.inc",
+                                      "g.lst", "prog.asm"}));
+  Outcome run = Picmac({"-q", "--syntax=gpasm", "-Isrc", "-o", "ours/fw.bin", "src/g.asm"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Entries(work / "ours"),
+            (std::vector<std::string>{"fw.cod", "fw.err", "fw.hex", "fw.lst"}));
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  Outcome theirs = Run({gpasm, "-k", "-Isrc", "-o", "theirs/fw.bin", "src/g.asm"});
+  ASSERT_EQ(theirs.status, 0) << theirs.err << theirs.out;
+  EXPECT_EQ(Entries(work / "ours"), Entries(work / "theirs"));
+  EXPECT_EQ(ReadFile(work / "ours/fw.hex"), ReadFile(work / "theirs/fw.hex"));
+}
+
 TEST_F(ToolchainTest, ASourceInAReadOnlyDirectoryAssemblesWithDashO) {
   fs::create_directory(work / "out");
   fs::permissions(work / "src", fs::perms::owner_read | fs::perms::owner_exec);
@@ -117,12 +149,31 @@ TEST_F(ToolchainTest, DependencyFilesNameTheObjectAndEverySource) {
        {"-MD", "src/spaced.asm"},
        "src/spaced.d",
        "src/spaced.OBJ: src/spaced.asm src/my\\ defs.inc src/defs.inc\n"},
+      {"gpasm's -M",
+       {"-M", "src/prog.asm"},
+       "src/prog.d",
+       "src/prog.OBJ: src/prog.asm src/defs.inc\n"},
+      {"-MT names the targets as make reads them",
+       {"-MD", "-MT", "$(OUT)/fw.hex", "-MTfw.d", "src/prog.asm"},
+       "src/prog.d",
+       "$(OUT)/fw.hex fw.d: src/prog.asm src/defs.inc\n"},
+      {"-MMD leaves picmac's processor headers out",
+       {"-MMD", "-Isrc", "src/g.asm"},
+       "src/g.d",
+       "src/g.hex: src/g.asm src/g.inc\n"},
   };
+  WriteFile(work / "src/g.asm", kGpasmMain);
+  WriteFile(work / "src/g.inc", "TWO\tequ\t2\n");
   for (const Case& c : cases) {
     Outcome run = Picmac(c.args);
     EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
     EXPECT_EQ(ReadFile(work / c.file), c.rules) << c.name;
   }
+  // Without -MMD the processor header is a prerequisite like any other.
+  Outcome all = Picmac({"-q", "-MD", "-Isrc", "src/g.asm"});
+  EXPECT_EQ(all.status, 0) << all.err;
+  EXPECT_NE(ReadFile(work / "src/g.d").find("/p16f84a.inc src/g.inc\n"), std::string::npos)
+      << ReadFile(work / "src/g.d");
 }
 
 TEST_F(ToolchainTest, ARunWithErrorsLeavesNoDependencyFile) {

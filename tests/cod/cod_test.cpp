@@ -326,9 +326,10 @@ TEST(CodGpasmSyntax, CblockNamesAreRegisters) {
                          "\tcblock\t0x0C\n\tcount\n\tendc\n"
                          "limit\tequ\t0x0D\n"
                          "start\tincf\tcount,f\n\tgoto\tstart\n\tend\n");
-  auto assembled = RunTool({PICMAC_PATH, "-q", "--syntax=gpasm", "--cod", "g.asm"}, dir.Path());
+  // The gpasm syntax fills its COD file without being asked, as gpasm does.
+  auto assembled = RunTool({PICMAC_PATH, "-q", "--syntax=gpasm", "g.asm"}, dir.Path());
   ASSERT_EQ(assembled.exitCode, 0) << assembled.output;
-  auto shown = RunTool({gpvc, "-s", "g.COD"}, dir.Path());
+  auto shown = RunTool({gpvc, "-s", "g.cod"}, dir.Path());
   ASSERT_EQ(shown.exitCode, 0) << shown.output;
   for (const char* expected :
        {"count = c, type = c_short", "limit = d, type = constant", "start = 0, type = address"})

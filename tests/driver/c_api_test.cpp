@@ -229,7 +229,7 @@ TEST_F(CApiTest, TheGpasmSyntaxWarnsOfRangesUnlessTurnedOff) {
   EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
   EXPECT_TRUE(seen.diagnostics.empty());
   // The low bits all the same: 0x256 is MOVLW 0x56.
-  EXPECT_EQ(picmac_test::ObjectWords(ReadFile(dir.File("prog.OBJ")))[0], 0x0C56);
+  EXPECT_EQ(picmac_test::ObjectWords(ReadFile(dir.File("prog.hex")))[0], 0x0C56);
 }
 
 TEST_F(CApiTest, TheSourceSyntaxIsAskedFor) {
@@ -242,8 +242,9 @@ TEST_F(CApiTest, TheSourceSyntaxIsAskedFor) {
   seen.diagnostics.clear();
   EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
   EXPECT_TRUE(seen.diagnostics.empty());
-  // In hexadecimal, gpasm's default radix: MOVLW 0x10.
-  EXPECT_EQ(picmac_test::ObjectWords(ReadFile(dir.File("prog.OBJ")))[0], 0x0C10);
+  // In hexadecimal, gpasm's default radix: MOVLW 0x10, in gpasm's file,
+  // named as gpasm names it.
+  EXPECT_EQ(ReadFile(dir.File("prog.hex")), ":020000040000FA\n:02000000100CE2\n:00000001FF\n");
 }
 
 TEST_F(CApiTest, ErrorLimitFollowsTheOptionsDialogsRule) {

@@ -222,3 +222,65 @@ TEST_F(Formats, EachFileEndsWithTheEndRecordAndSumsToZero) {
 }
 
 }  // namespace
+
+// In the gpasm syntax the object file is gpasm's, byte for byte, in every
+// format and by default: the words sorted by address (here written out of
+// order), records cut at gpasm's boundaries, the configuration word and the
+// data EEPROM in their own records, an extended linear address record where
+// the upper half of the byte address changes, and DOS line ends with -n.
+TEST_F(Formats, TheGpasmSyntaxWritesTheFileGpasmWrites) {
+  if (!ToolsPresent()) return;
+  const std::string midrange =
+      "\tlist\tp=16f84a\n"
+      "\t__config\t0x3FF1\n"
+      "\torg\t0x48\n"
+      "\tfill\t0x3FFF, 4\n"
+      "\torg\t3\n"
+      "\tfill\t0x3001, 40\n"
+      "\torg\t0x50\n"
+      "\tnop\n"
+      "\torg\t0x2100\n"
+      "\tde\t1, 2, 3\n"
+      "\tend\n";
+  const std::string high =
+      "\tlist\tp=17c42\n"
+      "\t__config\t0xFFFF\n"
+      "\torg\t0x7F0\n"
+      "\tfill\t0x1234, 0x10\n"
+      "\torg\t0\n"
+      "\tgoto\t0x20\n"
+      "\tend\n";
+  struct TCase {
+    const char* name;
+    const std::string& source;
+    std::vector<std::string> options;  // the same for both assemblers
+  };
+  const TCase cases[] = {
+      {"default", midrange, {}},
+      {"inhx8m", midrange, {"-a", "inhx8m"}},
+      {"inhx16", midrange, {"-a", "inhx16"}},
+      {"inhx32", midrange, {"--hex-format", "inhx32"}},
+      {"inhx8s", midrange, {"-a", "inhx8s"}},
+      {"dos", midrange, {"-n"}},
+      {"upper_half", high, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* who : {"ours", "theirs"}) {
+      std::string base = std::string(who) + "_" + c.name;
+      WriteFile(dir.File(base + ".asm"), c.source);
+      std::vector<std::string> argv = {who == std::string("ours") ? PICMAC_PATH : gpasm.c_str()};
+      if (who == std::string("ours")) argv.insert(argv.end(), {"-q", "--syntax=gpasm"});
+      argv.insert(argv.end(), c.options.begin(), c.options.end());
+      argv.push_back(base + ".asm");
+      auto run = RunTool(argv, dir.Path());
+      ASSERT_EQ(run.exitCode, 0) << run.output;
+    }
+    for (const char* extension : {".hex", ".hxl", ".hxh"}) {
+      const std::string ours = dir.File(std::string("ours_") + c.name + extension);
+      const std::string theirs = dir.File(std::string("theirs_") + c.name + extension);
+      EXPECT_EQ(picmac_test::FileExists(ours), picmac_test::FileExists(theirs)) << extension;
+      EXPECT_EQ(ReadFile(ours), ReadFile(theirs)) << extension;
+    }
+  }
+}

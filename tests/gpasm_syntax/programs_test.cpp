@@ -81,9 +81,12 @@ TProgramRuns AssembleInCopy(const std::string& gpasm, const picmac_test::TempDir
                             const std::string& name) {
   TProgramRuns runs;
   runs.theirs = RunGpasm(gpasm, dir.Path(), dir.File(name));
-  runs.ours = picmac_oracle::RunTool({PICMAC_PATH, "--syntax=gpasm", "--format", "inhx32",
-                                      "-fno-caret-diagnostics", "--color=never", name},
-                                     dir.Path());
+  // gpasm's object file is kept aside: picmac writes its own under the same
+  // name, in the same default format.
+  const fs::path hex = fs::path(dir.File(name)).replace_extension(".hex");
+  if (fs::exists(hex)) fs::rename(hex, fs::path(hex).replace_extension(".gpasm-hex"));
+  runs.ours = picmac_oracle::RunTool(
+      {PICMAC_PATH, "--syntax=gpasm", "-fno-caret-diagnostics", "--color=never", name}, dir.Path());
   runs.ourMessages = PicmacMessages(runs.ours.output, name);
   runs.theirMessages = ReportedMessages(runs.theirs.output, name);
   return runs;
@@ -107,10 +110,17 @@ TEST_P(GpasmProgram, PicmacAssemblesItAsGpasmDoes) {
   ASSERT_EQ(ours.exitCode, 0) << ours.output;
   TBothRuns runs;
   runs.gpasm = theirs;
-  const fs::path object = fs::path(dir.File(name)).replace_extension(".OBJ");
+  const fs::path object = fs::path(dir.File(name)).replace_extension(".hex");
   runs.picmac.objExists = fs::exists(object);
   runs.picmac.obj = picmac_test::ReadFile(object.string());
   ExpectSameWords(runs, name);
+  // Not only the same words: the same file, record for record (a program
+  // whose LIST F= chooses another format is not yet written in it).
+  if (picmac_test::ReadFile(dir.File(name)).find("F=INHX8M") == std::string::npos) {
+    EXPECT_EQ(runs.picmac.obj,
+              picmac_test::ReadFile(fs::path(object).replace_extension(".gpasm-hex").string()))
+        << name;
+  }
 
   const std::map<int, std::string> expected = Cautions(theirMessages);
   const std::map<int, std::string> got = Cautions(ourMessages);

@@ -96,18 +96,22 @@ TRunResult AssemblePath(const std::string& path, int16_t code,
   size_t slash = base.rfind('/');
   size_t dot = base.rfind('.');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base.resize(dot);
-  result.lstExists = FileExists(base + ".LST");
-  result.errExists = FileExists(base + ".ERR");
-  result.objExists = FileExists(base + ".OBJ");
-  result.codExists = FileExists(base + ".COD");
+  // The gpasm syntax's outputs take gpasm's names.
+  const bool gpasm = result.host.Settings().SourceSyntax() == asmlib::TSourceSyntax::Gpasm;
+  const std::string lst = base + (gpasm ? ".lst" : ".LST"), err = base + (gpasm ? ".err" : ".ERR"),
+                    obj = base + (gpasm ? ".hex" : ".OBJ"), cod = base + (gpasm ? ".cod" : ".COD");
+  result.lstExists = FileExists(lst);
+  result.errExists = FileExists(err);
+  result.objExists = FileExists(obj);
+  result.codExists = FileExists(cod);
   // Any temporary of the run: the pass file, an output not put in place.
   const fs::path directory = fs::path(path).parent_path();
   for (const std::string& name : Entries(directory.empty() ? "." : directory.string()))
     if (name.ends_with(".$$$")) result.tmpExists = true;
-  result.lst = ReadFile(base + ".LST");
-  result.err = ReadFile(base + ".ERR");
-  result.obj = ReadFile(base + ".OBJ");
-  result.cod = ReadFile(base + ".COD");
+  result.lst = ReadFile(lst);
+  result.err = ReadFile(err);
+  result.obj = ReadFile(obj);
+  result.cod = ReadFile(cod);
   return result;
 }
 
