@@ -1,26 +1,23 @@
 // A source syntax as the pass driver sees it: where pass 1's statements come
 // from and how each is assembled, and how pass 2 completes the statements
-// that pass 1 left in the pass file.  A front end brings its own statement
-// (scanner, classifier and expression evaluator, see parse/statement.h),
-// its input reader and its directives; it builds on what every syntax
-// shares: the symbol table, the instruction encoder and the rest of
-// TAssemble, the pass file, the listing and the object writer.  The run
-// option TMacOptions::SourceSyntax chooses one per run.
+// that pass 1 left in the pass file.  A front end brings its own statements
+// (scanner, classifier and expression evaluator), its input reader and its
+// directives; it builds on what every syntax shares: the symbol table, the
+// instruction encoder and the rest of TAssemble, the pass file, the listing
+// and the object writer.  The run option TMacOptions::SourceSyntax chooses
+// one per run.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "common/run_context.h"
-#include "parse/statement_sink.h"
 
 namespace asmlib {
 
 class TPatchData;
 
-// As a statement sink, a front end is where its own input reader (macro
-// expansions, generated lines) hands statements to be assembled in pass 1.
-class TFrontEnd : public TStatementSink, public TTableCounts {
+class TFrontEnd : public TTableCounts {
  public:
   virtual ~TFrontEnd() = default;
 

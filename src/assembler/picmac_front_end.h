@@ -13,13 +13,17 @@
 #include "assembler/front_end.h"
 #include "assembler/picmac_directives.h"
 #include "macros/macro_context.h"
+#include "parse/statement_sink.h"
 
 namespace asmlib {
 
 struct TRunContext;
 class TMacData;
 
-class TPicmacFrontEnd : public TFrontEnd {
+// As a statement sink, it is where its input reader (macro expansions,
+// repeat block replays) and its data layout declarations hand statements to
+// be assembled in pass 1.
+class TPicmacFrontEnd : public TFrontEnd, public TStatementSink {
  public:
   // Creates the data layout processor, the macro tables, the parameter
   // processor, the text parser and the input reader, in that order.

@@ -64,12 +64,4 @@ void TGpasmFrontEnd::RunPass2Statement(const std::string&, const TPatchData&) {
   ctx.errors.ReportInternalError(ieImpossibleLogic, "GPASM", 2);
 }
 
-void TGpasmFrontEnd::ScanLineForPass1(TStatement&) {
-  ctx.errors.ReportInternalError(ieImpossibleLogic, "GPASM", 3);
-}
-
-void TGpasmFrontEnd::ListRefusedStatement(TStatement&) {
-  ctx.errors.ReportInternalError(ieImpossibleLogic, "GPASM", 4);
-}
-
 }  // namespace asmlib::gpasm

@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "assembler/front_end.h"
@@ -26,7 +25,6 @@ namespace asmlib {
 
 struct TRunContext;
 class TPatchData;
-class TStatement;
 
 namespace gpasm {
 
@@ -39,10 +37,6 @@ class TGpasmFrontEnd : public TFrontEnd {
   void AssembleNextStatement() override;
   void CompleteStatement(const std::string& text, const TPatchData& patch) override;
   void RunPass2Statement(const std::string& text, const TPatchData& patch) override;
-  // The statements of picmac's own reader, which this syntax does not use.
-  void ScanLineForPass1(TStatement& statement) override;
-  void ListRefusedStatement(TStatement& statement) override;
-  std::optional<int16_t> LabelAddress() const override { return std::nullopt; }
   void AddCounts(TRunCounts& counts) const override;
 
  private:

@@ -1,9 +1,11 @@
-// A statement as the shared parts of the assembler see it: one source line,
+// picmac's statement as pass 1's shared routines see it: one source line,
 // the token a scan stopped at, the statement's classification and the status
-// of the evaluation of its expressions.  A source syntax derives its own
-// statement with its scanner (ExtractToken), its classifier (Classify) and
-// its expression evaluator (GetValue); pass 1's shared routines, the
-// instruction encoder and pass 2 work on this base.
+// of the evaluation of its expressions.  picmac's statement (TOpcodeToken)
+// derives from it with its scanner (ExtractToken), its classifier
+// (Classify) and its expression evaluator (GetValue); the label and operand
+// routines of TAssemble, its encoder and pass 2 of picmac's statements work
+// on this base.  The gpasm syntax has statements of its own and does not
+// use it.
 #pragma once
 
 #include <cstdint>
