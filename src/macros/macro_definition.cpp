@@ -56,7 +56,6 @@ void TMacroProcessor::RegisterNewMacro(TStatement& srcTok) {
   ReadInput();
   if (!endOfInput) {
     if (tokSource.KindOfSource() == kDirective && tokSource.OpcodeKey() == dLOCAL) {
-      ctx.mPage->PrintMacroText(discard_macro_source ? '-' : '+', tokSource.Source());
       if (discard_macro_source == 0) {
         std::vector<std::string> duplicates;
         tagPass fits = macros.mMacArgs->SetupLocalArgList(
@@ -69,6 +68,8 @@ void TMacroProcessor::RegisterNewMacro(TStatement& srcTok) {
               FATAL, FORMAL_ARGS_EXCEEDED,
               Format("Too many locals defined (max. of %d allowed).", kMaxLocals));
       }
+      // Listed after its errors are queued: they are the LOCAL line's.
+      ctx.mPage->PrintMacroText(discard_macro_source ? '-' : '+', tokSource.Source());
     } else {
       mdefEnd = ProcessMdefSrc(endmCount, discard_macro_source, name);
     }

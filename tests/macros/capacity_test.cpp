@@ -125,7 +125,9 @@ TEST(MacroCapacity, FourLocalsAndAFifthEndsTheRun) {
       "FIVE    MACRO\n        LOCAL   &a, &b, &c, &d, &e\n        NOP\n"
       "        ENDM\n        END\n");
   EXPECT_EQ(five.rc, 1);
-  EXPECT_TRUE(Has(five.err, "ERROR: Too many locals defined (max. of 4 allowed).\n")) << five.err;
+  // Reported at the LOCAL line (the third, after the DEVICE line).
+  EXPECT_TRUE(Has(five.err, ") 3: ERROR: Too many locals defined (max. of 4 allowed).\n"))
+      << five.err;
   ASSERT_EQ(five.host.boxes.size(), 1u);
   EXPECT_EQ(five.host.boxes[0].text, "Too many locals defined (max. of 4 allowed).");
 }
