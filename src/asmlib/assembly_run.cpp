@@ -80,8 +80,16 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
 }
 
 int16_t TAssemblyRun::Abandon() {
-  // An abandoned run never leaves an object file.
+  // An abandoned run never leaves an object file, and its listing ends with
+  // the summary, whatever ended it (a failed write of another output, say).
   if (ctx.mFiles) ctx.mFiles->DiscardObjectFile();
+  if (ctx.mFiles && ctx.mFiles->IsOk() && !ctx.errors.TotalsReported()) {
+    try {
+      int16_t ignored = 0;
+      ctx.errors.ReportTotals(ignored);
+    } catch (const std::bad_alloc&) {
+    }
+  }
   Cleanup("Terminated due to error");
   return 1;
 }

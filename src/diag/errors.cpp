@@ -209,6 +209,7 @@ void TErrors::ReportPass1ErrorsAt(const std::string& file, int line) {
 }
 
 void TErrors::ReportTotals(int16_t& returnCode) {
+  totalsReported = true;
   if (reportFiles) reportFiles->ListingToEnd();
   auto raw = [this](const std::string& text) {
     if (reportFiles) reportFiles->WriteListingText(text);

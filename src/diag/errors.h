@@ -135,6 +135,8 @@ class TErrors {
   // does.
   void ReportPass1ErrorsAt(const std::string& file, int line);
   void ReportTotals(int16_t& returnCode);
+  // Whether the summary has been written to the listing.
+  bool TotalsReported() const { return totalsReported; }
   [[noreturn]] void ReportInternalError(TInternalError code, const char* filename, int16_t lineNum);
 
   int16_t Count(tagErrType type) const { return errorCounts[type]; }
@@ -160,6 +162,7 @@ class TErrors {
   int16_t qindex = 0;
   std::array<int16_t, 3> errorCounts{};
   int16_t errorIsQueued = 0;
+  bool totalsReported = false;
 };
 
 }  // namespace asmlib

@@ -300,6 +300,35 @@ TEST_F(OutputsTest, FullFileSystemIsNamed) {
   for (const std::string& name : Entries(full)) EXPECT_FALSE(name.ends_with(".$$$")) << name;
 }
 
+// An error file that cannot be written (a link to /dev/full) abandons the
+// run, in either syntax, and the listing put in place is still whole: it
+// ends with the summary.
+TEST_F(OutputsTest, AListingBesideAFailedErrorFileIsWhole) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    const char* source;
+  };
+  const Case cases[] = {
+      {"picmac", {"-p", "16C54", "-Wrange"}, "\tMOVLW\t0x1FF\n\tEND\n"},
+      {"gpasm", {"--syntax=gpasm"}, "\tlist\tp=16f84a\n\tmovwf\t0x300\n\tend\n"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& entry : Entries(work)) fs::remove_all(work / entry);
+    WriteFile(work / "prog.asm", c.source);
+    fs::create_symlink("/dev/full", work / "prog.ERR");
+    std::vector<std::string> args = c.options;
+    args.push_back("prog.asm");
+    Outcome run = Picmac(args);
+    EXPECT_EQ(run.status, 2) << c.name << ": " << run.err;
+    EXPECT_NE(run.err.find("picmac: prog.ERR: No space left on device\n"), std::string::npos)
+        << c.name << ": " << run.err;
+    const std::string listing = ReadFile(work / "prog.LST");
+    EXPECT_NE(listing.find("\n\nSummary:\n"), std::string::npos) << c.name << ": " << listing;
+    EXPECT_TRUE(listing.ends_with(" Macro calls\n")) << c.name << ": " << listing;
+  }
+}
+
 // An output that is one of the run's included files, by any name (-o, -MF,
 // a link at an output's own name): the include is refused and stays as it
 // is, and the run goes on to end with the error.
