@@ -308,22 +308,29 @@ TEST_F(OutputsTest, AListingBesideAFailedErrorFileIsWhole) {
     const char* name;
     std::vector<std::string> options;
     const char* source;
+    const char* errorFile;
+    const char* listing;
   };
   const Case cases[] = {
-      {"picmac", {"-p", "16C54", "-Wrange"}, "\tMOVLW\t0x1FF\n\tEND\n"},
-      {"gpasm", {"--syntax=gpasm"}, "\tlist\tp=16f84a\n\tmovwf\t0x300\n\tend\n"},
+      {"picmac", {"-p", "16C54", "-Wrange"}, "\tMOVLW\t0x1FF\n\tEND\n", "prog.ERR", "prog.LST"},
+      {"gpasm",
+       {"--syntax=gpasm"},
+       "\tlist\tp=16f84a\n\tmovwf\t0x300\n\tend\n",
+       "prog.err",
+       "prog.lst"},
   };
   for (const Case& c : cases) {
     for (const std::string& entry : Entries(work)) fs::remove_all(work / entry);
     WriteFile(work / "prog.asm", c.source);
-    fs::create_symlink("/dev/full", work / "prog.ERR");
+    fs::create_symlink("/dev/full", work / c.errorFile);
     std::vector<std::string> args = c.options;
     args.push_back("prog.asm");
     Outcome run = Picmac(args);
     EXPECT_EQ(run.status, 2) << c.name << ": " << run.err;
-    EXPECT_NE(run.err.find("picmac: prog.ERR: No space left on device\n"), std::string::npos)
+    EXPECT_NE(run.err.find("picmac: " + std::string(c.errorFile) + ": No space left on device\n"),
+              std::string::npos)
         << c.name << ": " << run.err;
-    const std::string listing = ReadFile(work / "prog.LST");
+    const std::string listing = ReadFile(work / c.listing);
     EXPECT_NE(listing.find("\n\nSummary:\n"), std::string::npos) << c.name << ": " << listing;
     EXPECT_TRUE(listing.ends_with(" Macro calls\n")) << c.name << ": " << listing;
   }
