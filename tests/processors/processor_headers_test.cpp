@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "asmlib/processors.h"
+#include "header_reader.h"
 #include "oracle.h"
 #include "required_tool.h"
 #include "run_fixture.h"
@@ -30,82 +31,8 @@ std::string OracleName(const TProcessorInfo& p) {
   return name == "p16c58" ? "p16c58a" : name;
 }
 
-// H'1F', 0x1F, 1Fh or decimal.
-std::optional<long> ParseValue(std::string text) {
-  int base = 10;
-  if (text.size() > 3 && (text[0] == 'H' || text[0] == 'h') && text[1] == '\'' &&
-      text.back() == '\'') {
-    text = text.substr(2, text.size() - 3);
-    base = 16;
-  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    text = text.substr(2);
-    base = 16;
-  }
-  if (text.empty()) return std::nullopt;
-  size_t used = 0;
-  long value = std::stol(text, &used, base);
-  if (used != text.size()) return std::nullopt;
-  return value;
-}
-
-struct THeader {
-  std::map<std::string, long> names;
-  std::optional<long> maxram;
-  std::set<long> badram;
-  std::vector<std::string> problems;
-};
-
-THeader ParseHeader(const std::string& text) {
-  THeader header;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    line = line.substr(0, line.find(';'));
-    std::istringstream words(line);
-    std::string first, second;
-    if (!(words >> first)) continue;
-    std::string upper = first;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper == "__MAXRAM") {
-      std::string value;
-      words >> value;
-      header.maxram = ParseValue(value);
-      if (!header.maxram) header.problems.push_back(line);
-      continue;
-    }
-    if (upper == "__BADRAM") {
-      std::string rest, item;
-      std::getline(words, rest);
-      std::istringstream items(rest);
-      while (std::getline(items, item, ',')) {
-        std::istringstream parts(item);
-        std::string range;
-        parts >> range;
-        const size_t dash = range.find('-');
-        std::optional<long> first = ParseValue(range.substr(0, dash));
-        std::optional<long> last =
-            dash == std::string::npos ? first : ParseValue(range.substr(dash + 1));
-        if (!first || !last) {
-          header.problems.push_back(line);
-          continue;
-        }
-        for (long a = *first; a <= *last; ++a) header.badram.insert(a);
-      }
-      continue;
-    }
-    if (!(words >> second)) continue;
-    for (char& c : second) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (second != "EQU") continue;
-    std::string value;
-    words >> value;
-    std::optional<long> v = ParseValue(value);
-    if (!v)
-      header.problems.push_back(line);
-    else
-      header.names[first] = *v;
-  }
-  return header;
-}
+using picmac_headers::ParseHeader;
+using picmac_headers::THeader;
 
 std::string Hex(long value) {
   std::ostringstream out;

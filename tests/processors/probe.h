@@ -1,0 +1,66 @@
+// The probe programs of the processor sweep: for one processor, sources in
+// the gpasm syntax that touch what the processor brings (every instruction
+// of its core at the edges of its operands, a bank selection to every bank
+// and a page selection to every page, every name of its header, its
+// configuration words, ID locations and data EEPROM, and one word past its
+// program memory), written from picmac's own facts of the processor.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace picmac_probe {
+
+enum class TCore { Base12, Enhanced12, Mid14 };
+
+struct TConfigWord {
+  // The header's name of its address (_CONFIG, _CONFIG1, ...).
+  std::string addressName;
+  // Header names of settings, one per group of bits, ANDed into the word.
+  std::vector<std::string> settings;
+};
+
+// What a probe is written from.
+struct TTarget {
+  std::string name;  // the processor as LIST P= names it: "16f628a"
+  TCore core = TCore::Mid14;
+  int programWords = 0;
+  int banks = 1;
+  int pages = 1;
+  int idAddress = 0;  // 0: no ID locations
+  int eepromAddress = 0;
+  int eepromBytes = 0;  // 0: no data EEPROM
+  long maxRam = 0;
+  std::set<long> badRam;
+  // Whether BANKSEL is written: not where the reference assembler fails on
+  // it, so that the rest of the probe still compares.
+  bool bankSelection = true;
+  std::vector<TConfigWord> config;
+  // The header's names, in its order.
+  std::vector<std::pair<std::string, long>> names;
+};
+
+struct TProbe {
+  std::string stem;  // the file name without extension: "16f628a-main"
+  // The lines after the two that select the processor and include its
+  // header; line numbers of the whole file are these plus kHeadLines.
+  std::vector<std::string> body;
+  // Word address -> the body line (0-based) that wrote the word there.
+  std::map<uint32_t, int> lineOfAddress;
+};
+
+constexpr int kHeadLines = 2;
+
+// The source of a probe for an assembler that knows the processor as
+// `processor` and its header as `header` ("p16f628a.inc").
+std::string Text(const TProbe& probe, const std::string& processor, const std::string& header);
+
+// The probes of one processor: the main one and as many as its header's
+// names need, each within its program memory.
+std::vector<TProbe> ProbesFor(const TTarget& target);
+
+}  // namespace picmac_probe
