@@ -170,8 +170,11 @@ std::vector<TProbe> ProbesFor(const TTarget& target) {
     out.Org(0);
     WriteInstructions(out, target.core);
     WriteSelections(out, target);
-    // The negative case: one word past program memory.
-    out.Org(target.programWords);
+    // The last word of program memory (where some parts keep their
+    // calibration value, which gpasm does not let a program overwrite),
+    // then the negative case: one word past it.
+    out.Org(target.programWords - 1);
+    out.Word("nop");
     out.Word("nop");
     WriteDataEeprom(out, target);
     out.Line("end");
