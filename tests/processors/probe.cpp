@@ -180,19 +180,37 @@ std::vector<TProbe> ProbesFor(const TTarget& target) {
     out.Line("end");
     probes.push_back(std::move(main));
   }
-  // Every name of the header in an instruction: its low byte, and its high
-  // byte where it has one.  As many probes as the program memory needs.
+  if (!target.configSettings.empty()) {
+    TProbe config{target.name + "-config", {}, {}};
+    TWriter out(config);
+    for (const std::string& setting : target.configSettings) out.Line("config " + setting);
+    out.Line("end");
+    probes.push_back(std::move(config));
+    TProbe lacking{target.name + "-badconfig", {}, {}};
+    TWriter bad(lacking);
+    bad.Line("config " + target.configSettings.front());
+    bad.Line("config NOSUCH=ON");
+    bad.Line("end");
+    probes.push_back(std::move(lacking));
+  }
+  // Every name in an instruction: a register as MOVWF's operand, a bit in
+  // BSF with its register, any name of the header as MOVLW's literal (its
+  // low byte, and its high byte where it has one).  As many probes as the
+  // program memory needs.
+  std::vector<std::string> statements;
+  for (const std::string& r : target.registers) statements.push_back("movwf " + r);
+  for (const auto& [r, b] : target.bits) statements.push_back("bsf " + r + ", " + b);
+  for (const auto& [name, value] : target.names) {
+    statements.push_back("movlw low " + name);
+    if (value > 0xFF || value < 0) statements.push_back("movlw high " + name);
+  }
   const uint32_t room = static_cast<uint32_t>(target.programWords) - 2;
   size_t next = 0;
-  while (next < target.names.size()) {
+  while (next < statements.size()) {
     TProbe names{target.name + "-names" + std::to_string(probes.size()), {}, {}};
     TWriter out(names);
     out.Org(0);
-    for (; next < target.names.size() && out.Next() + 2 <= room; ++next) {
-      const auto& [name, value] = target.names[next];
-      out.Word("movlw low " + name);
-      if (value > 0xFF || value < 0) out.Word("movlw high " + name);
-    }
+    for (; next < statements.size() && out.Next() < room; ++next) out.Word(statements[next]);
     out.Line("end");
     probes.push_back(std::move(names));
   }

@@ -40,8 +40,14 @@ struct TTarget {
   // it, so that the rest of the probe still compares.
   bool bankSelection = true;
   std::vector<TConfigWord> config;
+  // Every setting of the configuration words, as CONFIG writes one:
+  // "FOSC=XT".
+  std::vector<std::string> configSettings;
   // The header's names, in its order.
   std::vector<std::pair<std::string, long>> names;
+  // Its registers, and its bits with the register of each.
+  std::vector<std::string> registers;
+  std::vector<std::pair<std::string, std::string>> bits;
 };
 
 struct TProbe {
@@ -59,8 +65,9 @@ constexpr int kHeadLines = 2;
 // `processor` and its header as `header` ("p16f628a.inc").
 std::string Text(const TProbe& probe, const std::string& processor, const std::string& header);
 
-// The probes of one processor: the main one and as many as its header's
-// names need, each within its program memory.
+// The probes of one processor: the main one, those of CONFIG (its settings,
+// and one it lacks), and as many as its names need, each within its
+// program memory.
 std::vector<TProbe> ProbesFor(const TTarget& target);
 
 }  // namespace picmac_probe

@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "asmlib/processors.h"
+#include "device_reader.h"
 #include "header_reader.h"
 #include "probe.h"
 #include "required_tool.h"
@@ -58,6 +60,12 @@ bool GpasmFailsAtBankselOn(const std::string& gpasmName) {
   return gpasmName == "p12f520" || gpasmName == "p16f59";
 }
 
+std::string Hex(long value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%lX", value);
+  return text;
+}
+
 // The configuration words of a header: the names of their addresses and,
 // for each, one setting per group of bits.  Where the header has one word,
 // every setting that turns a feature off takes part.
@@ -71,10 +79,41 @@ std::vector<picmac_probe::TConfigWord> ConfigOf(const picmac_headers::THeader& h
   return words;
 }
 
-// `theirs` is gputils' header: a name only ours defines (one of picmac's
-// own spellings, NOT_PD's PD) cannot be probed against gpasm.
+// The configuration of a processor from its device file: one option that
+// is not the default for every setting, as CONFIG names it and as the
+// header's names of __CONFIG's operand (those gputils' header has too).
+void ConfigFromDevice(const picmac_devices::TDevice& device, const picmac_headers::THeader& theirs,
+                      TTarget& t) {
+  for (size_t i = 0; i < device.configWords.size(); ++i) {
+    const long address = device.configWords[i].address;
+    std::string addressName = "0x" + Hex(address);
+    const std::string numbered = "_CONFIG" + std::to_string(i + 1);
+    if (device.configWords.size() == 1 && theirs.names.count("_CONFIG"))
+      addressName = "_CONFIG";
+    else if (theirs.names.count(numbered))
+      addressName = numbered;
+    picmac_probe::TConfigWord word{addressName, {}};
+    for (const picmac_devices::TSetting& s : device.settings) {
+      if (s.address != address) continue;
+      for (const picmac_devices::TOption& o : s.options) {
+        if (o.isDefault) continue;
+        t.configSettings.push_back(s.name + "=" + o.name);
+        const std::string name = "_" + s.name + "_" + o.name;
+        if (theirs.names.count(name)) word.settings.push_back(name);
+        break;
+      }
+    }
+    t.config.push_back(word);
+  }
+}
+
+// The target of a processor's probes: its row of the table, its header and
+// its device file where it has one.  `theirs` is gputils' header: a name
+// only ours defines (one of picmac's own spellings, NOT_PD's PD) cannot be
+// probed against gpasm.
 TTarget TargetOf(const TProcessorInfo& p, const picmac_headers::THeader& header,
-                 const picmac_headers::THeader& theirs) {
+                 const picmac_headers::THeader& theirs,
+                 const std::optional<picmac_devices::TDevice>& device) {
   TTarget t;
   t.name = std::string(p.gpasm).substr(1);
   t.core = p.wordBits == 12 ? TCore::Base12 : TCore::Mid14;
@@ -89,9 +128,20 @@ TTarget TargetOf(const TProcessorInfo& p, const picmac_headers::THeader& header,
   t.eepromBytes = p.eepromBytes;
   t.badRam = header.badram;
   t.bankSelection = !GpasmFailsAtBankselOn(OracleName(p));
-  t.config = ConfigOf(header);
   for (const std::string& name : header.order)
     if (theirs.names.count(name)) t.names.emplace_back(name, header.names.at(name));
+  if (!device) {
+    t.config = ConfigOf(header);
+    return t;
+  }
+  if (device->core == "12e") t.core = TCore::Enhanced12;
+  t.banks = static_cast<int>(device->banks);
+  t.pages = static_cast<int>(device->pages);
+  ConfigFromDevice(*device, theirs, t);
+  for (const auto& [name, address] : device->registers)
+    if (theirs.names.count(name)) t.registers.push_back(name);
+  for (const picmac_devices::TBit& b : device->bits)
+    if (theirs.names.count(b.reg) && theirs.names.count(b.name)) t.bits.emplace_back(b.reg, b.name);
   return t;
 }
 
@@ -263,7 +313,11 @@ TEST(ProcessorSweep, EveryProbeGivesGpasmsWordsAndDiagnostics) {
     const std::string oracle = OracleName(p);
     const picmac_headers::THeader theirs = picmac_headers::ParseHeader(
         picmac_test::ReadFile("/usr/share/gputils/header/" + oracle + ".inc"));
-    for (TProbe& probe : picmac_probe::ProbesFor(TargetOf(p, header, theirs))) {
+    const std::string deviceFile = asmlib::HeaderDirectory() + "devices/" + p.gpasm + ".dev";
+    std::optional<picmac_devices::TDevice> device;
+    if (picmac_test::FileExists(deviceFile))
+      device = picmac_devices::ParseDevice(picmac_test::ReadFile(deviceFile));
+    for (TProbe& probe : picmac_probe::ProbesFor(TargetOf(p, header, theirs, device))) {
       const std::string stem = file(probe.stem);
       picmac_test::WriteFile(stem + "-gpasm.asm",
                              picmac_probe::Text(probe, oracle.substr(1), oracle + ".inc"));
