@@ -141,7 +141,16 @@ void TEncoder::CheckField(int16_t type, char letter, int width, int32_t v, TGpDi
   switch (letter) {
     case 'f':
     case 'p': {
-      if (type == 7) return;  // TRIS: a port number, kept to its bits as it is
+      // TRIS: a port number, kept to its bits as it is.  On the 14-bit
+      // core gpasm looks the number up in the RAM map as a register, so
+      // that a port the part lacks is said to be bad RAM.
+      if (type == 7) {
+        if (shared.processor.Core() == TGpCore::Core14 && shared.processor.RamProblem(v) == 2)
+          diags.push_back({gmInvalidRam, Format("Invalid RAM location: %s is in BADRAM (no port "
+                                                "there)",
+                                                Hex(v).c_str())});
+        return;
+      }
       if (width < shared.processor.RegisterBits()) {
         // The 17C4x's 5-bit register field: its registers 0..0x1F of any bank.
         if ((static_cast<uint32_t>(v) & ~(static_cast<uint32_t>(limit) | 0xF00u)) != 0)
