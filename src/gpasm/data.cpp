@@ -29,85 +29,39 @@ TWord TEncoder::DataWord(uint32_t value) const {
   return w;
 }
 
+// The value of an operand at the address of the word `w` it goes to; what
+// is not defined yet leaves the word for pass 2.
+int32_t TEncoder::DataValue(const TGpExpr& e, TWord& w) {
+  TGpValue v = shared.Value(e, w.address);
+  if (v.status == TGpEvalStatus::Undefined && !shared.completing) {
+    w.resolved = false;
+    w.undefinedName = v.undefinedName;
+    return 0;
+  }
+  if (v.status == TGpEvalStatus::Undefined)
+    w.diags.push_back(
+        {gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", v.undefinedName.c_str())});
+  else if (v.status == TGpEvalStatus::Error)
+    w.diags.push_back(v.error);
+  return v.Ok() ? v.value : 0;
+}
+
 bool TEncoder::Data(TWordDirective d, const std::vector<TGpToken>& tokens, size_t from,
                     std::vector<TWord>& words) {
   std::vector<TGpExpr> operands;
   if (!shared.ParseOperands(tokens, from, operands)) return false;
+  if (d == TWordDirective::Dt) return DataTable(operands, words);
+  if (d == TWordDirective::Db && shared.processor.InDataEeprom(shared.pc)) {
+    shared.Report(0,
+                  "DB in the data EEPROM: gpasm packs two bytes into a cell there, where only the "
+                  "low byte is programmed; use DE");
+    return false;
+  }
+  if (d == TWordDirective::Db) return DataBytes(operands, words);
   const int32_t start = shared.pc;
   const size_t base = words.size();
   const bool packs7 = d == TWordDirective::Da && shared.processor.Core() == TGpCore::Core14;
-  // The value of an operand at the address of the word it goes to.
-  auto value = [&](const TGpExpr& e, TWord& w) -> int32_t {
-    TGpValue v = shared.Value(e, w.address);
-    if (v.status == TGpEvalStatus::Undefined && !shared.completing) {
-      w.resolved = false;
-      w.undefinedName = v.undefinedName;
-      return 0;
-    }
-    if (v.status == TGpEvalStatus::Undefined)
-      w.diags.push_back(
-          {gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", v.undefinedName.c_str())});
-    else if (v.status == TGpEvalStatus::Error)
-      w.diags.push_back(v.error);
-    return v.Ok() ? v.value : 0;
-  };
   auto next = [&]() { shared.pc = start + static_cast<int32_t>(words.size() - base); };
-  if (d == TWordDirective::Dt) {
-    const TGpExpansion* dt = TGpExpansions::Builtin().FindSelection("dt", shared.processor.Core());
-    std::vector<std::string> statements;
-    for (const TGpExpr& e : operands) {
-      if (e.IsString()) {
-        for (char c : e.Root().text)
-          statements.push_back(
-              FillStatement(dt->statements[0], {Hex(static_cast<unsigned char>(c))}));
-      } else {
-        statements.push_back(FillStatement(dt->statements[0], {shared.OperandText(e)}));
-      }
-    }
-    return AssembleTexts(statements, words);
-  }
-  if (d == TWordDirective::Db && shared.processor.InDataEeprom(start)) {
-    shared.Report(
-        0,
-        "DB in the data EEPROM: gpasm packs two bytes into a cell there, where only the low "
-        "byte is programmed; use DE");
-    return false;
-  }
-  if (d == TWordDirective::Db) {
-    // Bytes, two to a word, the first in the high byte.
-    std::vector<std::pair<uint8_t, bool>> bytes;  // the byte, and whether it is known
-    std::string undefinedName;
-    TGpDiags diags;
-    for (const TGpExpr& e : operands) {
-      if (e.IsString()) {
-        for (char c : e.Root().text) bytes.push_back({static_cast<uint8_t>(c), true});
-        if (e.Root().text.empty()) bytes.push_back({0, true});
-        continue;
-      }
-      TWord probe;
-      probe.address = start + static_cast<int32_t>(bytes.size() / 2);
-      probe.undefinedName.clear();
-      int32_t v = value(e, probe);
-      if (!probe.resolved) undefinedName = probe.undefinedName;
-      for (const TGpDiag& x : probe.diags) diags.push_back(x);
-      if (probe.resolved && (v > 0xFF || v < -0xFF))
-        diags.push_back({gmOutOfRange, Format("Argument out of range; its low bits are used: %s "
-                                              "does not fit 8 bits",
-                                              Hex(static_cast<uint32_t>(v)).c_str())});
-      bytes.push_back({static_cast<uint8_t>(v), probe.resolved});
-    }
-    for (size_t i = 0; i < bytes.size(); i += 2) {
-      next();
-      uint32_t high = bytes[i].first, low = i + 1 < bytes.size() ? bytes[i + 1].first : 0;
-      TWord w = DataWord((high << 8) | low);
-      w.resolved = bytes[i].second && (i + 1 >= bytes.size() || bytes[i + 1].second);
-      if (!w.resolved) w.undefinedName = undefinedName;
-      if (i == 0) w.diags.insert(w.diags.begin(), diags.begin(), diags.end());
-      words.push_back(std::move(w));
-    }
-    shared.pc = start;
-    return true;
-  }
   for (const TGpExpr& e : operands) {
     if (e.IsString() && d != TWordDirective::De) {
       // Two characters to a word, the first in the high byte; seven bits
@@ -132,7 +86,7 @@ bool TEncoder::Data(TWordDirective d, const std::vector<TGpToken>& tokens, size_
     next();
     TWord probe;
     probe.address = shared.pc;
-    int32_t v = value(e, probe);
+    int32_t v = DataValue(e, probe);
     // DE keeps a byte of each value, as gpasm has it, without a word.
     if (d == TWordDirective::De) v &= 0xFF;
     TWord w = DataWord(static_cast<uint32_t>(v));
@@ -140,6 +94,60 @@ bool TEncoder::Data(TWordDirective d, const std::vector<TGpToken>& tokens, size_
     w.undefinedName = probe.undefinedName;
     w.diags.insert(w.diags.begin(), probe.diags.begin(), probe.diags.end());
     if (!w.resolved) w.diags.clear();
+    words.push_back(std::move(w));
+  }
+  shared.pc = start;
+  return true;
+}
+
+// DT: a RETLW of each value, and of each character of a string.
+bool TEncoder::DataTable(const std::vector<TGpExpr>& operands, std::vector<TWord>& words) {
+  const TGpExpansion* dt = TGpExpansions::Builtin().FindSelection("dt", shared.processor.Core());
+  std::vector<std::string> statements;
+  for (const TGpExpr& e : operands) {
+    if (e.IsString()) {
+      for (char c : e.Root().text)
+        statements.push_back(
+            FillStatement(dt->statements[0], {Hex(static_cast<unsigned char>(c))}));
+    } else {
+      statements.push_back(FillStatement(dt->statements[0], {shared.OperandText(e)}));
+    }
+  }
+  return AssembleTexts(statements, words);
+}
+
+// DB: bytes, two to a word, the first in the high byte.
+bool TEncoder::DataBytes(const std::vector<TGpExpr>& operands, std::vector<TWord>& words) {
+  const int32_t start = shared.pc;
+  const size_t base = words.size();
+  std::vector<std::pair<uint8_t, bool>> bytes;  // the byte, and whether it is known
+  std::string undefinedName;
+  TGpDiags diags;
+  for (const TGpExpr& e : operands) {
+    if (e.IsString()) {
+      for (char c : e.Root().text) bytes.push_back({static_cast<uint8_t>(c), true});
+      if (e.Root().text.empty()) bytes.push_back({0, true});
+      continue;
+    }
+    TWord probe;
+    probe.address = start + static_cast<int32_t>(bytes.size() / 2);
+    probe.undefinedName.clear();
+    int32_t v = DataValue(e, probe);
+    if (!probe.resolved) undefinedName = probe.undefinedName;
+    for (const TGpDiag& x : probe.diags) diags.push_back(x);
+    if (probe.resolved && (v > 0xFF || v < -0xFF))
+      diags.push_back({gmOutOfRange, Format("Argument out of range; its low bits are used: %s "
+                                            "does not fit 8 bits",
+                                            Hex(static_cast<uint32_t>(v)).c_str())});
+    bytes.push_back({static_cast<uint8_t>(v), probe.resolved});
+  }
+  for (size_t i = 0; i < bytes.size(); i += 2) {
+    shared.pc = start + static_cast<int32_t>(words.size() - base);
+    uint32_t high = bytes[i].first, low = i + 1 < bytes.size() ? bytes[i + 1].first : 0;
+    TWord w = DataWord((high << 8) | low);
+    w.resolved = bytes[i].second && (i + 1 >= bytes.size() || bytes[i + 1].second);
+    if (!w.resolved) w.undefinedName = undefinedName;
+    if (i == 0) w.diags.insert(w.diags.begin(), diags.begin(), diags.end());
     words.push_back(std::move(w));
   }
   shared.pc = start;

@@ -93,6 +93,9 @@ class TEncoder {
   TWord DataWord(uint32_t value) const;
   bool Data(TWordDirective d, const std::vector<TGpToken>& tokens, size_t from,
             std::vector<TWord>& words);
+  int32_t DataValue(const TGpExpr& e, TWord& w);
+  bool DataTable(const std::vector<TGpExpr>& operands, std::vector<TWord>& words);
+  bool DataBytes(const std::vector<TGpExpr>& operands, std::vector<TWord>& words);
   bool Fill(const std::vector<TGpToken>& tokens, size_t from, std::vector<TWord>& words,
             std::string& record);
 
