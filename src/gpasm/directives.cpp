@@ -277,7 +277,7 @@ void TDirectives::Include(const TDirectiveLine& line) {
   // Its diagnostics go with the INCLUDE line, listed before the file.
   const std::string file = IncludedFile(line.Operand());
   shared.ListPlain(line.text);
-  if (!file.empty()) shared.ctx.mFiles->OpenNestedSourceFile(file);
+  if (!file.empty()) reader.Include(file);
 }
 
 std::string TDirectives::IncludedFile(const std::string& operand) {
@@ -402,8 +402,8 @@ void TDirectives::CallMacro(const TGpMacro& macro, const std::string& text, cons
 // the configuration word is written.
 void TDirectives::End(const TDirectiveLine& line) {
   // An END that a macro or a WHILE loop brings: its body ends first.
-  if (!reader.Sources().Empty()) {
-    if (reader.Sources().Innermost().isWhile)
+  if (reader.Sources().Expanding()) {
+    if (reader.Sources().Innermost().IsWhile())
       shared.Report(gmExpectedEndw, "END inside a WHILE loop: ENDW expected first");
     else
       shared.Report(0, "END inside a macro: ENDM expected first");

@@ -12,6 +12,7 @@ namespace asmlib::gpasm {
 
 TGpasmFrontEnd::TGpasmFrontEnd(TRunContext& ctx)
     : ctx(ctx),
+      sources(ctx),
       shared(ctx, sources),
       encoder(shared),
       reader(shared, sources, directives),

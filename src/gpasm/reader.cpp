@@ -33,40 +33,37 @@ TReader::TReader(TShared& shared, TLineSources& sources, TDirectives& directives
     : shared(shared), sources(sources), directives(directives) {}
 
 bool TReader::NextLine(TGpBodyLine& line, const std::string*& file) {
-  TRunContext& ctx = shared.ctx;
-  while (!sources.Empty()) {
-    TFrame& f = sources.Innermost();
-    if (f.next < f.lines.size()) {
-      line = f.lines[f.next++];
-      file = &f.file;
-      return true;
-    }
-    if (f.isWhile) {
-      const bool again = WhileGoesOn(f);
-      shared.ReportAt(f.end, 1);  // the condition's diagnostics belong to the ENDW
-      if (again) {
-        f.next = 0;
-        continue;
-      }
-    }
-    if (conditionals.Depth() > f.conditionalDepth) {
-      shared.Report(gmIllegalNesting, f.isWhile ? "An IF of the WHILE loop is not closed in it"
-                                                : "An IF of the macro is not closed in it");
-      conditionals.CloseDownTo(f.conditionalDepth);
-    }
-    sources.Pop();
-  }
   for (;;) {
-    if (ctx.mFiles->fgets(line.text)) {
-      std::string& text = line.text;
-      while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-      line.line = ctx.mFiles->CurrentLineNumber();
-      file = &ctx.mFiles->CurrentSourceName();
-      return true;
+    switch (sources.Next(line, file)) {
+      case TLineSources::TRead::Line:
+        return true;
+      case TLineSources::TRead::EndOfInput:
+        return false;
+      case TLineSources::TRead::ExpansionDone:
+        EndOfExpansion();
+        break;
     }
-    if (ctx.mFiles->CurrentNestLevel() <= 1) return false;
-    ctx.mFiles->CloseCurrentSourceFile();
   }
+}
+
+// The innermost expansion has no line left: a WHILE loop whose condition
+// still holds is read again, anything else ends.
+void TReader::EndOfExpansion() {
+  TFrame& f = sources.Innermost();
+  if (f.IsWhile()) {
+    const bool again = WhileGoesOn(f);
+    shared.ReportAt(f.end, 1);  // the condition's diagnostics belong to the ENDW
+    if (again) {
+      f.next = 0;
+      return;
+    }
+  }
+  if (conditionals.Depth() > f.conditionalDepth) {
+    shared.Report(gmIllegalNesting, f.IsWhile() ? "An IF of the WHILE loop is not closed in it"
+                                                : "An IF of the macro is not closed in it");
+    conditionals.CloseDownTo(f.conditionalDepth);
+  }
+  sources.PopExpansion();
 }
 
 // Another round of a WHILE loop when its condition still holds.
@@ -170,14 +167,14 @@ void TReader::CollectBody(const std::string& text, const TLineHead& head) {
 // round.
 void TReader::StartWhile(const std::string& text) {
   TFrame f;
-  f.isWhile = true;
+  f.kind = TFrameKind::While;
   f.lines = std::move(collection.macro.body);
   f.file = collection.macro.file;
   f.condition = collection.condition;
   f.conditionalDepth = conditionals.Depth();
-  TStatementOrigin header = shared.ctx.origin;
-  header.where.line = collection.line;
-  f.expansion = Expand(header, TExpansionLevel::kWhile, "");
+  f.from = shared.ctx.origin;
+  f.from.where.line = collection.line;
+  f.expansion = Expand(f.from, TExpansionLevel::kWhile, "");
   f.end = shared.ctx.origin;
   // The first round's condition is read at the ENDW, and its diagnostics
   // are the ENDW's: listed with it.
@@ -187,12 +184,14 @@ void TReader::StartWhile(const std::string& text) {
   else
     runs = WhileGoesOn(f);
   shared.ListPlain(text);
-  if (runs) sources.Push(std::move(f));
+  if (runs) sources.PushExpansion(std::move(f));
 }
 
 void TReader::ExpandMacro(const TGpMacro& macro, const std::vector<std::string>& args) {
   BumpCounter(macroCalls);
   TFrame f;
+  f.kind = TFrameKind::Macro;
+  f.from = shared.ctx.origin;
   f.file = macro.file;
   f.conditionalDepth = conditionals.Depth();
   f.expansion = Expand(shared.ctx.origin, TExpansionLevel::kMacro, macro.name);
@@ -203,10 +202,12 @@ void TReader::ExpandMacro(const TGpMacro& macro, const std::vector<std::string>&
   f.lines.reserve(macro.body.size());
   for (const TGpBodyLine& line : macro.body)
     f.lines.push_back({words.empty() ? line.text : SubstituteWords(line.text, words), line.line});
-  sources.Push(std::move(f));
+  sources.PushExpansion(std::move(f));
 }
 
 void TReader::ExitMacro() { conditionals.CloseDownTo(sources.ExitMacro()); }
+
+void TReader::Include(const std::string& path) { sources.OpenFile(path, shared.ctx.origin); }
 
 // A statement of a false block is not assembled; the operands of an
 // instruction, or of a word that is none, must still be expressions, as the

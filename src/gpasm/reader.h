@@ -41,6 +41,9 @@ class TReader {
   void ExpandMacro(const TGpMacro& macro, const std::vector<std::string>& args);
   // EXITM: the innermost macro expansion ends here.
   void ExitMacro();
+  // INCLUDE: the file's lines are read next, once the expansions being
+  // read have ended.
+  void Include(const std::string& path);
 
  private:
   // A line's first words: its label, its operation, and the directive it
@@ -54,6 +57,7 @@ class TReader {
   static TLineHead HeadOf(const std::string& text);
 
   bool NextLine(TGpBodyLine& line, const std::string*& file);
+  void EndOfExpansion();
   bool WhileGoesOn(TFrame& f);
   void ProcessLine(const std::string& text);
   void CollectBody(const std::string& text, const TLineHead& head);
