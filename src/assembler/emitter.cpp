@@ -26,6 +26,10 @@ void TEmitter::PendingWord(const std::string& statement) {
   ctx.mFiles->PassFile().WriteStatement(statement);
 }
 
+void TEmitter::PendingWord(const TWordPlace& place, const std::string& statement) {
+  ctx.mFiles->PassFile().WriteStatement(place, statement);
+}
+
 void TEmitter::Data(std::span<const uint16_t> words) {
   TPassFile& passFile = ctx.mFiles->PassFile();
   for (uint16_t word : words) passFile.WriteWord(word);

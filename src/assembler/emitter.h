@@ -14,6 +14,7 @@
 namespace asmlib {
 
 struct TRunContext;
+struct TWordPlace;
 
 class TEmitter {
  public:
@@ -32,6 +33,9 @@ class TEmitter {
   // A word that pass 2 completes by assembling `statement` again; the
   // statement's row (WordRow with stUnresolved) or UnlistedPatch follows.
   void PendingWord(const std::string& statement);
+  // One word of a statement of several that pass 2 completes; `place` says
+  // which and how to assemble the statement again.
+  void PendingWord(const TWordPlace& place, const std::string& statement);
   // Finished words one after another from the location counter.
   void Data(std::span<const uint16_t> words);
 

@@ -75,6 +75,27 @@ uint16_t RecordNumber(const char* text) {
   return static_cast<uint16_t>(std::strtoul(text, nullptr, 16));
 }
 
+// The hexadecimal number at `pos` of `text` and the blank after it,
+// advancing `pos` past both; false when there is none.
+bool ReadHexField(const std::string& text, size_t& pos, uint32_t& value) {
+  size_t at = pos;
+  value = 0;
+  while (at < text.size() && at - pos < 8) {
+    char c = text[at];
+    char lower = static_cast<char>(c | 0x20);
+    if (c >= '0' && c <= '9')
+      value = value * 16 + static_cast<uint32_t>(c - '0');
+    else if (lower >= 'a' && lower <= 'f')
+      value = value * 16 + static_cast<uint32_t>(lower - 'a' + 10);
+    else
+      break;
+    ++at;
+  }
+  if (at == pos || at >= text.size() || text[at] != ' ') return false;
+  pos = at + 1;
+  return true;
+}
+
 }  // namespace
 
 void TPassFile::WriteNumber(char kind, uint32_t value) {
@@ -102,6 +123,21 @@ void TPassFile::WriteWord(uint16_t word) { WriteNumber('#', word); }
 void TPassFile::WriteFailedWord(uint16_t word) { WriteNumber('?', word); }
 
 void TPassFile::WriteStatement(const std::string& text) { WriteText('$', text); }
+
+void TPassFile::WriteStatement(const TWordPlace& place, const std::string& text) {
+  if (file == nullptr) return;
+  char head[32];
+  char* end = head;
+  *end++ = '%';
+  for (uint32_t number : {place.start, place.context, place.index}) {
+    *end++ = ' ';
+    end = PutHex(end, number, 0);
+  }
+  *end++ = ' ';
+  std::fwrite(head, 1, static_cast<size_t>(end - head), file);
+  std::fputs(text.c_str(), file);
+  if (text.empty() || text.back() != '\n') std::fputc('\n', file);
+}
 
 void TPassFile::WritePass2Statement(const std::string& text, const TStatementOrigin& origin) {
   WriteText('!', text);
@@ -183,10 +219,20 @@ void TPassFile::StartReading(const std::string& mainSource) {
   lastPatch = TPatchData(mainSource, 0, -1);
 }
 
+bool TPassFile::ReadPatchAndOrigin(TPassRecord& record) {
+  std::string patchLine;
+  bool ok = input.ReadLine(patchLine) && ReadPatch(patchLine, lastPatch) &&
+            ReadStatementOrigin(record.origin);
+  record.patch = lastPatch;
+  return ok;
+}
+
 bool TPassFile::Read(TPassRecord& record) {
   if (!input.ReadLine(line)) return false;
   record.text.clear();
   record.number = 0;
+  record.placed = false;
+  record.place = TWordPlace();
   const char* number = line.size() > 2 ? line.c_str() + 2 : "";
   auto rest = [this] { return line.size() > 2 ? line.substr(2) : std::string(); };
   switch (line[0]) {
@@ -198,14 +244,20 @@ bool TPassFile::Read(TPassRecord& record) {
                                      : TPassRecord::TKind::FailedWord;
       record.number = RecordNumber(number);
       return true;
-    case '$': {
+    case '$':
       record.kind = TPassRecord::TKind::Statement;
       record.text = rest();
-      std::string patchLine;
-      if (!input.ReadLine(patchLine) || !ReadPatch(patchLine, lastPatch) ||
-          !ReadStatementOrigin(record.origin))
-        record.kind = TPassRecord::TKind::Malformed;
-      record.patch = lastPatch;
+      if (!ReadPatchAndOrigin(record)) record.kind = TPassRecord::TKind::Malformed;
+      return true;
+    case '%': {
+      record.kind = TPassRecord::TKind::Statement;
+      record.placed = true;
+      size_t pos = 2;
+      bool ok = ReadHexField(line, pos, record.place.start) &&
+                ReadHexField(line, pos, record.place.context) &&
+                ReadHexField(line, pos, record.place.index);
+      if (ok) record.text = line.substr(pos);
+      if (!ReadPatchAndOrigin(record) || !ok) record.kind = TPassRecord::TKind::Malformed;
       return true;
     }
     case '!':

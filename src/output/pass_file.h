@@ -12,6 +12,11 @@
 //   < LINE N FILE  the file and line it was written at, and N lines
 //   ^ LINE K NAME FILE  of the calls it was expanded from, innermost first
 //                (K: M macro, R REPT, I IRP, C IRPC block; NAME - for a block)
+//   % START CONTEXT INDEX TEXT  one word of a statement of several words
+//                that pass 2 completes (hex numbers: the address of the
+//                statement's first word, the front end's context at its
+//                line, which of its words), followed like $ by its patch
+//                line and origin
 //   ! TEXT       a statement whose work belongs to pass 2, followed by its
 //                origin
 //   = NAME VALUE a variable takes VALUE (hex) at this point of the replay
@@ -44,6 +49,16 @@ class TPatchData {
   int32_t patchIdx = -1;
 };
 
+// Where a word that pass 2 completes lies among the words of its statement,
+// for a syntax whose statements have several: the address of the
+// statement's first word, the front end's context at its line (what it
+// needs to assemble the line the same way again), and which of its words.
+struct TWordPlace {
+  uint32_t start = 0;
+  uint32_t context = 0;
+  uint32_t index = 0;
+};
+
 struct TPassRecord {
   enum class TKind { Origin, Word, FailedWord, Statement, Pass2Statement, Variable, Malformed };
 
@@ -52,6 +67,10 @@ struct TPassRecord {
   uint16_t number = 0;
   // A statement's text with its line end, or the variable's name.
   std::string text;
+  // A statement to complete written with its word's place; for a statement
+  // written without, none.
+  bool placed = false;
+  TWordPlace place;
   // A statement's origin and placeholder; for a pass-2 statement, those of
   // the statement to complete read last (at first, the main source's name,
   // line 0 and no placeholder).
@@ -73,6 +92,8 @@ class TPassFile {
   void WriteFailedWord(uint16_t word);
   // A statement to complete; its patch line must follow it.
   void WriteStatement(const std::string& text);
+  // One word of a statement to complete; its patch line must follow it.
+  void WriteStatement(const TWordPlace& place, const std::string& text);
   void WritePatch(const TPatchData& patch, const TStatementOrigin& origin);
   void WritePass2Statement(const std::string& text, const TStatementOrigin& origin);
   void WriteVariable(const std::string& name, int16_t value);
@@ -86,6 +107,9 @@ class TPassFile {
  private:
   void WriteNumber(char kind, uint32_t value);
   void WriteText(char kind, const std::string& text);
+  // The patch line and origin after a statement to complete; false when
+  // they are malformed.
+  bool ReadPatchAndOrigin(TPassRecord& record);
   void WriteStatementOrigin(const TStatementOrigin& origin);
   // Reads the origin lines; false when they are malformed.
   bool ReadStatementOrigin(TStatementOrigin& origin);

@@ -125,6 +125,32 @@ TEST_F(PassFile, AStatementKeepsTheExpansionsItCameThrough) {
   EXPECT_EQ(records[1].origin.where.file, "a\\b.inc");
 }
 
+TEST_F(PassFile, AWordOfAStatementKeepsItsPlace) {
+  pass.WriteStatement({0x1FF, 0, 0}, "goto later");
+  pass.WritePatch(TPatchData("main.asm", 4, 120), At("main.asm", 3));
+  pass.WriteStatement({0x1FF, 0xABC, 1}, "dw 1, later\n");
+  pass.WritePatch(TPatchData("main.asm", 4, -1), At("main.asm", 3));
+  pass.WriteStatement("\tGOTO\tLATER");
+  pass.WritePatch(TPatchData("main.asm", 5, 200), At("main.asm", 5));
+  EXPECT_EQ(Text().substr(0, 20), "% 1FF 0 0 goto later");
+  std::vector<TPassRecord> records = ReadAll();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].kind, TKind::Statement);
+  EXPECT_TRUE(records[0].placed);
+  EXPECT_EQ(records[0].place.start, 0x1FFu);
+  EXPECT_EQ(records[0].place.index, 0u);
+  EXPECT_EQ(records[0].text, "goto later\n");
+  EXPECT_EQ(records[0].patch.Index(), 120);
+  EXPECT_EQ(records[1].place.context, 0xABCu);
+  EXPECT_EQ(records[1].place.index, 1u);
+  EXPECT_EQ(records[1].text, "dw 1, later\n");
+  EXPECT_EQ(records[1].patch.Index(), -1);
+  // A statement written without a place has none, after one that had.
+  EXPECT_FALSE(records[2].placed);
+  EXPECT_EQ(records[2].place.index, 0u);
+  EXPECT_EQ(records[2].text, "\tGOTO\tLATER\n");
+}
+
 TEST_F(PassFile, AFileNameKeepsItsLineEndsAndBackslashes) {
   const std::vector<std::string> names = {"a\nb.asm", "a\\nb.asm", "c:\\src\\x.asm", "end\\", "\n"};
   for (const std::string& name : names) {
@@ -170,6 +196,10 @@ TEST_F(PassFile, MalformedRecordsAreToldApart) {
       {"! NOP\n", TKind::Malformed},  // no origin line
       {"= NAMEONLY\n", TKind::Malformed},
       {"% 5\n", TKind::Malformed},
+      {"% 1 2 NOP\nx 1 2\n< 5 0 x\n", TKind::Malformed},  // a number short
+      {"% 1 2 3 NOP\nx 1 2\n", TKind::Malformed},         // no origin line
+      {"% 1 2 3 NOP\nx 1 2\n< 5 0 x\n", TKind::Statement},
+      {"* 5\n", TKind::Malformed},
       {"# 12x\n", TKind::Word},  // read as strtoul reads it
   };
   for (const TMalformedRow& row : rows) {
