@@ -29,12 +29,11 @@ const char* FieldName(TOperandKind kind) {
 void TRangeCheck::Learn() {
   learned = true;
   const TSymbolTable& symbols = *ctx.mSymbols;
+  core = symbols.Core();
   int kind = symbols.ProcessorKind();
   auto processors = Processors();
-  if (kind < 0 || static_cast<size_t>(kind) >= processors.size()) return;
-  programWords = processors[static_cast<size_t>(kind)].programWords;
-  if (const TCoreDescription* found = FindCore(processors[static_cast<size_t>(kind)].mnemonics))
-    core = *found;
+  if (kind >= 0 && static_cast<size_t>(kind) < processors.size())
+    programWords = processors[static_cast<size_t>(kind)].programWords;
 }
 
 void TRangeCheck::Warn(const std::string& message) {

@@ -109,6 +109,7 @@ tagPass TSymbolTable::LoadMnemonics(const std::string& mnemFilename) {
     return FAILED;
   }
   ShowStatus("Loading the Mnemonics File");
+  core = TCoreDescription{};
   auto refuse = [&](size_t line, const char* why) {
     ShowStatus(Format("Invalid mnemonics file %s, line %zu: %s", mnemFilename.c_str(), line, why));
     EndWaitCursor();
@@ -149,6 +150,7 @@ tagPass TSymbolTable::LoadMnemonics(const std::string& mnemFilename) {
     ++opcodeIdEnd;
   }
   if (!haveSize) return refuse(file.lines.size(), "no word size");
+  if (const TCoreDescription* described = FindCore(mnemFilename)) core = *described;
   return PASSED;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/defs.h"
+#include "symbols/core_table.h"
 
 namespace asmlib {
 
@@ -100,6 +101,10 @@ class TSymbolTable {
   const tagMnemonic& OpcodeAt(int16_t index) const { return opcode[index]; }
   int16_t OpcodeCount() const { return opcodeIdEnd; }
   TProcKind ProcessorKind() const { return processorKind; }
+  // The description of the core whose mnemonics are loaded: what its
+  // operand fields hold; an empty one before any load or for a mnemonic
+  // file no core describes.
+  const TCoreDescription& Core() const { return core; }
 
   tagPass LoadMnemonics(const std::string& mnemFilename);
   tagPass LoadPredefinedSymbols(const std::string& pdsFilename);
@@ -124,6 +129,7 @@ class TSymbolTable {
   std::vector<TSymbolTableEntry> symbols = std::vector<TSymbolTableEntry>(kSymbolRows);
   std::array<tagMnemonic, kMaxMnemonics> opcode;
   TProcKind processorKind = procUNDEFINED;
+  TCoreDescription core;
   // Upper-cased names to rows; the first row of a name wins.
   TNameIndex directiveIndex, opcodeIndex, definedIndex;
 };

@@ -76,6 +76,7 @@ TEST(CoreDescriptions, AgreeWithTheirMnemonicFiles) {
     unit::TUnitContext unit;
     TSymbolTable& table = unit.LoadProcessor(HostCodeOf(processor));
     ASSERT_EQ(table.IsOk(), 1) << unit.StatusText();
+    EXPECT_STREQ(table.Core().mnemonics, core->mnemonics);
     int registerBits = 0, pageBits = 0;
     for (int16_t i = 0; i < table.OpcodeCount(); ++i) {
       const tagMnemonic& m = table.OpcodeAt(i);
