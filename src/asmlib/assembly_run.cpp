@@ -184,7 +184,7 @@ void TAssemblyRun::DoPass2() {
         break;
       case TPassRecord::TKind::Statement:
         NoteOrigin(record);
-        frontEnd->CompleteStatement(record.text, record.patch);
+        frontEnd->CompleteStatement(record);
         break;
       case TPassRecord::TKind::Pass2Statement:
         NoteOrigin(record);

@@ -61,9 +61,6 @@ class TAssemble {
   // Writes the statement's word to the pass file: finished, in error, or the
   // statement itself when it referred forward.
   void SaveCode(TStatement& srcTok, uint16_t instructionValue);
-  // Tells the symbol file that `count` words from `address` on come from the
-  // statement being read.
-  void NoteWords(int16_t address, int count) { emitter.NoteWords(address, count); }
   // Where every statement's words, origins and listing rows go.
   TEmitter& Emitter() { return emitter; }
 

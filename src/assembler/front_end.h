@@ -16,6 +16,7 @@
 namespace asmlib {
 
 class TPatchData;
+struct TPassRecord;
 
 class TFrontEnd : public TTableCounts {
  public:
@@ -32,10 +33,12 @@ class TFrontEnd : public TTableCounts {
   // instruction, the macro expansion it starts.
   virtual void AssembleNextStatement() = 0;
 
-  // Pass 2.  Completes a statement that referred forward (its text as pass 1
-  // stored it, and where it came from and belongs in the listing): its word
-  // goes to the object file and over its placeholder in the listing.
-  virtual void CompleteStatement(const std::string& text, const TPatchData& patch) = 0;
+  // Pass 2.  Completes a statement that referred forward (its record as pass
+  // 1 wrote it: its text, the place of its word among its statement's where
+  // the front end wrote one, and where it came from and belongs in the
+  // listing): its word goes to the object file and over its placeholder in
+  // the listing.
+  virtual void CompleteStatement(const TPassRecord& record) = 0;
   // Runs a statement whose work belongs to pass 2.
   virtual void RunPass2Statement(const std::string& text, const TPatchData& patch) = 0;
 

@@ -162,7 +162,7 @@ void TPicmacDirectives::DoData(TStatement& srcTok) {
       words.push_back(static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(c))));
     assembler.Emitter().Data(words);
     int16_t after = static_cast<int16_t>(first + static_cast<int16_t>(chars.size()));
-    assembler.NoteWords(first, static_cast<int>(chars.size()));
+    assembler.Emitter().NoteWords(first, static_cast<int>(chars.size()));
     // What follows the string is reported as after any operand, a comma
     // after it taken as the end of the operand.
     if (srcTok.GetToken() != SeparatorTok) srcTok.Backup();
@@ -207,7 +207,7 @@ void TPicmacDirectives::DoZero(TStatement& srcTok) {
   assembler.Emitter().WordRow(srcTok.Source(), assembler.PC(), 0, assembler.Status());
   // A count below 1 writes nothing and leaves the counter.
   if (count > 0) assembler.Emitter().Data(std::vector<uint16_t>(static_cast<size_t>(count), 0));
-  assembler.NoteWords(assembler.PC(), count);
+  assembler.Emitter().NoteWords(assembler.PC(), count);
   if (count > 0) assembler.SetPC(static_cast<int16_t>(assembler.PC() + count));
 }
 

@@ -204,7 +204,9 @@ void TPicmacFrontEnd::CollectReptMacroSource(TStatement& srcTok) {
   macros.mReptMacro.reset();
 }
 
-void TPicmacFrontEnd::CompleteStatement(const std::string& text, const TPatchData& patch) {
+void TPicmacFrontEnd::CompleteStatement(const TPassRecord& record) {
+  const std::string& text = record.text;
+  const TPatchData& patch = record.patch;
   TOpcodeToken statement(&ctx, text, macros.mMNT.get());
   statement.ParseToOpcodeInPass2();
   bool isData =

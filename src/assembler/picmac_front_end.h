@@ -41,7 +41,7 @@ class TPicmacFrontEnd : public TFrontEnd, public TStatementSink {
 
   bool AtEndOfInput() const override;
   void AssembleNextStatement() override;
-  void CompleteStatement(const std::string& text, const TPatchData& patch) override;
+  void CompleteStatement(const TPassRecord& record) override;
   void RunPass2Statement(const std::string& text, const TPatchData& patch) override;
 
   // Pass 1 of one statement, by its kind.

@@ -1,13 +1,6 @@
 #include "assembler/word_template.h"
 
-#include "symbols/core_table.h"
-
 namespace asmlib {
-
-const char* OperandLetters(int16_t type) {
-  const TOperandPattern* pattern = FindOperandPattern(type);
-  return pattern == nullptr ? nullptr : pattern->letters.data();
-}
 
 int FieldWidth(const std::string& field, char letter) {
   size_t start = field.find(letter);

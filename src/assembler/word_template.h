@@ -7,11 +7,6 @@
 
 namespace asmlib {
 
-// The operand letters of a mnemonic's operand pattern type, in the order
-// the operands are written (type 2: "fd", a register and a destination);
-// "" for a type without operands, null for a type no pattern has.
-const char* OperandLetters(int16_t type);
-
 // The length of the first run of `letter` in a bit template: the width of
 // the field its operand fills (0 when the template has none).
 int FieldWidth(const std::string& field, char letter);

@@ -415,10 +415,10 @@ void TDirectives::End(const TDirectiveLine& line) {
     shared.Report(gmExpectedEndif, "ENDIF expected before END");
   if (inCblock) shared.Report(gmSyntaxError, "ENDC expected before END");
   if (configWord) {
-    TPassFile& passFile = shared.ctx.mFiles->PassFile();
-    passFile.WriteOrigin(static_cast<uint16_t>(configAddress));
-    passFile.WriteWord(static_cast<uint16_t>(*configWord));
-    passFile.WriteOrigin(static_cast<uint16_t>(shared.pc));
+    TEmitter& emitter = shared.ctx.mAss->Emitter();
+    emitter.Origin(configAddress);
+    emitter.Word(static_cast<uint16_t>(*configWord));
+    emitter.Origin(shared.pc);
   }
   // A word that needs a name never defined.
   encoder.ReportNamesNeverDefined();

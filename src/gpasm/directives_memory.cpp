@@ -166,7 +166,7 @@ void TDirectives::WriteConfigWord(const std::string& text, int32_t address, uint
   encoder.MarkWritten(address);
   configAddress = address;
   configWord = value & mask;
-  shared.ctx.mPage->PrintInstruction(shared.Listed(text), static_cast<int16_t>(address),
+  shared.ctx.mAss->Emitter().WordRow(shared.Listed(text), address,
                                      static_cast<uint16_t>(*configWord), stOk);
 }
 

@@ -4,34 +4,16 @@
 // has its value, each record finishing one word.
 #include "gpasm/encoder.h"
 
-#include <cstdlib>
-
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
 #include "gpasm/expansions.h"
-#include "output/files.h"
-#include "output/listing.h"
 #include "output/object_writer.h"
 #include "output/pass_file.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib::gpasm {
-
-namespace {
-
-// Reads a hexadecimal number and the blank after it.
-bool ReadHex(const std::string& text, size_t& pos, uint32_t& value) {
-  char* end = nullptr;
-  value = static_cast<uint32_t>(std::strtoul(text.c_str() + pos, &end, 16));
-  size_t next = static_cast<size_t>(end - text.c_str());
-  if (next == pos || next >= text.size() || text[next] != ' ') return false;
-  pos = next + 1;
-  return true;
-}
-
-}  // namespace
 
 TEncoder::TEncoder(TShared& shared) : shared(shared) {}
 
@@ -89,7 +71,7 @@ bool TEncoder::StatementWords(const std::string& op, TWordDirective d,
 
 void TEncoder::EmitWords(const std::string& text, const std::string& record,
                          std::vector<TWord>& words) {
-  TPassFile& passFile = shared.ctx.mFiles->PassFile();
+  TEmitter& emitter = shared.ctx.mAss->Emitter();
   statementStart = shared.pc;
   for (size_t i = 0; i < words.size(); ++i) {
     TWord& w = words[i];
@@ -104,55 +86,38 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
                                                   static_cast<unsigned>(address)));
     if (w.resolved) shared.ReportAll(w.diags);
   }
-  if (!words.empty())
-    shared.ctx.mAss->NoteWords(static_cast<int16_t>(shared.pc), static_cast<int>(words.size()));
+  if (words.empty()) return emitter.LabelRow(shared.Listed(text), shared.pc);
+  emitter.NoteWords(shared.pc, static_cast<int>(words.size()));
   auto writeWord = [&](size_t i) {
     const TWord& w = words[i];
-    if (w.resolved) {
-      passFile.WriteWord(w.word);
-      return;
-    }
-    std::string& r = recordLine;
-    r.clear();
-    AppendHex(r, static_cast<uint32_t>(statementStart), 1);
-    r.push_back(' ');
-    AppendHex(r, static_cast<uint32_t>(shared.contextIndex), 1);
-    r.push_back(' ');
-    AppendHex(r, static_cast<uint32_t>(i), 1);
-    r.push_back(' ');
-    r += record;
-    r.push_back('\n');
-    passFile.WriteStatement(r);
+    if (w.resolved)
+      emitter.Word(w.word);
+    else
+      emitter.PendingWord({static_cast<uint32_t>(statementStart),
+                           static_cast<uint32_t>(shared.contextIndex), static_cast<uint32_t>(i)},
+                          record);
   };
-  if (words.empty()) {
-    shared.ctx.mPage->PrintLabel(shared.Listed(text), static_cast<int16_t>(shared.pc));
-    return;
-  }
   writeWord(0);
-  shared.ctx.mPage->PrintInstruction(shared.Listed(text), static_cast<int16_t>(shared.pc),
-                                     words[0].word, words[0].resolved ? stOk : stUnresolved);
+  emitter.WordRow(shared.Listed(text), shared.pc, words[0].word,
+                  words[0].resolved ? stOk : stUnresolved);
   for (size_t i = 1; i < words.size(); ++i) {
     writeWord(i);
-    if (!words[i].resolved)
-      passFile.WritePatch(TPatchData(shared.ctx.mFiles->CurrentSourceName(),
-                                     shared.ctx.mFiles->TotalLinesWritten(), -1),
-                          shared.ctx.origin);
+    if (!words[i].resolved) emitter.UnlistedPatch();
   }
   shared.pc += static_cast<int32_t>(words.size());
 }
 
-void TEncoder::CompleteStatement(const std::string& record, const TPatchData& patch) {
-  std::string text = record;
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  size_t pos = 0;
-  uint32_t start = 0, context = 0, index = 0;
-  if (!ReadHex(text, pos, start) || !ReadHex(text, pos, context) || !ReadHex(text, pos, index) ||
-      context >= shared.contexts.size())
+void TEncoder::CompleteStatement(const TPassRecord& record) {
+  const TPatchData& patch = record.patch;
+  if (!record.placed || record.place.context >= shared.contexts.size())
     shared.ctx.errors.ReportInternalError(ieImpossibleLogic, "GPASM", 1);
-  const std::string statement = text.substr(pos);
+  std::string statement = record.text;
+  while (!statement.empty() && (statement.back() == '\n' || statement.back() == '\r'))
+    statement.pop_back();
+  const uint32_t index = record.place.index;
   shared.completing = true;
-  shared.contextIndex = context;
-  shared.pc = static_cast<int32_t>(start);
+  shared.contextIndex = record.place.context;
+  shared.pc = static_cast<int32_t>(record.place.start);
   TGpDiags diags;
   std::vector<TGpToken> tokens = TGpLexer::Scan(statement, 16, diags);
   std::vector<TWord> words;

@@ -7,9 +7,9 @@
 // A word whose operands name what is not defined yet goes to the pass file
 // as a statement of its own, in this syntax, with everything that was known
 // put in: pass 2 assembles that statement again (CompleteStatement).  The
-// record is "START CONTEXT WORD STATEMENT": the statement's first address,
-// the message context it was assembled in (an index of TShared::contexts),
-// which of its words this is, and its text.
+// record's place (TWordPlace) is the statement's first address, the message
+// context it was assembled in (an index of TShared::contexts) and which of
+// its words this is.
 #pragma once
 
 #include <cstddef>
@@ -22,9 +22,10 @@
 #include "gpasm/expression.h"
 #include "gpasm/lexer.h"
 #include "gpasm/shared.h"
+#include "symbols/core_table.h"
 
 namespace asmlib {
-class TPatchData;
+struct TPassRecord;
 }
 
 namespace asmlib::gpasm {
@@ -57,7 +58,7 @@ class TEncoder {
   // Words a directive made itself (RES, __IDLOCS), written and listed.
   void EmitWords(const std::string& text, const std::string& record, std::vector<TWord>& words);
   // Pass 2: one word of a statement of the pass file.
-  void CompleteStatement(const std::string& record, const TPatchData& patch);
+  void CompleteStatement(const TPassRecord& record);
 
   // Whether a statement wrote the program word at `address` already.
   bool Written(int32_t address) const { return written[static_cast<uint32_t>(address) & 0xFFFF]; }
@@ -75,7 +76,7 @@ class TEncoder {
   // table's mnemonics.
   bool Instruction(int16_t row, const std::string& mnemonic, const std::vector<TGpToken>& tokens,
                    size_t from, std::vector<TWord>& words);
-  void CheckField(int16_t type, char letter, int width, int32_t value, TGpDiags& diags);
+  void CheckField(TOperandKind kind, int width, int32_t value, TGpDiags& diags);
   bool PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens, size_t from,
                 std::vector<TWord>& words);
   bool OperandsReadable(const std::vector<TGpToken>& tokens, size_t from);
@@ -112,7 +113,6 @@ class TEncoder {
   std::vector<TGpExpr> instructionOperands;
   std::vector<TWord> statementWords;
   std::string statementRecord;
-  std::string recordLine;
 };
 
 }  // namespace asmlib::gpasm

@@ -47,8 +47,8 @@ void TGpasmFrontEnd::AssembleNextStatement() {
   reader.AssembleNextLine();
 }
 
-void TGpasmFrontEnd::CompleteStatement(const std::string& record, const TPatchData& patch) {
-  encoder.CompleteStatement(record, patch);
+void TGpasmFrontEnd::CompleteStatement(const TPassRecord& record) {
+  encoder.CompleteStatement(record);
 }
 
 void TGpasmFrontEnd::AddCounts(TRunCounts& counts) const {

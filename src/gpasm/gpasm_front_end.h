@@ -35,7 +35,7 @@ class TGpasmFrontEnd : public TFrontEnd {
 
   bool AtEndOfInput() const override { return false; }
   void AssembleNextStatement() override;
-  void CompleteStatement(const std::string& text, const TPatchData& patch) override;
+  void CompleteStatement(const TPassRecord& record) override;
   void RunPass2Statement(const std::string& text, const TPatchData& patch) override;
   void AddCounts(TRunCounts& counts) const override;
 

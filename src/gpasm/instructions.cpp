@@ -2,7 +2,7 @@
 // syntax's checks of every field (its warnings and messages), and the
 // statements that stand for several instructions: pseudo-instructions,
 // bank and page selection, and the long jumps.
-#include <cstring>
+#include <span>
 
 #include "assembler/assemble.h"
 #include "common/format.h"
@@ -46,11 +46,12 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   const tagMnemonic& m = shared.ctx.mSymbols->OpcodeAt(row);
   // No instruction is assembled inside another: their operands' storage is one.
   const std::vector<TGpExpr>& operands = instructionOperands;
-  const char* letters = m.type == 1 ? "" : OperandLetters(m.type);
-  if (letters == nullptr) letters = "";
-  const size_t want = std::strlen(letters);
+  const TOperandPattern* pattern = FindOperandPattern(m.type);
+  const std::span<const TOperandField> fields =
+      pattern == nullptr ? std::span<const TOperandField>() : pattern->Fields();
+  const size_t want = fields.size();
   size_t count = 0;
-  if (m.type == 1 && !tokens[from].Is(TGpTok::End)) {
+  if (want == 0 && !tokens[from].Is(TGpTok::End)) {
     // An instruction without operands is given some: they must read as
     // operands (empty ones too), and are left with gpasm's warning.
     if (!OperandsReadable(tokens, from)) return false;
@@ -60,7 +61,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   }
   if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, shared.processor.Core()))
     shared.Report(number, "Use of this instruction is not recommended");
-  const bool destinationLast = want != 0 && letters[want - 1] == 'd';
+  const bool destinationLast = want != 0 && fields[want - 1].kind == TOperandKind::Destination;
   if (count > want) {
     shared.Report(gmTooManyArguments, "Too many arguments");
     return false;
@@ -73,15 +74,15 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   w.address = shared.pc;
   TWordTemplate word(m.field, shared.processor.Info().wordBits);
   for (size_t i = 0; i < want; ++i) {
-    const char letter = letters[i];
-    const int width = FieldWidth(m.field, letter);
+    const TOperandField& field = fields[i];
+    const int width = FieldWidth(m.field, field.letter);
     int32_t v = 0;
     if (i >= count) {
       shared.Report(gmDefaultDestination, "Using default destination of 1 (file)");
       v = 1;
-    } else if (letter == 'd' && IsDestinationName(operands[i], v)) {
+    } else if (field.kind == TOperandKind::Destination && IsDestinationName(operands[i], v)) {
       // W or F, whatever symbols the program has.
-    } else if (operands[i].IsString() && !(letter == 'k' && m.type == 3)) {
+    } else if (operands[i].IsString() && field.kind != TOperandKind::Literal) {
       w.diags.push_back({gmIllegalArgument,
                          Format("Illegal argument: \"%s\"", operands[i].Root().text.c_str()),
                          operands[i].Root().column});
@@ -98,10 +99,10 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
         w.diags.push_back(value.error);
       } else {
         v = value.value;
-        CheckField(m.type, letter, width, v, w.diags);
+        CheckField(field.kind, width, v, w.diags);
       }
     }
-    word.Fill(letter, static_cast<int16_t>(Mask(v, width)));
+    word.Fill(field.letter, static_cast<int16_t>(Mask(v, width)));
   }
   w.word = word.Word();
   words.push_back(std::move(w));
@@ -133,25 +134,25 @@ bool TEncoder::OperandsReadable(const std::vector<TGpToken>& tokens, size_t from
 }
 
 // The syntax's checks of a field's value, before its low bits are kept.
-void TEncoder::CheckField(int16_t type, char letter, int width, int32_t v, TGpDiags& diags) {
+void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& diags) {
   const int32_t limit = width >= 31 ? INT32_MAX : (1 << width) - 1;
   auto outOfRange = [&](const std::string& what) {
     diags.push_back({gmOutOfRange, "Argument out of range; its low bits are used: " + what});
   };
-  switch (letter) {
-    case 'f':
-    case 'p': {
+  switch (kind) {
+    case TOperandKind::Port:
       // TRIS: a port number, kept to its bits as it is.  On the 14-bit
       // core gpasm looks the number up in the RAM map as a register, so
       // that a port the part lacks is said to be bad RAM.
-      if (type == 7) {
-        if (shared.processor.Core() == TGpCore::Core14 && shared.processor.RamProblem(v) == 2)
-          diags.push_back({gmInvalidRam, Format("Invalid RAM location: %s is in BADRAM (no port "
-                                                "there)",
-                                                Hex(v).c_str())});
-        return;
-      }
-      if (width < shared.processor.RegisterBits()) {
+      if (shared.processor.Core() == TGpCore::Core14 && shared.processor.RamProblem(v) == 2)
+        diags.push_back({gmInvalidRam, Format("Invalid RAM location: %s is in BADRAM (no port "
+                                              "there)",
+                                              Hex(v).c_str())});
+      return;
+    case TOperandKind::Address:  // kept to its page in silence
+      return;
+    case TOperandKind::Register: {
+      if (width < shared.ctx.mSymbols->Core().registerBits) {
         // The 17C4x's 5-bit register field: its registers 0..0x1F of any bank.
         if ((static_cast<uint32_t>(v) & ~(static_cast<uint32_t>(limit) | 0xF00u)) != 0)
           outOfRange(Hex(v) + " is not a register of this field");
@@ -170,15 +171,12 @@ void TEncoder::CheckField(int16_t type, char letter, int width, int32_t v, TGpDi
                                    Hex(v).c_str())});
       return;
     }
-    case 'b':
+    case TOperandKind::Bit:
       if (v < 0 || v > 7) outOfRange(Format("bit %d is not 0 to 7", static_cast<int>(v)));
       return;
-    case 'd':
+    case TOperandKind::Destination:
       if (v != 0 && v != 1) outOfRange(Format("destination %d is not 0 or 1", static_cast<int>(v)));
       return;
-    case 'k':
-      if (type == 5) return;  // an address: kept to its page in silence
-      [[fallthrough]];
     default:
       if (v > limit || v < -limit)
         outOfRange(

@@ -105,11 +105,11 @@ void TShared::ListPlain(const std::string& text) {
 }
 
 void TShared::ListAddress(const std::string& text) {
-  ctx.mPage->PrintLabel(Listed(text), static_cast<int16_t>(pc));
+  ctx.mAss->Emitter().LabelRow(Listed(text), pc);
 }
 
 void TShared::ListValue(const std::string& text, int32_t value) {
-  ctx.mPage->PrintSymDef(Listed(text), static_cast<int16_t>(value), stOk);
+  ctx.mAss->Emitter().ValueRow(Listed(text), value, stOk);
 }
 
 void TShared::DefineLabel(const TParts& parts, int32_t value) {
@@ -141,7 +141,7 @@ void TShared::DefineSymbol(const std::string& given, int32_t value, bool constan
 
 void TShared::SetOrigin(int32_t address) {
   pc = address;
-  ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(address));
+  ctx.mAss->Emitter().Origin(address);
 }
 
 bool TShared::IsInstructionWord(const std::string& word) const {

@@ -10,10 +10,7 @@ namespace {
 constexpr TOperandPattern MakePattern(int16_t type, std::initializer_list<TOperandField> fields) {
   TOperandPattern pattern;
   pattern.type = type;
-  for (const TOperandField& field : fields) {
-    pattern.letters[pattern.count] = field.letter;
-    pattern.fields[pattern.count++] = field;
-  }
+  for (const TOperandField& field : fields) pattern.fields[pattern.count++] = field;
   return pattern;
 }
 

@@ -35,8 +35,6 @@ struct TOperandPattern {
   int16_t type = 0;
   std::array<TOperandField, kMaxOperands> fields{};
   size_t count = 0;
-  // The letters of the fields in order, NUL-terminated.
-  std::array<char, kMaxOperands + 1> letters{};
 
   std::span<const TOperandField> Fields() const { return {fields.data(), count}; }
 };

@@ -160,4 +160,21 @@ TEST(DiagnosticOriginErrorFile, KeepsItsOwnFields) {
       << run.err;
 }
 
+TEST(DiagnosticOriginGpasmSyntax, APass2WarningShowsTheStatementAlone) {
+  // The word that waited for pass 2 is shown by its statement, not by the
+  // record pass 2 read it from.
+  TRunOptions options;
+  options.code = 0;
+  options.setup = [](picmac_test::TRecordingHost& host) {
+    host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+  };
+  auto run =
+      Assemble("\tlist p=16f84a\n\tmovlw later\n\tgoto 0\nlater equ 0x1ff\n\tend\n", options);
+  ASSERT_EQ(run.host.diagnostics.size(), 1u) << run.err;
+  const auto& d = run.host.diagnostics[0];
+  EXPECT_EQ(d.line, 2);
+  EXPECT_NE(d.text.find("does not fit 8 bits"), std::string::npos) << d.text;
+  EXPECT_EQ(d.sourceLine, "movlw later");
+}
+
 }  // namespace

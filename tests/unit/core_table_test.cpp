@@ -51,10 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Fills, WordTemplate, ::testing::ValuesIn(kFillCases),
 TEST(OperandPatterns, AreFoundByTheirTypeOnly) {
   EXPECT_EQ(FindOperandPattern(0), nullptr);
   EXPECT_EQ(FindOperandPattern(static_cast<int16_t>(HighestOperandPattern() + 1)), nullptr);
-  EXPECT_STREQ(OperandLetters(1), "");
-  EXPECT_STREQ(OperandLetters(2), "fd");
-  EXPECT_STREQ(OperandLetters(9), "tif");
-  EXPECT_EQ(OperandLetters(0), nullptr);
+  ASSERT_NE(FindOperandPattern(1), nullptr);
+  EXPECT_EQ(FindOperandPattern(1)->count, 0u);
   for (const TOperandPattern& pattern : OperandPatterns()) {
     std::set<char> letters;
     for (const TOperandField& field : pattern.Fields())
