@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build program test run clean format check-format update-golden
+.PHONY: all deps build program test run clean format check-format update-golden import-devices
 
 # make alone builds with what is installed; `make test` and `make run`
 # install the packages they need first.
@@ -41,6 +41,12 @@ update-golden: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Writes the device table (procdefs/devices/, procdefs/devices.def) again
+# from what gputils knows of each part; needs gpasm and its headers.  Read
+# the diff before committing it.
+import-devices:
+	python3 tools/import-devices procdefs
 
 # Rewrites every C++ file in the style of .clang-format; CI checks it.
 format:

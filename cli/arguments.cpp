@@ -27,15 +27,12 @@ bool AllDigits(std::string_view s) {
   return true;
 }
 
-// The names of the processors, "16C54, 16C55, ...", with `beforeLast`
-// before the last one.
-std::string ProcessorNames(const char* beforeLast) {
+// The names of the first `count` processors, "16C54, 16C55, 16C56".
+std::string ProcessorNames(size_t count) {
   std::string names;
   std::span<const asmlib::TProcessorInfo> processors = asmlib::Processors();
-  for (size_t i = 0; i < processors.size(); ++i) {
-    if (i != 0) names += i + 1 == processors.size() ? beforeLast : ", ";
-    names += processors[i].name;
-  }
+  for (size_t i = 0; i < processors.size() && i < count; ++i)
+    names += (i != 0 ? ", " : "") + std::string(processors[i].name);
   return names;
 }
 
@@ -184,9 +181,14 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
       break;
     case 'p': {
       std::optional<int16_t> processor = ProcessorCodeFor(value);
-      if (!processor)
-        return "unknown processor '" + value + "' (" + ProcessorNames(", ") +
-               " or a code; picmac --list-processors lists them)";
+      if (!processor) {
+        std::string hint;
+        for (const std::string& near : asmlib::NearestProcessorNames(value))
+          hint += (hint.empty() ? "did you mean " : " or ") + near;
+        return "unknown processor '" + value + "' (" +
+               (hint.empty() ? "a name or a code" : hint + "?") +
+               "; picmac --list-processors lists them)";
+      }
       args.processorCode = *processor;
       break;
     }
@@ -458,8 +460,9 @@ in the gpasm syntax gpasm's .lst, .hex, .err and .cod.
 
 )" +
          Wrapped("  -p, --processor P          ", 31,
-                 "assemble for P: " + ProcessorNames(" or ") +
-                     " (case ignored, PIC or P prefix allowed), or a host processor code; "
+                 "assemble for P: one of the " + std::to_string(asmlib::Processors().size()) +
+                     " processors that --list-processors lists (" + ProcessorNames(3) +
+                     ", ...; case ignored, PIC or P prefix allowed), or a host processor code; "
                      "without it the source names its processor with DEVICE") +
          R"(      --syntax SYNTAX        the source's language: picmac (its own) or gpasm
                                (as gpasm reads it, with LIST P=, #include,

@@ -1,46 +1,60 @@
-# Reads the table of processors (procdefs/processors.def): rows of the form
+# Reads the tables of processors (procdefs/processors.def, devices.def): rows
+# of the form
 #   PICMAC_PROCESSOR(.name = "16C54", ..., .mnemonics = "pic16c5x.mn", ...)
 # A change of the table configures the build again.
 
-# The rows of the table, comments removed.
-function(picmac_processor_rows table rows_var)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-  file(READ ${table} text)
-  string(REGEX REPLACE "//[^\n]*" "" text "${text}")
-  string(REGEX MATCHALL "PICMAC_PROCESSOR\\([^)]*\\)" rows "${text}")
-  if(NOT rows)
-    message(FATAL_ERROR "${table}: no PICMAC_PROCESSOR rows")
-  endif()
-  set(${rows_var} ${rows} PARENT_SCOPE)
+# The rows of the tables (a list of files), comments removed.
+function(picmac_processor_rows tables rows_var)
+  set(all "")
+  foreach(table IN LISTS tables)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+    file(READ ${table} text)
+    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    string(REGEX MATCHALL "PICMAC_PROCESSOR\\([^)]*\\)" rows "${text}")
+    if(NOT rows)
+      message(FATAL_ERROR "${table}: no PICMAC_PROCESSOR rows")
+    endif()
+    list(APPEND all ${rows})
+  endforeach()
+  set(${rows_var} ${all} PARENT_SCOPE)
 endfunction()
 
-# picmac_read_processor_table(<file> <files-var>) sets <files-var> to the
-# definition files the rows name (.mnemonics and .symbols), each once, in
-# the order of the rows.
-function(picmac_read_processor_table table files_var)
-  picmac_processor_rows(${table} rows)
+# picmac_read_processor_table(<files> <files-var> <generated-var>) sets
+# <files-var> to the definition files the rows name (.mnemonics and
+# .symbols), each once, in the order of the rows, and <generated-var> to the
+# predefined-symbol files of the rows marked .fromTable, which the build
+# writes instead.
+function(picmac_read_processor_table tables files_var generated_var)
+  picmac_processor_rows("${tables}" rows)
   set(files "")
+  set(generated "")
   foreach(row IN LISTS rows)
     foreach(field mnemonics symbols)
       if(NOT row MATCHES "\\.${field} *= *\"([^\"]+)\"")
-        message(FATAL_ERROR "${table}: a row without .${field}: ${row}")
+        message(FATAL_ERROR "${tables}: a row without .${field}: ${row}")
       endif()
-      list(APPEND files ${CMAKE_MATCH_1})
+      set(file ${CMAKE_MATCH_1})
+      if(field STREQUAL "symbols" AND row MATCHES "\\.fromTable *= *true")
+        list(APPEND generated ${file})
+      else()
+        list(APPEND files ${file})
+      endif()
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES files)
   set(${files_var} ${files} PARENT_SCOPE)
+  set(${generated_var} ${generated} PARENT_SCOPE)
 endfunction()
 
 # picmac_read_processor_headers(<file> <headers-var>) sets <headers-var> to
 # the processor headers the rows name (.gpasm with ".inc"), in the order of
 # the rows.
-function(picmac_read_processor_headers table headers_var)
-  picmac_processor_rows(${table} rows)
+function(picmac_read_processor_headers tables headers_var)
+  picmac_processor_rows("${tables}" rows)
   set(headers "")
   foreach(row IN LISTS rows)
     if(NOT row MATCHES "\\.gpasm *= *\"([^\"]+)\"")
-      message(FATAL_ERROR "${table}: a row without .gpasm: ${row}")
+      message(FATAL_ERROR "${tables}: a row without .gpasm: ${row}")
     endif()
     list(APPEND headers ${CMAKE_MATCH_1}.inc)
   endforeach()

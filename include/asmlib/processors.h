@@ -1,12 +1,14 @@
 // The processors the library knows and their facts, from one table
-// (procdefs/processors.def) that the library, the command line and the build
-// all read.
+// (procdefs/processors.def, then the rows of the device table,
+// procdefs/devices.def) that the library, the command line and the build all
+// read.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "asmlib/export.h"
 
@@ -48,6 +50,25 @@ struct TProcessorInfo {
   // The last RAM address, the registers of every bank counted (what the
   // gpasm syntax calls MAXRAM); it also tells how many banks there are.
   int maxRam = 0;
+  // The banks of data memory; 0 when the table leaves them to follow from
+  // maxRam (a bank of 32 registers on the 12-bit cores, of 128 on the 14-bit
+  // core).
+  int banks = 0;
+  // The registers every bank shares, as addresses of bank 0: commonFirst to
+  // commonLast; commonLast 0 when there are none.
+  int commonFirst = 0;
+  int commonLast = 0;
+  // Configuration words, at configAddress and the addresses after it.
+  int configWords = 1;
+  // The last word of program memory holds the oscillator calibration value
+  // (a MOVLW on the 12-bit cores, a RETLW on the 14-bit core).
+  bool osccal = false;
+  // A 12-bit part of the enhanced core (MOVLB, RETURN, RETFIE).
+  bool enhanced = false;
+  // A row of the device table (procdefs/devices.def): its predefined-symbol
+  // file and its header are written by the build from its device file,
+  // devices/<gpasm>.dev beside the library.
+  bool fromTable = false;
 };
 
 // Every processor, in the order of their kinds: the kind of Processors()[k]
@@ -62,6 +83,11 @@ ASMLIB_API int16_t KindOf(const TProcessorInfo& processor);
 ASMLIB_API const TProcessorInfo* FindProcessorByName(std::string_view name);
 ASMLIB_API const TProcessorInfo* FindProcessorByDevice(std::string_view name);
 ASMLIB_API const TProcessorInfo* FindProcessorByHostCode(int code);
+
+// The known names nearest to `name` (command-line names, any case, with or
+// without PIC or P before them), nearest first, at most `most` of them; none
+// when nothing is near.
+ASMLIB_API std::vector<std::string> NearestProcessorNames(std::string_view name, size_t most = 3);
 
 // The processor's own host code: the first of its hostCodes.
 ASMLIB_API int16_t HostCodeOf(const TProcessorInfo& processor);

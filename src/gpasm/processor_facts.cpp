@@ -1,8 +1,11 @@
 #include "gpasm/processor_facts.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "common/format.h"
+#include "symbols/symbol_table.h"
 
 namespace asmlib::gpasm {
 
@@ -36,9 +39,36 @@ TGpProcessorFacts::TGpProcessorFacts(const TProcessorInfo& processor)
       break;
   }
   if (core != TGpCore::Core16) {
-    bankBits = BitsFor((processor.maxRam + bankSize) / bankSize);
+    const int banks =
+        processor.banks != 0 ? processor.banks : (processor.maxRam + bankSize) / bankSize;
+    bankBits = BitsFor(banks);
     pageBits = BitsFor((processor.programWords + pageSize - 1) / pageSize);
   }
+}
+
+const TDeviceFacts* TGpProcessorFacts::Device() const {
+  if (info == nullptr) return nullptr;
+  if (!device) {
+    device = std::make_shared<TDeviceFacts>();
+    deviceRead = false;
+    const std::string path =
+        TSymbolTable::LibraryDirectory() + "devices/" + std::string(info->gpasm) + ".dev";
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::ostringstream text;
+      text << in.rdbuf();
+      std::string error;
+      deviceRead = ReadDeviceFacts(text.str(), false, *device, error);
+    }
+  }
+  return deviceRead ? device.get() : nullptr;
+}
+
+bool TGpProcessorFacts::InCommonRam(int32_t address) const {
+  if (info == nullptr || info->commonLast == 0) return false;
+  const int bankSize = core == TGpCore::Core12 ? 32 : 128;
+  const int offset = static_cast<int>(static_cast<uint32_t>(address) % bankSize);
+  return offset >= info->commonFirst % bankSize && offset <= info->commonLast % bankSize;
 }
 
 int TGpProcessorFacts::RegisterBits() const {
@@ -90,13 +120,29 @@ const TProcessorInfo* FindGpasmProcessor(std::string_view name) {
   std::string lower(name);
   for (char& c : lower)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (lower.rfind("pic", 0) == 0)
-    lower.erase(0, 3);
-  else if (lower.rfind("p", 0) == 0)
-    lower.erase(0, 1);
-  for (const TProcessorInfo& p : Processors())
-    if (std::string_view(p.gpasm).substr(1) == lower) return &p;
+  for (const TProcessorInfo& p : Processors()) {
+    // "p16f84a", "pic16f84a", "16f84a"; "mcv08a" has no other form.
+    const std::string_view gpasm = p.gpasm;
+    if (gpasm == lower) return &p;
+    if (gpasm.size() > 1 && gpasm[0] == 'p' && gpasm[1] >= '0' && gpasm[1] <= '9') {
+      const std::string_view bare = gpasm.substr(1);
+      if (lower == bare || (lower.size() == bare.size() + 3 && lower.compare(0, 3, "pic") == 0 &&
+                            std::string_view(lower).substr(3) == bare))
+        return &p;
+    }
+  }
   return nullptr;
+}
+
+std::string UnknownProcessorHint(std::string_view name) {
+  std::vector<std::string> near = NearestProcessorNames(name);
+  if (near.empty()) return std::string();
+  std::string hint = "; did you mean ";
+  for (size_t i = 0; i < near.size(); ++i) {
+    if (i != 0) hint += i + 1 == near.size() ? " or " : ", ";
+    hint += near[i];
+  }
+  return hint + "?";
 }
 
 }  // namespace asmlib::gpasm

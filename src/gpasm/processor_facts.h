@@ -5,12 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "asmlib/processors.h"
 #include "gpasm/expansions.h"
+#include "symbols/processor_device.h"
 
 namespace asmlib::gpasm {
 
@@ -47,6 +50,16 @@ class TGpProcessorFacts {
   bool InDataEepromPastStart(int32_t address) const;
   bool InDataEeprom(int32_t address) const;
 
+  // A register every bank shares (the common RAM at the top of each bank).
+  bool InCommonRam(int32_t address) const;
+  int Banks() const { return 1 << bankBits; }
+  int Pages() const { return 1 << pageBits; }
+  // The part's device file: its configuration words and their settings
+  // (CONFIG NAME=VALUE), ID locations, data EEPROM, calibration word, bad
+  // RAM.  Read on the first call, once per run; null when the part has none
+  // or it cannot be read.
+  const TDeviceFacts* Device() const;
+
  private:
   const TProcessorInfo* info = nullptr;
   TGpCore core = TGpCore::Core14;
@@ -54,10 +67,17 @@ class TGpProcessorFacts {
   int pageBits = 0;
   int32_t maxRam = 0;
   std::vector<std::pair<int32_t, int32_t>> badRam;
+  // Read on demand; shared by the copies a front end makes of its facts.
+  mutable std::shared_ptr<TDeviceFacts> device;
+  mutable bool deviceRead = false;
 };
 
 // The processor a LIST P= or PROCESSOR names: "16f84a", "p16f84a",
 // "pic16f84a", any case.  Null when there is none of that name.
 const TProcessorInfo* FindGpasmProcessor(std::string_view name);
+
+// What an unknown processor's message ends with: "; did you mean 16F628A?"
+// with the nearest known names, or nothing when none is near.
+std::string UnknownProcessorHint(std::string_view name);
 
 }  // namespace asmlib::gpasm

@@ -1,4 +1,6 @@
-// The table of processors, built from the rows of procdefs/processors.def.
+// The table of processors, built from the rows of procdefs/processors.def
+// and of the device table, procdefs/devices.def.
+#include <algorithm>
 #include <cstddef>
 
 #include "asmlib/processors.h"
@@ -12,7 +14,11 @@ namespace {
 
 constexpr TProcessorInfo kProcessors[] = {
 #define PICMAC_PROCESSOR(...) TProcessorInfo{__VA_ARGS__},
+// The hand-written rows keep their kinds; the device table's rows follow.
+// clang-format off
 #include "processors.def"
+#include "devices.def"
+// clang-format on
 #undef PICMAC_PROCESSOR
 };
 
@@ -50,6 +56,41 @@ bool CodesHold(const char* codes, int code) {
   }
 }
 
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+// `name` without a leading PIC or P (any case) before a digit.
+std::string_view Bare(std::string_view name) {
+  if (name.size() > 3 && SameNoCase(name.substr(0, 3), "pic")) return name.substr(3);
+  if (name.size() > 1 && LowerAscii(name[0]) == 'p' && name[1] >= '0' && name[1] <= '9')
+    return name.substr(1);
+  return name;
+}
+
+// The edits (a character inserted, removed or replaced) that turn `a` into
+// `b`, case ignored.
+size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      const size_t replace = diagonal + (LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]) ? 0 : 1);
+      row[j] = std::min({above + 1, row[j - 1] + 1, replace});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
 }  // namespace
 
 std::span<const TProcessorInfo> Processors() { return kProcessors; }
@@ -60,14 +101,30 @@ int16_t KindOf(const TProcessorInfo& processor) {
 
 const TProcessorInfo* FindProcessorByName(std::string_view name) {
   for (const TProcessorInfo& p : kProcessors)
-    if (EqualNoCase(std::string(name), p.name)) return &p;
+    if (SameNoCase(name, p.name)) return &p;
   return nullptr;
 }
 
 const TProcessorInfo* FindProcessorByDevice(std::string_view name) {
   for (const TProcessorInfo& p : kProcessors)
-    if (p.device[0] != '\0' && EqualNoCase(std::string(name), p.device)) return &p;
+    if (p.device[0] != '\0' && SameNoCase(name, p.device)) return &p;
   return nullptr;
+}
+
+std::vector<std::string> NearestProcessorNames(std::string_view name, size_t most) {
+  const std::string_view wanted = Bare(name);
+  // Nearer than a third of the name's length, and at most three edits.
+  const size_t limit = std::min<size_t>(3, std::max<size_t>(1, wanted.size() / 3));
+  std::vector<std::pair<size_t, const char*>> near;
+  for (const TProcessorInfo& p : kProcessors) {
+    const size_t distance = EditDistance(wanted, p.name);
+    if (distance <= limit) near.emplace_back(distance, p.name);
+  }
+  std::stable_sort(near.begin(), near.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> names;
+  for (size_t i = 0; i < near.size() && i < most; ++i) names.emplace_back(near[i].second);
+  return names;
 }
 
 const TProcessorInfo* FindProcessorByHostCode(int code) {

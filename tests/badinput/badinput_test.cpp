@@ -70,7 +70,7 @@ std::function<void(TScene&)> Definitions(const std::string& file, std::optional<
     fs::create_directory(scene.lib);
     fs::copy_file(PICMAC_LIBRARY, scene.lib / PICMAC_LIBRARY_SONAME);
     for (const auto& entry : fs::directory_iterator(PICMAC_PROCDEFS_DIR))
-      fs::copy_file(entry.path(), scene.lib / entry.path().filename());
+      if (entry.is_regular_file()) fs::copy_file(entry.path(), scene.lib / entry.path().filename());
     if (text)
       WriteFile(scene.lib / file, *text);
     else

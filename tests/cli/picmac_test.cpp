@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "asmlib/asmlib.h"
+#include "asmlib/processors.h"
 #include "picmac_fixture.h"
 
 namespace {
@@ -334,10 +335,10 @@ TEST_F(PicmacTest, ListedProcessorsAreSelectedByTheirCodeAndDeviceName) {
     EXPECT_EQ(byDevice.status, 0) << line << ": " << byDevice.err;
     EXPECT_EQ(byDevice.err, "") << line;
   }
-  const std::vector<std::string> expected = {
-      "16C54",  "16C55",  "16C56", "16C57", "16C58", "16C71", "17C42", "12C508", "12C509",
-      "12F508", "12F509", "16F54", "16F57", "16C84", "16F83", "16F84", "16F84A"};
+  std::vector<std::string> expected;
+  for (const asmlib::TProcessorInfo& p : asmlib::Processors()) expected.push_back(p.name);
   EXPECT_EQ(names, expected);
+  EXPECT_NE(list.out.find("\n16F628A    "), std::string::npos) << list.out;
   EXPECT_NE(list.out.find("\n16F84A     83     P16F84A\n"), std::string::npos) << list.out;
   EXPECT_NE(list.out.find("\n17C42      60     -\n"), std::string::npos) << list.out;
 }

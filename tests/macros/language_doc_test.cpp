@@ -274,9 +274,11 @@ TEST(LanguageReference, PredefinedNamesAndRoomForUserNamesAreAsStated) {
                 asmlib::kSymbolRows - asmlib::kPredefStart - static_cast<int>(row.names.size()));
     }
   }
-  // Every processor has its row.
+  // Every processor has its row, but those of the device table, whose names
+  // come from their headers.
   std::vector<std::string> known;
-  for (const asmlib::TProcessorInfo& p : asmlib::Processors()) known.push_back(p.name);
+  for (const asmlib::TProcessorInfo& p : asmlib::Processors())
+    if (!p.fromTable) known.push_back(p.name);
   std::sort(listed.begin(), listed.end());
   std::sort(known.begin(), known.end());
   EXPECT_EQ(listed, known);

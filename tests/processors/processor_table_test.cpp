@@ -122,8 +122,10 @@ TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
       text << "\torg 0x" << std::hex << address << "\n";
       return text.str();
     };
-    picmac_oracle::TToolResult inside =
-        assemble("\t__config 0x5\n" + org(p.programWords - 1) + "\tnop\n");
+    // gpasm keeps code off the calibration word of a 14-bit part (its bad
+    // ROM starts there).
+    const int lastCode = p.programWords - (p.osccal && p.wordBits == 14 ? 2 : 1);
+    picmac_oracle::TToolResult inside = assemble("\t__config 0x5\n" + org(lastCode) + "\tnop\n");
     if (inside.output.find("Unknown processor") != std::string::npos) continue;
     ASSERT_EQ(inside.exitCode, 0) << inside.output;
     EXPECT_FALSE(BeyondProgramMemory(inside.output)) << inside.output;
@@ -149,7 +151,11 @@ TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
       assemble(org(p.eepromAddress) + "\tde 5\n");
       EXPECT_EQ(words[static_cast<uint32_t>(p.eepromAddress)], 5);
       const int end = p.eepromAddress + p.eepromBytes;
-      EXPECT_FALSE(BeyondProgramMemory(assemble(org(end - 1) + "\tde 5\n").output));
+      // The flash data memory of the 12-bit parts lies beyond what gpasm
+      // counts as program memory: it warns of all of it.
+      if (p.wordBits == 14) {
+        EXPECT_FALSE(BeyondProgramMemory(assemble(org(end - 1) + "\tde 5\n").output));
+      }
       EXPECT_TRUE(BeyondProgramMemory(assemble(org(end) + "\tde 5\n").output));
     }
     ++checked;

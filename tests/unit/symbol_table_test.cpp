@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "asmlib/processors.h"
 #include "unit_support.h"
 
 namespace {
@@ -286,7 +287,8 @@ TEST(SymbolTable, DefineProcessorBeforeALoad) {
         Row{P16C58, PASSED, P16C58, 12}, Row{P16C71, PASSED, P16C71, 14},
         Row{P17C42, FAILED, procUNDEFINED, 0}, Row{procUNDEFINED, FAILED, procUNDEFINED, 0},
         Row{TProcKind(9), PASSED, TProcKind(9), 12}, Row{TProcKind(16), PASSED, TProcKind(16), 14},
-        Row{TProcKind(17), FAILED, procUNDEFINED, 0}}) {
+        Row{TProcKind(17), PASSED, TProcKind(17), 12},
+        Row{static_cast<TProcKind>(asmlib::Processors().size()), FAILED, procUNDEFINED, 0}}) {
     unit::TUnitContext unit;
     TSymbolTable& table = unit.LoadProcessor(0);
     EXPECT_EQ(table.DefineProcessor(row.asked), row.result) << row.asked;
