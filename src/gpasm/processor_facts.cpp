@@ -100,10 +100,18 @@ bool TGpProcessorFacts::OutsideBankZero(int32_t address) const {
 
 bool TGpProcessorFacts::HoldsCode(int32_t address) const {
   if (info == nullptr) return true;
-  if (address >= 0 && address < info->programWords) return true;
-  if (info->eepromBytes != 0 && address >= info->eepromAddress &&
-      address < info->eepromAddress + info->eepromBytes)
+  if (address >= 0 && address < info->programWords) {
+    // gpasm keeps code off the calibration word of some 14-bit parts.
+    if (info->osccal && core == TGpCore::Core14 && address == info->programWords - 1)
+      if (const TDeviceFacts* d = Device(); d != nullptr && d->hasBadRom &&
+                                            static_cast<uint32_t>(address) >= d->badRomFirst &&
+                                            static_cast<uint32_t>(address) <= d->badRomLast)
+        return false;
     return true;
+  }
+  // The flash data memory of a 12-bit part follows its program memory; gpasm
+  // counts it beyond the processor's memory and warns of every word there.
+  if (core != TGpCore::Core12 && InDataEeprom(address)) return true;
   return core == TGpCore::Core16 && address >= info->configAddress;
 }
 

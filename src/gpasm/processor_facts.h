@@ -42,7 +42,8 @@ class TGpProcessorFacts {
   bool OutsideBankZero(int32_t address) const;
 
   // Whether a word of code or data may stand at `address`: program memory,
-  // data EEPROM, and on the 17C4x the configuration area.
+  // the data EEPROM of a 14-bit part, and on the 17C4x the configuration
+  // area.
   bool HoldsCode(int32_t address) const;
   // Whether `address` lies in the data EEPROM, after its first cell.  gpasm
   // counts the data EEPROM in bytes, not in cells: an ORG there, a DB or a

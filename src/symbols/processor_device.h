@@ -62,6 +62,9 @@ struct TDeviceFacts {
   uint32_t eepromFirst = 0, eepromLast = 0;
   bool hasOsccal = false;
   uint32_t osccalAddress = 0;
+  // Addresses gpasm keeps code off (a 14-bit part's calibration word on).
+  bool hasBadRom = false;
+  uint32_t badRomFirst = 0, badRomLast = 0;
   std::vector<TConfigWord> configWords;
   std::vector<TConfigSetting> settings;
   // Whether gputils ships a header for the part; its names follow.
