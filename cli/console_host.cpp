@@ -104,10 +104,20 @@ void ConsoleHost::OnDiagnostic(const asmlib::TDiagnostic& d) {
     return paint("01",
                  (file.empty() ? std::string("picmac") : file) + ":" + std::to_string(line) + ":");
   };
+  // GCC's form: the column, counted from 1, where the message knows it.
+  auto place = [&](const std::string& file, int line, int column) {
+    return paint("01", (file.empty() ? std::string("picmac") : file) + ":" + std::to_string(line) +
+                           ":" + (column >= 0 ? std::to_string(column + 1) + ":" : ""));
+  };
   const bool warning = d.severity == asmlib::TDiagSeverity::Warning;
-  std::string block = locus(d.file, d.line) + " " +
-                      paint(warning ? "01;35" : "01;31", warning ? "warning:" : "error:") + " " +
-                      d.text;
+  std::string block;
+  for (size_t i = 0; i < d.includedFrom.size(); ++i) {
+    const asmlib::TDiagnosticNote& include = d.includedFrom[i];
+    block += (i == 0 ? "In file included from " : "                 from ") + include.file + ":" +
+             std::to_string(include.line) + (i + 1 == d.includedFrom.size() ? ":\n" : ",\n");
+  }
+  block += place(d.file, d.line, d.column) + " " +
+           paint(warning ? "01;35" : "01;31", warning ? "warning:" : "error:") + " " + d.text;
   if (diagnosticStyle.caret && !d.sourceLine.empty()) {
     block += "\n" + d.sourceLine;
     if (d.column >= 0) {

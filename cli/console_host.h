@@ -45,8 +45,10 @@ class ConsoleHost : public asmlib::THost {
 
   void MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon icon) override;
   void SetStatusField(asmlib::TStatusField field, const std::string& text) override;
-  // FILE:LINE: error: TEXT, then the statement's line with a caret, then a
-  // note per expansion the statement came through.
+  // "In file included from FILE:LINE:" for an included file, then
+  // FILE:LINE:COLUMN: error: TEXT (FILE:LINE: where the column is not
+  // known), then the statement's line with a caret, then a note per
+  // expansion the statement came through, as GCC shows them.
   void OnDiagnostic(const asmlib::TDiagnostic& diagnostic) override;
   void SetDiagnosticStyle(const DiagnosticStyle& style) { diagnosticStyle = style; }
   // "picmac: FILE: REASON" on the error stream.

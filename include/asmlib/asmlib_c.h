@@ -86,6 +86,10 @@ typedef struct asmlib_diagnostic {
                                An editor's column is column + 1 */
   size_t note_count;        /* the number of notes */
   const asmlib_note* notes; /* the calls, innermost first */
+  /* Added later: the INCLUDEs that brought `file` in, innermost first (their
+   * text is ""); none for the main source. */
+  size_t include_count;
+  const asmlib_note* includes;
 } asmlib_diagnostic;
 
 typedef void (*asmlib_diagnostic_callback)(const asmlib_diagnostic* diagnostic, void* user);

@@ -55,6 +55,9 @@ struct TDiagnostic {
   int column = -1;
   // The calls the statement was expanded from, innermost first.
   std::vector<TDiagnosticNote> notes;
+  // The INCLUDEs that brought `file` in, innermost first (their text is
+  // empty); empty for the main source.
+  std::vector<TDiagnosticNote> includedFrom;
 };
 
 class ASMLIB_API THost {

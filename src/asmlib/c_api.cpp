@@ -41,6 +41,11 @@ class TCallbackHost : public THost {
       notes.push_back({note.file.c_str(), note.line, note.text.c_str()});
     out.note_count = notes.size();
     out.notes = notes.empty() ? nullptr : notes.data();
+    std::vector<asmlib_note> includes;
+    for (const TDiagnosticNote& include : d.includedFrom)
+      includes.push_back({include.file.c_str(), include.line, include.text.c_str()});
+    out.include_count = includes.size();
+    out.includes = includes.empty() ? nullptr : includes.data();
     options.on_diagnostic(&out, options.user);
   }
 

@@ -13,6 +13,8 @@ namespace asmlib {
 struct TSourcePosition {
   std::string file;
   int line = 0;  // 0: unknown
+
+  bool operator==(const TSourcePosition&) const = default;
 };
 
 // One expansion a statement came through: the call (a macro call, or the

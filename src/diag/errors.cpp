@@ -145,6 +145,9 @@ TDiagnostic TErrors::Diagnostic(const ERRITEM& item, int pass, const std::string
   diagnostic.column = item.column >= 0 ? item.column : ColumnNamedIn(item.msg);
   // A column just past the text is the line's end, where an operand was missing.
   if (diagnostic.column > static_cast<int>(origin.text.size())) diagnostic.column = -1;
+  if (reportFiles)
+    for (const TSourcePosition& include : reportFiles->IncludedFrom(diagnostic.file, pass))
+      diagnostic.includedFrom.push_back({include.file, include.line, ""});
   if (origin.expansion)
     for (const TExpansionLevel& level : *origin.expansion)
       diagnostic.notes.push_back(

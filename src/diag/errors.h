@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "asmlib/host.h"
 #include "common/defs.h"
+#include "common/source_position.h"
 
 namespace asmlib {
 
@@ -98,6 +100,10 @@ class TReportFiles {
   // The listing's numbered lines so far; advancing returns the new count.
   virtual int TotalLinesWritten() const = 0;
   virtual int AdvanceListingLine() = 0;
+  // The includes that brought `file` in, innermost first (empty for the
+  // main source, or when it cannot be told): in pass 1 the files open now,
+  // in pass 2 those of its only inclusion.
+  virtual std::vector<TSourcePosition> IncludedFrom(const std::string& file, int pass) const = 0;
 
  protected:
   ~TReportFiles() = default;

@@ -141,7 +141,8 @@ void TEncoder::CompleteStatement(const TPassRecord& record) {
 void TEncoder::ReportNamesNeverDefined() {
   for (const TNameUse& use : undefinedInWords) {
     if (shared.ctx.mSymbols->IsIdentInTable(use.name, definedSymbol) != -1) continue;
-    shared.Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", use.name.c_str()));
+    shared.Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", use.name.c_str()),
+                  NameColumn(use.origin.text, use.name));
     shared.ReportAt(use.origin);
   }
   undefinedInWords.clear();

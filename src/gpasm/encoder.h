@@ -76,7 +76,7 @@ class TEncoder {
   // table's mnemonics.
   bool Instruction(int16_t row, const std::string& mnemonic, const std::vector<TGpToken>& tokens,
                    size_t from, std::vector<TWord>& words);
-  void CheckField(TOperandKind kind, int width, int32_t value, TGpDiags& diags);
+  void CheckField(TOperandKind kind, int width, int32_t value, TGpDiags& diags, int column = -1);
   bool PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens, size_t from,
                 std::vector<TWord>& words);
   bool OperandsReadable(const std::vector<TGpToken>& tokens, size_t from);

@@ -99,7 +99,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
         w.diags.push_back(value.error);
       } else {
         v = value.value;
-        CheckField(field.kind, width, v, w.diags);
+        CheckField(field.kind, width, v, w.diags, operands[i].Root().column);
       }
     }
     word.Fill(field.letter, static_cast<int16_t>(Mask(v, width)));
@@ -134,10 +134,11 @@ bool TEncoder::OperandsReadable(const std::vector<TGpToken>& tokens, size_t from
 }
 
 // The syntax's checks of a field's value, before its low bits are kept.
-void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& diags) {
+void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& diags, int column) {
   const int32_t limit = width >= 31 ? INT32_MAX : (1 << width) - 1;
   auto outOfRange = [&](const std::string& what) {
-    diags.push_back({gmOutOfRange, "Argument out of range; its low bits are used: " + what});
+    diags.push_back(
+        {gmOutOfRange, "Argument out of range; its low bits are used: " + what, column});
   };
   switch (kind) {
     case TOperandKind::Port:

@@ -2,6 +2,8 @@
 // diagnostics in the shared error queue, the listing's rows, and symbols.
 #include "gpasm/shared.h"
 
+#include <algorithm>
+
 #include "assembler/assemble.h"
 #include "common/format.h"
 #include "common/run_context.h"
@@ -47,10 +49,35 @@ void TShared::Start() {
       contexts.back().filter.Apply(number);
 }
 
+int NameColumn(const std::string& line, const std::string& name) {
+  if (name.empty()) return -1;
+  auto isNameChar = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '?' || c == '#';
+  };
+  const size_t end = std::min(line.find(';'), line.size());
+  for (size_t at = line.find(name); at != std::string::npos && at < end;
+       at = line.find(name, at + 1)) {
+    const size_t after = at + name.size();
+    if ((at == 0 || !isNameChar(line[at - 1])) &&
+        (after >= line.size() || !isNameChar(line[after])))
+      return static_cast<int>(at);
+  }
+  return -1;
+}
+
 void TShared::Report(const TGpDiag& diag) {
   if (completing) return;
   if (!Context().filter.Shows(diag.number)) return;
-  ctx.errors.QueueError(ErrorTypeOf(diag), ErrorCodeOf(diag), MessageText(diag));
+  int column = diag.column;
+  // A name that stayed undefined is shown where the statement writes it.
+  if (column < 0 && diag.number == gmUndefinedSymbol) {
+    const size_t open = diag.text.find('"'), close = diag.text.rfind('"');
+    if (open != std::string::npos && close > open)
+      column = NameColumn(ctx.origin.text, diag.text.substr(open + 1, close - open - 1));
+  }
+  ctx.errors.QueueError(ErrorTypeOf(diag), ErrorCodeOf(diag), MessageText(diag),
+                        static_cast<int16_t>(column < INT16_MAX ? column : -1));
 }
 
 void TShared::Report(int number, const std::string& text, int column) {

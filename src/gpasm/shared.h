@@ -53,6 +53,10 @@ struct TNameUse {
   TStatementOrigin origin;
 };
 
+// Where `line` writes the name `name` (a whole word, before any comment),
+// counted from 0; -1 when it does not.
+int NameColumn(const std::string& line, const std::string& name);
+
 struct TShared final : public TGpSymbolSource {
   TShared(TRunContext& ctx, const TLineSources& sources);
 

@@ -234,6 +234,13 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   FREC& file = inFile[nestLevel];
   std::string path = filename;
   if (nestLevel > 0) FindIncludeFile(filename, path);
+  if (nestLevel > 0) {
+    std::vector<TSourcePosition> chain;
+    for (int k = nestLevel - 1; k >= 0; --k)
+      chain.push_back({inFile[k].filename, inFile[k].lineNumber});
+    auto [known, fresh] = inclusions.try_emplace(path, chain);
+    if (!fresh && known->second && *known->second != chain) known->second.reset();
+  }
   file.filename = path;
   file.ended = false;
   file.input.Start(nullptr);
@@ -423,6 +430,20 @@ bool TMacFiles::CheckWrites() {
     }
   }
   return true;
+}
+
+std::vector<TSourcePosition> TMacFiles::IncludedFrom(const std::string& file, int pass) const {
+  std::vector<TSourcePosition> chain;
+  if (pass == 1)
+    for (int k = nestLevel - 1; k >= 0; --k)
+      if (inFile[k].filename == file) {
+        for (int j = k - 1; j >= 0; --j)
+          chain.push_back({inFile[j].filename, inFile[j].lineNumber});
+        return chain;
+      }
+  auto known = inclusions.find(file);
+  if (known != inclusions.end() && known->second) chain = *known->second;
+  return chain;
 }
 
 void TMacFiles::WriteDependencies() {

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,7 @@ class TMacFiles final : public TReportFiles {
   void PatchListing(long position, const char* text, size_t length);
 
   int TotalLinesWritten() const override { return listingLine; }
+  std::vector<TSourcePosition> IncludedFrom(const std::string& file, int pass) const override;
   // Advances the listing's line counter and returns the new number.
   int AdvanceListingLine() override;
 
@@ -159,6 +162,9 @@ class TMacFiles final : public TReportFiles {
   TOutputFile objectHigh, dependencies;
   // Every file INCLUDE opened, once each, in the order first opened.
   std::vector<std::string> includedFiles;
+  // Where each included file was included from, innermost first; none when
+  // it was included from more than one place.
+  std::map<std::string, std::optional<std::vector<TSourcePosition>>> inclusions;
   TPassFile passFile;  // its records, in passStorage
   bool discardObject = false;
   bool lostText = false;

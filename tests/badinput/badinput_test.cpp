@@ -176,7 +176,7 @@ const BadInput kRows[] = {
     {"SourcePathWithALineEnd",
      Source("new\nline.asm", "\tGOTO\tNOWHERE\n\tEND\n"),
      1,
-     {"new\nline.asm:1: error: Expression Error - Bad Label/Symbol"},
+     {"new\nline.asm:1:7: error: Expression Error - Bad Label/Symbol"},
      "(new\nline.asm) 1: ERROR, Pass 2: Expression Error - Bad Label/Symbol"},
     {"SourceIsADirectory",
      [](TScene& scene) {

@@ -96,10 +96,10 @@ TEST(ConsoleHostMessages, DiagnosticsShowTheirLineACaretAndTheirExpansions) {
     const char* expected;
   };
   const Case cases[] = {
-      {"caret under the culprit, tabs kept",
+      {"caret under the culprit, tabs kept, the column counted from 1",
        {},
        9,
-       "macros.inc:3: error: Expression Error - Bad Label/Symbol\n"
+       "macros.inc:3:10: error: Expression Error - Bad Label/Symbol\n"
        "\tGOTO    NOWHERE\n"
        "\t        ^\n"
        "prog.asm:4: note: in expansion of macro 'TWICE'\n"},
@@ -109,15 +109,15 @@ TEST(ConsoleHostMessages, DiagnosticsShowTheirLineACaretAndTheirExpansions) {
        "macros.inc:3: error: Expression Error - Bad Label/Symbol\n"
        "\tGOTO    NOWHERE\n"
        "prog.asm:4: note: in expansion of macro 'TWICE'\n"},
-      {"-fno-caret-diagnostics",
+      {"-fno-caret-diagnostics keeps the column",
        {.caret = false},
        9,
-       "macros.inc:3: error: Expression Error - Bad Label/Symbol\n"
+       "macros.inc:3:10: error: Expression Error - Bad Label/Symbol\n"
        "prog.asm:4: note: in expansion of macro 'TWICE'\n"},
       {"colours",
        {.caret = true, .color = true},
        1,
-       "\x1b[01m\x1b[Kmacros.inc:3:\x1b[m\x1b[K \x1b[01;31m\x1b[Kerror:\x1b[m\x1b[K "
+       "\x1b[01m\x1b[Kmacros.inc:3:2:\x1b[m\x1b[K \x1b[01;31m\x1b[Kerror:\x1b[m\x1b[K "
        "Expression Error - Bad Label/Symbol\n"
        "\tGOTO    NOWHERE\n"
        "\t\x1b[01;32m\x1b[K^\x1b[m\x1b[K\n"
@@ -129,6 +129,38 @@ TEST(ConsoleHostMessages, DiagnosticsShowTheirLineACaretAndTheirExpansions) {
     f.host.SetDiagnosticStyle(c.style);
     asmlib::TDiagnostic d = InMacro();
     d.column = c.column;
+    f.host.OnDiagnostic(d);
+    EXPECT_EQ(f.err.str(), c.expected) << c.name;
+  }
+}
+
+// An included file's diagnostic says where it was included from, as GCC
+// says it, innermost first.
+TEST(ConsoleHostMessages, IncludedFilesSayWhereTheyWereIncludedFrom) {
+  struct Case {
+    const char* name;
+    std::vector<asmlib::TDiagnosticNote> includedFrom;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the main source", {}, "b.inc:2:3: error: Bad operand\n"},
+      {"one level",
+       {{"prog.asm", 3, ""}},
+       "In file included from prog.asm:3:\nb.inc:2:3: error: Bad operand\n"},
+      {"two levels",
+       {{"a.inc", 1, ""}, {"prog.asm", 3, ""}},
+       "In file included from a.inc:1,\n                 from prog.asm:3:\n"
+       "b.inc:2:3: error: Bad operand\n"},
+  };
+  for (const Case& c : cases) {
+    Fixture f(StatusMode::None);
+    f.host.SetDiagnosticStyle({.caret = false});
+    asmlib::TDiagnostic d;
+    d.file = "b.inc";
+    d.line = 2;
+    d.column = 2;
+    d.text = "Bad operand";
+    d.includedFrom = c.includedFrom;
     f.host.OnDiagnostic(d);
     EXPECT_EQ(f.err.str(), c.expected) << c.name;
   }

@@ -57,7 +57,11 @@ TEST_F(PicmacTest, GpasmProcessorOnTheCommandLineWinsWithGpasmsWarning) {
     WriteFile(work / "sp.asm", std::string(selection) + "\n\tmovlw\t10\n\tend\n");
     Outcome run = Picmac({"--syntax=gpasm", "-p", "16C71", "sp.asm"});
     EXPECT_EQ(run.status, 0) << selection << "\n" << run.err;
-    EXPECT_TRUE(Has(run.err, "sp.asm:1: warning: Processor superseded by the command line [215]"))
+    // The column where the message knows it (PROCESSOR's operand).
+    const bool column = std::string(selection).find("rocessor") != std::string::npos ||
+                        std::string(selection).find("ROCESSOR") != std::string::npos;
+    EXPECT_TRUE(Has(run.err, std::string("sp.asm:1:") + (column ? "12:" : "") +
+                                 " warning: Processor superseded by the command line [215]"))
         << selection << "\n"
         << run.err;
     EXPECT_EQ(ReadFile(work / "sp.hex"), ":020000040000FA\n:020000001030BE\n:00000001FF\n")
@@ -80,7 +84,7 @@ TEST_F(PicmacTest, GpasmNolistLeavesStatementsOutOfTheListing) {
             "\tend\n");
   Outcome run = Picmac({"--syntax=gpasm", "n.asm"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(Has(run.err, "n.asm:5: warning: Argument out of range")) << run.err;
+  EXPECT_TRUE(Has(run.err, "n.asm:5:8: warning: Argument out of range")) << run.err;
   const std::string listing = ReadFile(work / "n.lst");
   EXPECT_TRUE(Has(listing, "movlw\t0x22")) << listing;
   EXPECT_FALSE(Has(listing, "movlw\t0x11")) << listing;

@@ -300,7 +300,7 @@ TEST_F(PicmacTest, ProcessorNamesSelectTheDefinitions) {
   // Without -p the source must name its processor first: NOP is unknown.
   Outcome none = Picmac({"-q", "good.asm"});
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.err, "good.asm:2: error: Syntax error\n\tNOP\n\t^\n");
+  EXPECT_EQ(none.err, "good.asm:2:2: error: Syntax error\n\tNOP\n\t^\n");
   // A code the library does not know stops the run before it starts, and
   // says so.
   Outcome unknown = Picmac({"-q", "-p", "26", "good.asm"});

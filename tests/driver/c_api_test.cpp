@@ -39,6 +39,11 @@ void OnDiagnostic(const asmlib_diagnostic* d, void* user) {
     place += file.substr(file.rfind('/') + 1) + ":" + std::to_string(d->notes[i].line) + " " +
              d->notes[i].text + ";";
   }
+  for (size_t i = 0; i < d->include_count; ++i) {
+    std::string file = d->includes[i].file;
+    place += " included from " + file.substr(file.rfind('/') + 1) + ":" +
+             std::to_string(d->includes[i].line) + ";";
+  }
   seen->places.push_back(place);
 }
 
@@ -132,6 +137,22 @@ TEST_F(CApiTest, DiagnosticsCarryTheirStatementColumnAndExpansions) {
   ASSERT_EQ(seen.diagnostics.size(), 1u);
   EXPECT_EQ(seen.diagnostics[0], path + ":3:E:2: Expression Error - Bad Label/Symbol");
   EXPECT_EQ(seen.places[0], "        GOTO    NOWHERE|16|prog.asm:5 in expansion of macro 'JUMP';");
+}
+
+// In the gpasm syntax too: the column of the culprit, and the include that
+// brought an included file in.
+TEST_F(CApiTest, GpasmSyntaxDiagnosticsCarryTheirColumnAndInclude) {
+  Source("\tnop\n\tgoto\tmissing\n", "part.inc");
+  std::string path = Source("\tlist\tp=16f84a\n\tfooz\t3\n\t#include \"part.inc\"\n\tend\n");
+  asmlib_options options = Options();
+  options.syntax = ASMLIB_SYNTAX_GPASM;
+  const char* dirs[] = {dir.Path().c_str()};
+  options.include_dirs = dirs;
+  options.include_dir_count = 1;
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_ERRORS);
+  ASSERT_EQ(seen.places.size(), 2u);
+  EXPECT_EQ(seen.places[0], "\tfooz\t3|1|");
+  EXPECT_EQ(seen.places[1], "\tgoto\tmissing|6| included from prog.asm:3;");
 }
 
 TEST_F(CApiTest, MessageBoxesReachTheCallback) {

@@ -40,7 +40,7 @@ std::vector<std::string> Programs() {
 std::map<int, std::vector<TMessage>> PicmacMessages(const std::string& output,
                                                     const std::string& file) {
   std::map<int, std::vector<TMessage>> byLine;
-  static const std::regex kLine(R"(^(.*):(\d+): (error|warning): .*?(?:\[(\d+)\])?$)");
+  static const std::regex kLine(R"(^(.*?):(\d+):(?:\d+:)? (error|warning): .*?(?:\[(\d+)\])?$)");
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
