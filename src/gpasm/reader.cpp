@@ -215,6 +215,9 @@ void TReader::Include(const std::string& path) { sources.OpenFile(path, shared.c
 void TReader::CheckSkippedLine(const std::string& text) {
   TGpDiags ignored;
   std::vector<TGpToken> tokens = TGpLexer::Scan(text, shared.radix, ignored);
+  // Read after its #define names are replaced, as any line: the call of a
+  // parameterised one is an expression there too.
+  if (!shared.defines.Expand(tokens, 0, shared.radix, ignored)) return;
   size_t i = 0;
   if (tokens[0].Is(TGpTok::Name) && tokens[0].column == 0) {
     if (IsAssignment(tokens[1].kind)) return;

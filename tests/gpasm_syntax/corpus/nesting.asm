@@ -62,4 +62,12 @@ i += 1
 	movlw	16
 	endw
 	endw
+; A false block's lines are read with their #define names replaced.
+#define	SUM(a, b)	((a) + (b))
+#define	NOTHING
+	if 0
+	movlw	SUM(1, 2)
+	movlw	high (SUM(3, 4)) NOTHING
+	endif
+	movlw	SUM(5, 6)	; expect 300B
 	end
