@@ -24,11 +24,7 @@ std::string Trim(std::string_view text) {
 size_t SkipQuoted(std::string_view text, size_t pos) {
   char quote = text[pos];
   for (size_t i = pos + 1; i < text.size(); ++i) {
-    if (text[i] == '\\' && quote == '"') {
-      ++i;
-      continue;
-    }
-    if (text[i] == '\\' && quote == '\'' && i + 1 < text.size() && text[i + 1] == '\'') {
+    if (text[i] == '\\') {
       ++i;
       continue;
     }

@@ -30,5 +30,12 @@
 	movlw	e		; expect B005
 	variable a
 	movlw	a		; expect B000
+; A macro's arguments are split past a character escape.
+pair	macro	x, y
+	movlw	x
+	movlw	y
+	endm
+	pair	'\\', 1		; expect B05C B001
+	pair	'\'', ','	; expect B027 B02C
 	dw	__CODE_END	; expect 07FF
 	end
