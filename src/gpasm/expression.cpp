@@ -1,5 +1,7 @@
 #include "gpasm/expression.h"
 
+#include <string_view>
+
 #include "common/format.h"
 
 namespace asmlib::gpasm {
@@ -214,13 +216,19 @@ void AppendText(std::string& out, const TGpExpr& e, int index, const TGpSymbolSo
       AppendText(out, e, n.left, resolved, dollar);
       out.push_back(')');
       return;
-    case TGpNodeKind::Binary:
+    case TGpNodeKind::Binary: {
       out.push_back('(');
       AppendText(out, e, n.left, resolved, dollar);
       out += Spelling(n.op);
+      // A right operand that begins with an operator (a unary one, a
+      // negative number) stays apart from this one: "+ +" is no "++".
+      const size_t right = out.size();
       AppendText(out, e, n.right, resolved, dollar);
+      if (right < out.size() && std::string_view("+-!~").find(out[right]) != std::string_view::npos)
+        out.insert(right, 1, ' ');
       out.push_back(')');
       return;
+    }
   }
 }
 

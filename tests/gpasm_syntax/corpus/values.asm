@@ -37,5 +37,10 @@ pair	macro	x, y
 	endm
 	pair	'\\', 1		; expect B05C B001
 	pair	'\'', ','	; expect B027 B02C
+; FILL's value travels as text: a sign after an operator stays a sign.
+	fill	2 + +(6), 1	; expect 0008
+	fill	2 - -6, 1	; expect 0008
+	variable n = -3
+	fill	2 - n, 1	; expect 0005
 	dw	__CODE_END	; expect 07FF
 	end
