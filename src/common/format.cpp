@@ -46,6 +46,11 @@ std::string ToUpper(std::string text) {
   return text;
 }
 
+std::string ToLower(std::string text) {
+  for (char& c : text) c = LowerCase(c);
+  return text;
+}
+
 bool EqualNoCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)

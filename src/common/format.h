@@ -59,8 +59,9 @@ inline char LowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Upper-cases ASCII letters.
+// Upper-cases (lower-cases) ASCII letters.
 std::string ToUpper(std::string text);
+std::string ToLower(std::string text);
 
 // Case-insensitive equality of two texts (ASCII letters).
 bool EqualNoCase(const std::string& a, const std::string& b);

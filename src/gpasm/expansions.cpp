@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/format.h"
 #include "gpasm/expansions_text.h"
 
 namespace asmlib::gpasm {
@@ -19,13 +20,6 @@ unsigned CoreBit(TGpCore core) {
       return 4;
   }
   return 0;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 std::string Trim(std::string_view text) {
@@ -98,7 +92,8 @@ TGpExpansions::TGpExpansions(std::string_view text) {
     if (line.rfind("warn", 0) == 0) {
       std::vector<std::string_view> words = Words(line);
       if (words.size() != 4) Malformed(number);
-      warnings.push_back({Lower(words[1]), CoreMask(words[2], number), Number(words[3], number)});
+      warnings.push_back(
+          {ToLower(std::string(words[1])), CoreMask(words[2], number), Number(words[3], number)});
       continue;
     }
     size_t equals = line.find('=');
@@ -106,7 +101,7 @@ TGpExpansions::TGpExpansions(std::string_view text) {
     std::vector<std::string_view> head = Words(line.substr(0, equals));
     if (head.size() != 3 && head.size() != 4) Malformed(number);
     TGpExpansion e;
-    e.name = Lower(head[0]);
+    e.name = ToLower(std::string(head[0]));
     if (head.size() == 4) {
       if (head[3] == "special")
         e.special = true;
@@ -161,7 +156,7 @@ const TGpExpansion* TGpExpansions::Find(std::string_view lowerName, TGpCore core
 
 const TGpExpansion* TGpExpansions::FindPseudoOp(std::string_view name, TGpCore core) const {
   if (name.empty() || name[0] == '.') return nullptr;
-  return Find(Lower(name), core);
+  return Find(ToLower(std::string(name)), core);
 }
 
 int TGpExpansions::WarningFor(std::string_view mnemonic, TGpCore core) const {
@@ -175,7 +170,7 @@ int TGpExpansions::WarningFor(std::string_view mnemonic, TGpCore core) const {
 }
 
 const TGpExpansion* TGpExpansions::FindSelection(std::string_view name, TGpCore core) const {
-  std::string key = Lower(name);
+  std::string key = ToLower(std::string(name));
   key.insert(key.begin(), '.');
   return Find(key, core);
 }

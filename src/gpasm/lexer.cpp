@@ -11,12 +11,8 @@ namespace {
 
 constexpr bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsOctal(char c) { return c >= '0' && c <= '7'; }
-bool IsHex(char c) { return IsAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-int HexValue(char c) {
-  if (IsAsciiDigit(c)) return c - '0';
-  return (c | 0x20) - 'a' + 10;
-}
+bool IsOctal(char c) { return IsDigitOf(c, 8); }
+bool IsHex(char c) { return IsDigitOf(c, 16); }
 
 constexpr uint8_t kStarts = 1, kGoesOn = 2;
 
@@ -316,7 +312,7 @@ class TScan {
         }
         value = v;
       } else if (e == 'x' && IsHex(At(pos + 2)) && IsHex(At(pos + 3))) {
-        value = HexValue(At(pos + 2)) * 16 + HexValue(At(pos + 3));
+        value = DigitValue(At(pos + 2)) * 16 + DigitValue(At(pos + 3));
         pos += 4;
       }
     } else if (c != '\0' && c != '\'' && c != '"' && static_cast<unsigned char>(c) < 0x80) {
@@ -370,8 +366,8 @@ class TScan {
         }
         bytes.push_back(static_cast<char>(v));
       } else if (e == 'x' && IsHex(At(pos))) {
-        int v = HexValue(At(pos++));
-        if (IsHex(At(pos))) v = v * 16 + HexValue(At(pos++));
+        int v = DigitValue(At(pos++));
+        if (IsHex(At(pos))) v = v * 16 + DigitValue(At(pos++));
         bytes.push_back(static_cast<char>(v));
       } else {
         bytes.push_back(e);

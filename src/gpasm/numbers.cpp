@@ -6,24 +6,21 @@ namespace asmlib::gpasm {
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The value of one digit character, or -1.
-int DigitValue(char c) {
-  c = Lower(c);
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 bool EqualsLower(std::string_view text, std::string_view lower) {
   if (text.size() != lower.size()) return false;
   for (size_t i = 0; i < text.size(); ++i)
-    if (Lower(text[i]) != lower[i]) return false;
+    if (LowerCase(text[i]) != lower[i]) return false;
   return true;
 }
 
 }  // namespace
+
+int DigitValue(char c) {
+  c = LowerCase(c);
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
 
 std::optional<int> RadixFromName(std::string_view name) {
   if (EqualsLower(name, "hex") || EqualsLower(name, "hexadecimal")) return 16;
@@ -49,13 +46,13 @@ TGpNumber ConvertDigits(std::string_view digits, int base) {
 }
 
 TGpNumber ConvertNumberWord(std::string_view word, int radix) {
-  if (word.size() >= 2 && word[0] == '0' && Lower(word[1]) == 'x') {
+  if (word.size() >= 2 && word[0] == '0' && LowerCase(word[1]) == 'x') {
     if (word.size() == 2) return {0, false, word[1]};
     return ConvertDigits(word.substr(2), 16);
   }
   if (word.size() >= 2) {
     std::string_view body = word.substr(0, word.size() - 1);
-    switch (Lower(word.back())) {
+    switch (LowerCase(word.back())) {
       case 'h':
         return ConvertDigits(body, 16);
       case 'o':
@@ -79,7 +76,7 @@ TGpNumber ConvertQuotedNumber(char kind, std::string_view digits) {
   if (negative) digits.remove_prefix(1);
   if (digits.empty()) return {0, false, '\''};
   int base = 10;
-  switch (Lower(kind)) {
+  switch (LowerCase(kind)) {
     case 'h':
       base = 16;
       break;

@@ -33,6 +33,14 @@ TGpNumber ConvertNumberWord(std::string_view word, int radix);
 // B'..' (`kind` is the letter, any case), with an optional leading '-'.
 TGpNumber ConvertQuotedNumber(char kind, std::string_view digits);
 
+// The value of a digit character, 0-9 and a-f in either case, or -1; and
+// whether it is a digit of `base` (2, 8, 10 or 16).
+int DigitValue(char c);
+inline bool IsDigitOf(char c, int base) {
+  const int d = DigitValue(c);
+  return d >= 0 && d < base;
+}
+
 // Converts a string of digits in `base` (2, 8, 10 or 16), wrapping at 32 bits.
 TGpNumber ConvertDigits(std::string_view digits, int base);
 
