@@ -50,8 +50,8 @@ void TDirectives::AssembleLine(const std::string& text) {
 // warning); NAME = VALUE and its kin assign a variable.
 void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>& tokens) {
   if (inCblock) {
-    if (tokens[0].Is(TGpTok::Name) && FindDirective(tokens[0].text) != nullptr &&
-        FindDirective(tokens[0].text)->handler == &TDirectives::Endc) {
+    const TDirectiveRow* row = tokens[0].Is(TGpTok::Name) ? FindDirective(tokens[0].text) : nullptr;
+    if (row != nullptr && row->handler == &TDirectives::Endc) {
       inCblock = false;
       if (!tokens[1].Is(TGpTok::End))
         shared.Report(gmSyntaxError, "Syntax error", tokens[1].column);

@@ -59,7 +59,7 @@ size_t TLineSources::ExitMacro() {
   return depth;
 }
 
-const std::string& TLineSources::LocalName(const std::string& name) const {
+const std::string& TLineSources::LocalNameInExpansion(const std::string& name) const {
   for (size_t i = frames.size(); i > files; --i) {
     const TFrame& f = frames[i - 1];
     if (f.IsWhile()) continue;

@@ -82,9 +82,13 @@ class TLineSources {
   size_t ExitMacro();
   // `name` as the innermost macro expansion knows it: a LOCAL name its
   // unique name.
-  const std::string& LocalName(const std::string& name) const;
+  const std::string& LocalName(const std::string& name) const {
+    return Expanding() ? LocalNameInExpansion(name) : name;
+  }
 
  private:
+  const std::string& LocalNameInExpansion(const std::string& name) const;
+
   TRunContext& ctx;
   // The included files first, then the expansions.
   std::vector<TFrame> frames;

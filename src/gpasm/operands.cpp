@@ -135,10 +135,6 @@ std::optional<int32_t> TShared::ValueNow(const std::vector<TGpToken>& tokens, si
   return ValueNow(e, tokens[from].column);
 }
 
-const std::string& TShared::LocalName(const std::string& name) const {
-  return sources.LocalName(name);
-}
-
 std::optional<int32_t> TShared::Lookup(const std::string& name) const {
   int16_t row = ctx.mSymbols->IsIdentInTable(LocalName(name), definedSymbol);
   if (row == -1) return std::nullopt;

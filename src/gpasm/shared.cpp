@@ -84,10 +84,6 @@ void TShared::Report(int number, const std::string& text, int column) {
   Report(TGpDiag{number, text, column});
 }
 
-void TShared::ReportAll(const TGpDiags& diags) {
-  for (const TGpDiag& d : diags) Report(d);
-}
-
 void TShared::ReportValue(const TGpValue& v, int column) {
   if (v.status == TGpEvalStatus::Undefined)
     Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", v.undefinedName.c_str()),
@@ -113,12 +109,6 @@ void TShared::ChangeContext(const TMessageContext& next) {
     return;
   contexts.push_back(next);
   contextIndex = contexts.size() - 1;
-}
-
-const std::string& TShared::Listed(const std::string& text) {
-  listedLine.assign(text);
-  listedLine.push_back('\n');
-  return listedLine;
 }
 
 void TShared::ListPlain(const std::string& text) {

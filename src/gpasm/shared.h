@@ -16,6 +16,7 @@
 #include "gpasm/diagnostic.h"
 #include "gpasm/expression.h"
 #include "gpasm/lexer.h"
+#include "gpasm/line_sources.h"
 #include "gpasm/macros.h"
 #include "gpasm/messages.h"
 #include "gpasm/processor_facts.h"
@@ -26,8 +27,6 @@ struct TRunContext;
 }
 
 namespace asmlib::gpasm {
-
-class TLineSources;
 
 // A statement's parts: its label, its operation's token and where its
 // operands start, as tokens and as text.
@@ -66,7 +65,9 @@ struct TShared final : public TGpSymbolSource {
   // Diagnostics (shared.cpp).
   void Report(int number, const std::string& text, int column = -1);
   void Report(const TGpDiag& diag);
-  void ReportAll(const TGpDiags& diags);
+  void ReportAll(const TGpDiags& diags) {
+    for (const TGpDiag& d : diags) Report(d);
+  }
   void ReportValue(const TGpValue& v, int column);
   // Reports the queued diagnostics at another statement than the one being
   // assembled: what the END finds of earlier lines (as pass 2 reports), a
@@ -80,7 +81,11 @@ struct TShared final : public TGpSymbolSource {
 
   // The listing's rows (shared.cpp).  `text` with its line end, as the
   // listing takes it.
-  const std::string& Listed(const std::string& text);
+  const std::string& Listed(const std::string& text) {
+    listedLine.assign(text);
+    listedLine.push_back('\n');
+    return listedLine;
+  }
   void ListPlain(const std::string& text);
   void ListAddress(const std::string& text);
   void ListValue(const std::string& text, int32_t value);
@@ -118,7 +123,7 @@ struct TShared final : public TGpSymbolSource {
   std::optional<int32_t> Lookup(const std::string& name) const override;
   // `name` as the innermost macro expansion knows it: a LOCAL name its
   // unique name.
-  const std::string& LocalName(const std::string& name) const;
+  const std::string& LocalName(const std::string& name) const { return sources.LocalName(name); }
 
   TRunContext& ctx;
   // Completing a statement in pass 2: only the words and their own
