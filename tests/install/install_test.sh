@@ -5,7 +5,8 @@
 # program and report the diagnostics they were handed.
 #
 # install_test.sh BUILD_DIR SOURCE_DIR PREFIX LIBDIR WHICH [SANITIZE]
-#   WHICH: pkg-config, cmake or ctypes.  Exit 77: a tool is missing (skipped;
+#   WHICH: pkg-config, cmake, ctypes, or readme (an install with --prefix,
+#   and the README's C program built with the README's command line).  Exit 77: a tool is missing (skipped;
 #   under CI, where every test must run, that fails the test).
 set -euo pipefail
 missing() {
@@ -85,6 +86,43 @@ case $which in
     "${preload[@]}" python3 "$source/tests/install/ctypes_consumer.py" "$lib/libasmlib.so" \
       "$work/src/good.asm" "$work/src/bad.asm" >"$work/out"
     check "$work/out"
+    # The gpasm syntax: gpasm's object file, a column, an include.
+    printf '\tlist\tp=16f84a\n\tmovlw\t0x10\n\tend\n' >"$work/src/gp.asm"
+    printf '\tlist\tp=16f84a\n\t#include "%s/src/part.inc"\n\tend\n' "$work" >"$work/src/gpbad.asm"
+    printf '\tnop\n\tgoto\tnowhere\n' >"$work/src/part.inc"
+    "${preload[@]}" python3 "$source/tests/install/ctypes_consumer.py" "$lib/libasmlib.so" \
+      --syntax=gpasm "$work/src/gp.asm" "$work/src/gpbad.asm" >"$work/out"
+    [ "$(cat "$work/src/gp.hex")" = "$(printf ':020000040000FA\n:020000001030BE\n:00000001FF')" ] ||
+      { echo "not gpasm's object file"; cat "$work/src/gp.hex"; exit 1; }
+    grep -qx "In file included from $work/src/gpbad.asm:2:" "$work/out" &&
+      grep -q '^.*part.inc:2:7: error: Symbol not defined: "nowhere" \[113\]$' "$work/out" ||
+      { echo "the gpasm program's diagnostic is missing"; cat "$work/out"; exit 1; }
+    ;;
+  readme)
+    # Installed with --prefix and no DESTDIR, as a user installs it: the .pc
+    # names that prefix, and the README's own program builds with the
+    # README's own command line.
+    command -v pkg-config >/dev/null || missing pkg-config
+    command -v cc >/dev/null || missing cc
+    installed=$work/installed
+    cmake --install "$build" --prefix "$installed" >"$work/install-prefix.log"
+    pcdir=$(dirname "$(find "$installed" -name asmlib.pc | head -n 1)")
+    export PKG_CONFIG_PATH=$pcdir
+    [ "$(pkg-config --variable=prefix asmlib)" = "$installed" ] ||
+      { echo "asmlib.pc names prefix '$(pkg-config --variable=prefix asmlib)'"; exit 1; }
+    awk '/^```c$/ { keep = 1; next } /^```$/ { if (keep) exit } keep' "$source/README.md" \
+      >"$work/prog.c"
+    grep -q 'int main' "$work/prog.c" || { echo "no C program in the README"; exit 1; }
+    command=$(sed -n 's/^\(cc prog\.c .*\)$/\1/p' "$source/README.md" | head -n 1)
+    [ -n "$command" ] || { echo "no cc command line in the README"; exit 1; }
+    (cd "$work" && eval "$command ${cflags[*]} -Wl,-rpath,$(pkg-config --variable=libdir asmlib)")
+    "${env_run[@]}" "$work/a.out" "$work/src/good.asm" >"$work/out"
+    grep -qx 'result 0' "$work/out" || { echo "the good program failed"; cat "$work/out"; exit 1; }
+    if "${env_run[@]}" "$work/a.out" "$work/src/bad.asm" >"$work/out"; then
+      echo "the bad program passed"; exit 1
+    fi
+    grep -q 'bad.asm:3:.*Unexpected end of line' "$work/out" ||
+      { echo "the bad program's diagnostic is missing"; cat "$work/out"; exit 1; }
     ;;
   *)
     echo "unknown consumer '$which'" >&2
