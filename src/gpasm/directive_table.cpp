@@ -116,6 +116,19 @@ constexpr bool Sorted() {
 }
 static_assert(Sorted(), "the directive table must stay sorted");
 
+// What the reader takes for granted of the rows: a row it runs in a false
+// block, or on the line's text, has no tokens to read and takes no label;
+// a row whose work is its words is run by Words, and only such a row is.
+constexpr bool RowsAgree() {
+  for (const TDirectiveRow& row : kDirectives) {
+    if (row.Has(kInFalseBlock) && !row.Has(kReadsText)) return false;
+    if (row.Has(kReadsText) && row.label != L::Refused) return false;
+    if ((row.words != W::None) != (row.handler == &D::Words)) return false;
+  }
+  return true;
+}
+static_assert(RowsAgree(), "a directive's row contradicts its flags");
+
 // Where the entries of each first character lie in the table.
 struct TRange {
   uint8_t first = 0, last = 0;

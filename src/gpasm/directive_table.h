@@ -65,7 +65,7 @@ struct TDirectiveRow {
   TWordDirective words;
   TDirectiveHandler handler;
 
-  bool Has(TDirectiveFlag flag) const { return (flags & flag) != 0; }
+  constexpr bool Has(TDirectiveFlag flag) const { return (flags & flag) != 0; }
 };
 
 // The directive called `name` (any case), or nullptr.
