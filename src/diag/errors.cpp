@@ -85,7 +85,7 @@ int16_t TErrors::ErrorTotal() const {
 
 void TErrors::QueueError(tagErrType type, tagErrCode code, const std::string& message,
                          int16_t column) {
-  pendingMessage = message.substr(0, kMessageLength);
+  pendingMessage = message.substr(0, messageLimit);
   pendingColumn = column;
   RegisterErrorMessage(type, code);
 }

@@ -121,6 +121,9 @@ class TErrors {
   // Where reports are written from now on; null writes none.
   void SetReportFiles(TReportFiles* files) { reportFiles = files; }
   TReportFiles* ReportFiles() const { return reportFiles; }
+  // The characters a message keeps (kMessageLength, picmac's own limit; a
+  // syntax may keep them all with npos).
+  void SetMessageLimit(size_t characters) { messageLimit = characters; }
 
   void InitErrs();
   int16_t ErrorIsQueued() const { return errorIsQueued; }
@@ -164,6 +167,7 @@ class TErrors {
   TReportFiles* reportFiles = nullptr;
   std::array<ERRITEM, kErrorQueueSize> errorQueue{};
   std::string pendingMessage;
+  size_t messageLimit = kMessageLength;
   int16_t pendingColumn = -1;
   int16_t qindex = 0;
   std::array<int16_t, 3> errorCounts{};

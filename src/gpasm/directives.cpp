@@ -294,8 +294,12 @@ std::string TDirectives::IncludedFile(const std::string& operand) {
     return {};
   }
   std::string found;
-  if (!shared.ctx.mFiles->FindIncludeFile(name, found)) {
-    shared.Report(gmIncludeNotFound, Format("Include file \"%s\" not found", name.c_str()));
+  bool directory = false;
+  if (!shared.ctx.mFiles->FindIncludeFile(name, found, &directory)) {
+    shared.Report(gmIncludeNotFound,
+                  directory ? Format("Include file \"%s\" cannot be read: Is a directory",
+                                     name.c_str())
+                            : Format("Include file \"%s\" not found", name.c_str()));
     return {};
   }
   if (found.size() >= name.size() &&

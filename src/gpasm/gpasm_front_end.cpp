@@ -37,6 +37,9 @@ void TGpasmFrontEnd::Start() {
   // gpasm looks in the current directory and the include path only.
   files.besideIncludingFile = false;
   ctx.mFiles->SetRules(files);
+  // A message is never cut: a long file name keeps its message's end and
+  // number.
+  ctx.errors.SetMessageLimit(std::string::npos);
   shared.Start();
   encoder.Start();
   directives.Start();

@@ -33,9 +33,15 @@ TReader::TReader(TShared& shared, TLineSources& sources, TDirectives& directives
     : shared(shared), sources(sources), directives(directives) {}
 
 bool TReader::NextLine(TGpBodyLine& line, const std::string*& file) {
+  lineNulColumn = 0;
+  lineEndless = false;
   for (;;) {
     switch (sources.Next(line, file)) {
       case TLineSources::TRead::Line:
+        if (!sources.Expanding()) {
+          lineNulColumn = shared.ctx.mFiles->LastLineNulColumn();
+          lineEndless = shared.ctx.mFiles->LastLineEndless();
+        }
         return true;
       case TLineSources::TRead::EndOfInput:
         return false;
@@ -102,6 +108,16 @@ void TReader::AssembleNextLine() {
     ctx.gAsmDlg_pC->FileLineNumber_pC->SetNumber(ctx.mFiles->CurrentLineNumber());
   }
   ctx.mAss->ResetStatement();
+  // A NUL byte is no character of a statement (the text ends before it),
+  // though a comment may hold one, as gpasm's scanner allows.
+  if (lineNulColumn != 0 && TGpLexer::CommentStart(line.text) == line.text.size())
+    shared.Report(gmSyntaxError, Format("NUL character at column %zu", lineNulColumn),
+                  static_cast<int>(lineNulColumn - 1));
+  if (lineEndless)
+    shared.Report(gmIncludeNotFound,
+                  Format("Line %d of %s runs past %zu bytes without a line end: the file is read "
+                         "no further",
+                         line.line, file->c_str(), kMaxSourceLineBytes));
   ProcessLine(line.text);
 }
 

@@ -88,6 +88,9 @@ class TReader {
   int localCounter = 0;
   int macroCalls = 0;
   int linesRead = 0;
+  // What was wrong with the file line read last (TMacFiles says).
+  size_t lineNulColumn = 0;
+  bool lineEndless = false;
   // The line being assembled (its origin is the run's, ctx.origin), its
   // storage kept from line to line.
   TGpBodyLine currentLine;

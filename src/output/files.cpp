@@ -177,25 +177,31 @@ tagPass TMacFiles::OpenFile(const std::string& filename, FREC& file) {
   return PASSED;
 }
 
-bool TMacFiles::FindIncludeFile(const std::string& name, std::string& found) const {
-  if (FindIncludeFileNamed(name, found)) return true;
+bool TMacFiles::FindIncludeFile(const std::string& name, std::string& found,
+                                bool* directory) const {
+  if (directory) *directory = false;
+  if (FindIncludeFileNamed(name, found, directory)) return true;
   if (!rules.retryInLowerCase) return false;
   // The file's own name in lower case; its directories stay as written.
   std::string lower = name;
   size_t slash = lower.rfind('/');
   for (size_t i = slash == std::string::npos ? 0 : slash + 1; i < lower.size(); ++i)
     if (lower[i] >= 'A' && lower[i] <= 'Z') lower[i] = static_cast<char>(lower[i] - 'A' + 'a');
-  if (lower == name || !FindIncludeFileNamed(lower, found)) {
+  if (lower == name || !FindIncludeFileNamed(lower, found, directory)) {
     found = name;
     return false;
   }
   return true;
 }
 
-bool TMacFiles::FindIncludeFileNamed(const std::string& name, std::string& found) const {
-  auto usable = [](const std::string& path) {
+bool TMacFiles::FindIncludeFileNamed(const std::string& name, std::string& found,
+                                     bool* directory) const {
+  auto usable = [directory](const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) return true;
+    if (directory) *directory = true;
+    return false;
   };
   if (usable(name) || name.empty() || name[0] == '/') {
     found = name;

@@ -63,8 +63,10 @@ class TMacFiles final : public TReportFiles {
   // Where an include file of that name is: as named, beside the including
   // file, in the host's include directories, then the rules' directories
   // (and all of these again with the name in lower case when the rules say
-  // so).  False when it is nowhere.
-  bool FindIncludeFile(const std::string& name, std::string& found) const;
+  // so).  False when it is nowhere; `directory` (when given) then says
+  // whether a directory of that name stood in one of those places.
+  bool FindIncludeFile(const std::string& name, std::string& found,
+                       bool* directory = nullptr) const;
   int CloseCurrentSourceFile();
   // Closes every file and puts the outputs in place: the listing, error and
   // symbol files, and the object file unless errors were found or it is
@@ -142,7 +144,7 @@ class TMacFiles final : public TReportFiles {
   tagPass OpenFile(const std::string& filename, FREC& file);
   bool OpenOutputs(const std::string& filename, const char* lstExt, const char* objExt,
                    const char* tmpExt, const char* errExt, const char* codExt);
-  bool FindIncludeFileNamed(const std::string& name, std::string& found) const;
+  bool FindIncludeFileNamed(const std::string& name, std::string& found, bool* directory) const;
   // The box of a file that could not be opened, created or written.
   void Fail(const char* message);
   // The operating system's reason why `file` could not be used.

@@ -60,6 +60,14 @@ std::function<void(TScene&)> Source(const std::string& name, const std::string& 
   };
 }
 
+// A source in the gpasm syntax.
+std::function<void(TScene&)> GpasmSource(const std::string& name, const std::string& bytes) {
+  return [=](TScene& scene) {
+    scene.Write(name, bytes);
+    scene.args = {"--syntax=gpasm", name};
+  };
+}
+
 // A clean source, assembled against a copy of the library beside which the
 // definition file `file` holds `text` (or is missing, without a text).
 std::function<void(TScene&)> Definitions(const std::string& file, std::optional<std::string> text,
@@ -149,6 +157,34 @@ const BadInput kRows[] = {
      {"/dev/zero:1: error: Line 1 of /dev/zero runs past 16777216 bytes without a line end: the "
       "file is read no further",
       "Terminated due to error"}},
+    // The same in the gpasm syntax, with gpasm's number of the refusal.
+    {"GpasmNulByte",
+     GpasmSource("gnul.asm", std::string("\tlist\tp=16f84a\n\tmovlw 1\0 goto 5\n\tend\n", 37)),
+     1,
+     {"gnul.asm:2: error: NUL character at column 9 [1102]"}},
+    {"GpasmNulByteInAComment",
+     GpasmSource("gnulrem.asm", std::string("\tlist\tp=16f84a\n\tnop ; a\0b\n\tend\n", 32)),
+     0,
+     {}},
+    {"GpasmIncludeOfAnEndlessDevice",
+     GpasmSource("gzero.asm", "\tlist\tp=16f84a\n\tinclude \"/dev/zero\"\n\tnop\n\tend\n"),
+     1,
+     {"/dev/zero:1: error: Line 1 of /dev/zero runs past 16777216 bytes without a line end: the "
+      "file is read no further [105]"}},
+    {"GpasmIncludeOfADirectory",
+     [](TScene& scene) {
+       fs::create_directory(scene.work / "defs");
+       GpasmSource("gdir.asm", "\tlist\tp=16f84a\n\tinclude \"defs\"\n\tend\n")(scene);
+     },
+     1,
+     {"gdir.asm:2: error: Include file \"defs\" cannot be read: Is a directory [105]"}},
+    // A message is never cut in the gpasm syntax: its end and its number
+    // stay.
+    {"GpasmLongIncludeName",
+     GpasmSource("glong.asm",
+                 "\tlist\tp=16f84a\n\tinclude \"" + std::string(200, 'n') + ".inc\"\n\tend\n"),
+     1,
+     {"glong.asm:2: error: Include file \"" + std::string(200, 'n') + ".inc\" not found [105]\n"}},
     {"BytesAbove0x7F",
      Source("high.asm",
             "; caf\xc3\xa9 \xff\n\tMOVLW\t\xe4\xf6\n\xc3\xa4"
