@@ -297,9 +297,9 @@ std::string TDirectives::IncludedFile(const std::string& operand) {
   bool directory = false;
   if (!shared.ctx.mFiles->FindIncludeFile(name, found, &directory)) {
     shared.Report(gmIncludeNotFound,
-                  directory ? Format("Include file \"%s\" cannot be read: Is a directory",
-                                     name.c_str())
-                            : Format("Include file \"%s\" not found", name.c_str()));
+                  directory
+                      ? Format("Include file \"%s\" cannot be read: Is a directory", name.c_str())
+                      : Format("Include file \"%s\" not found", name.c_str()));
     return {};
   }
   if (found.size() >= name.size() &&

@@ -44,9 +44,9 @@ int LevelOf(TGpTok op) {
   }
 }
 
-// Parentheses deeper than this, and expressions of more nodes, are refused
-// rather than recursed into.
-constexpr int kMaxDepth = 200;
+// Parentheses deeper than this (gpasm's parser takes a little less), and
+// expressions of more nodes, are refused.
+constexpr int kMaxDepth = 10000;
 constexpr size_t kMaxNodes = 4096;
 
 bool IsUnaryKeyword(const std::string& name) {
@@ -273,6 +273,7 @@ bool TGpParser::ParseInto(TGpExpr& e, TGpDiags& diags) {
   e.nodes.clear();
   e.root = -1;
   failed = false;
+  tooDeep = false;
   depth = 0;
   numberProblems.clear();
   // A lone name or number, the commonest operand, without the descent
@@ -284,10 +285,13 @@ bool TGpParser::ParseInto(TGpExpr& e, TGpDiags& diags) {
     e.root = Primary(e);
     return true;
   }
-  int root = Binary(e, 0);
+  int root = Expression(e);
   if (failed || root < 0 || e.nodes.size() > kMaxNodes) {
     const TGpToken& at = Current();
-    if (e.nodes.size() > kMaxNodes)
+    if (tooDeep)
+      diags.push_back(
+          {gmSyntaxError, Format("Parentheses nested deeper than %d", kMaxDepth), at.column});
+    else if (e.nodes.size() > kMaxNodes)
       diags.push_back({gmSyntaxError, "Expression too complex", at.column});
     else if (at.Is(TGpTok::Bad))
       diags.push_back({at.problem, at.problemText, at.column});
@@ -301,65 +305,115 @@ bool TGpParser::ParseInto(TGpExpr& e, TGpDiags& diags) {
   return true;
 }
 
-// Precedence climbing: an operand, then each following operator of level
-// `minLevel` or tighter, with a right operand of the tighter levels.
-int TGpParser::Binary(TGpExpr& e, int minLevel) {
-  int left = Unary(e);
-  if (left < 0) return -1;
-  for (;;) {
-    const TGpToken& op = Current();
-    int level = LevelOf(op.kind);
-    if (level < minLevel) return left;  // not an operator (-1), or a looser one
-    ++pos;
-    int right = Binary(e, level + 1);
-    if (right < 0) return -1;
+// Operator precedence over explicit stacks, so that parentheses nest as
+// deep as gpasm takes them without as deep a recursion: operands go to
+// `out` as node indices, operators wait in `ops` until a looser one (or the
+// end of their parentheses) comes.  Every level binds from the left; a
+// unary operator binds tighter than any binary one and takes one operand,
+// which is no unary operation itself; '=' binds only once in a
+// parenthesis (a = b = c is not an expression).  Nodes are added in the
+// order a recursive descent would add them: operands before their
+// operators.
+int TGpParser::Expression(TGpExpr& e) {
+  struct TPending {
+    enum class TKind : uint8_t { Binary, Unary, Paren } kind;
+    TGpTok op = TGpTok::End;
+    int level = 0;
+    int column = 0;
+    std::string text;  // a unary keyword
+  };
+  struct TNesting {
+    size_t opsBase;
+    bool assigned = false;
+  };
+  std::vector<TPending> ops;
+  std::vector<int> out;
+  std::vector<TNesting> nestings{{0, false}};
+  auto emitBinary = [&] {
+    TPending p = std::move(ops.back());
+    ops.pop_back();
     TGpNode node;
     node.kind = TGpNodeKind::Binary;
-    node.op = op.kind;
-    node.column = op.column;
-    node.left = left;
-    node.right = right;
-    left = Add(e, std::move(node));
-    // '=' binds only once: a = b = c is not an expression.
-    if (level == 0) return left;
+    node.op = p.op;
+    node.column = p.column;
+    node.right = out.back();
+    out.pop_back();
+    node.left = out.back();
+    out.back() = Add(e, std::move(node));
+  };
+  // An operand is complete: the unary operator waiting for it takes it.
+  auto operandDone = [&] {
+    if (ops.empty() || ops.back().kind != TPending::TKind::Unary) return;
+    TPending p = std::move(ops.back());
+    ops.pop_back();
+    TGpNode node;
+    node.kind = TGpNodeKind::Unary;
+    node.column = p.column;
+    node.op = p.op;
+    node.text = std::move(p.text);
+    node.left = out.back();
+    out.back() = Add(e, std::move(node));
+  };
+  for (;;) {
+    // An operand: a unary operator and a primary, or a primary.
+    const TGpToken& t = Current();
+    const bool unaryKeyword = t.Is(TGpTok::Name) && IsUnaryKeyword(t.text);
+    if (unaryKeyword || t.Is(TGpTok::Minus) || t.Is(TGpTok::Plus) || t.Is(TGpTok::Tilde) ||
+        t.Is(TGpTok::Bang)) {
+      TPending p{TPending::TKind::Unary, unaryKeyword ? TGpTok::Name : t.kind, 0, t.column,
+                 unaryKeyword ? t.text : std::string()};
+      ++pos;
+      const TGpToken& next = Current();
+      if (!StartsPrimary(next) || (next.Is(TGpTok::Name) && IsUnaryKeyword(next.text))) {
+        Fail();
+        return -1;
+      }
+      ops.push_back(std::move(p));
+    }
+    if (Current().Is(TGpTok::LParen)) {
+      if (++depth > kMaxDepth) {
+        tooDeep = true;
+        Fail();
+        return -1;
+      }
+      ++pos;
+      ops.push_back({TPending::TKind::Paren, TGpTok::LParen, 0, 0, {}});
+      nestings.push_back({ops.size(), false});
+      continue;
+    }
+    const int leaf = Primary(e);
+    if (leaf < 0) return -1;
+    out.push_back(leaf);
+    operandDone();
+    // Operators, and the ends of parentheses, until the next operand.
+    for (;;) {
+      const TGpToken& op = Current();
+      const int level = LevelOf(op.kind);
+      TNesting& nesting = nestings.back();
+      if (level >= 0 && !(level == 0 && nesting.assigned)) {
+        while (ops.size() > nesting.opsBase && ops.back().kind == TPending::TKind::Binary &&
+               ops.back().level >= level)
+          emitBinary();
+        if (level == 0) nesting.assigned = true;
+        ops.push_back({TPending::TKind::Binary, op.kind, level, op.column, {}});
+        ++pos;
+        break;
+      }
+      while (ops.size() > nesting.opsBase) emitBinary();
+      if (nestings.size() == 1) return out.back();
+      if (!Accept(TGpTok::RParen)) {
+        Fail();
+        return -1;
+      }
+      nestings.pop_back();
+      ops.pop_back();  // the parenthesis
+      --depth;
+      operandDone();
+    }
   }
 }
 
-int TGpParser::Unary(TGpExpr& e) {
-  const TGpToken& t = Current();
-  switch (t.kind) {
-    case TGpTok::Minus:
-    case TGpTok::Plus:
-    case TGpTok::Tilde:
-    case TGpTok::Bang:
-      break;
-    case TGpTok::Name:
-      if (!IsUnaryKeyword(t.text)) return Primary(e);
-      break;
-    default:
-      return Primary(e);
-  }
-  TGpNode node;
-  node.kind = TGpNodeKind::Unary;
-  node.column = t.column;
-  if (t.Is(TGpTok::Name)) {
-    node.op = TGpTok::Name;
-    node.text = t.text;
-  } else {
-    node.op = t.kind;
-  }
-  ++pos;
-  // One unary operator only: its operand is a primary.
-  if (!StartsPrimary(Current()) || (Current().Is(TGpTok::Name) && IsUnaryKeyword(Current().text))) {
-    Fail();
-    return -1;
-  }
-  int operand = Primary(e);
-  if (operand < 0) return -1;
-  node.left = operand;
-  return Add(e, std::move(node));
-}
-
+// A number, a name, a string or $.
 int TGpParser::Primary(TGpExpr& e) {
   const TGpToken& t = Current();
   TGpNodeKind kind;
@@ -377,21 +431,6 @@ int TGpParser::Primary(TGpExpr& e) {
     case TGpTok::Dollar:
       kind = TGpNodeKind::Dollar;
       break;
-    case TGpTok::LParen: {
-      if (++depth > kMaxDepth) {
-        Fail();
-        return -1;
-      }
-      ++pos;
-      int inner = Binary(e, 0);
-      --depth;
-      if (inner < 0) return -1;
-      if (!Accept(TGpTok::RParen)) {
-        Fail();
-        return -1;
-      }
-      return inner;
-    }
     default:
       Fail();
       return -1;

@@ -64,8 +64,7 @@ class TGpParser {
   bool Accept(TGpTok kind);
 
  private:
-  int Binary(TGpExpr& e, int level);
-  int Unary(TGpExpr& e);
+  int Expression(TGpExpr& e);
   int Primary(TGpExpr& e);
   int Add(TGpExpr& e, TGpNode node);
   void Fail();
@@ -73,6 +72,7 @@ class TGpParser {
   const std::vector<TGpToken>& tokens;
   size_t pos;
   bool failed = false;
+  bool tooDeep = false;  // the failure: parentheses past the limit
   int depth = 0;
   TGpDiags numberProblems;  // numbers with a foreign character: 0, and reported
 };

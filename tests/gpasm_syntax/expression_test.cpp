@@ -153,11 +153,41 @@ TEST(GpasmExpression, Errors) {
   }
 }
 
-TEST(GpasmExpression, DeepParenthesesAreRefusedNotRecursed) {
-  std::string deep(1000, '(');
-  deep += "1";
-  deep += std::string(1000, ')');
-  EXPECT_FALSE(Calc(deep).parsed);
+// Parentheses nest as deep as gpasm takes them (a little under 10000), with
+// unary operators and operators between the levels; one more is refused
+// with the limit, and an expression of too many nodes still is.
+TEST(GpasmExpression, DeepParenthesesAreTakenToTheLimit) {
+  auto nested = [](int depth, const char* open, const char* close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  struct Case {
+    std::string text;
+    bool parsed;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {nested(10000, "(", ")"), true, 1},
+      {nested(2000, "-(", ")"), true, 1},  // an even number of minus signs
+      {nested(2000, "(1+", ")"), true, 2001},
+      {nested(1000, "(2*", "-1)"), true, 1},
+      {nested(10001, "(", ")"), false, 0},
+      {nested(10000, "(", ""), false, 0},  // never closed
+  };
+  for (const Case& c : cases) {
+    TResult r = Calc(c.text);
+    EXPECT_EQ(r.parsed, c.parsed) << c.text.size();
+    if (c.parsed) {
+      EXPECT_EQ(r.value.value, c.value) << c.text.size();
+    }
+  }
+  TResult tooDeep = Calc(nested(10001, "(", ")"));
+  ASSERT_FALSE(tooDeep.diags.empty());
+  EXPECT_EQ(tooDeep.diags[0].text, "Parentheses nested deeper than 10000");
+  EXPECT_EQ(tooDeep.diags[0].column, 10000);  // the parenthesis past the limit
   std::string wide = "1";
   for (int i = 0; i < 5000; ++i) wide += "+1";
   TResult r = Calc(wide);
