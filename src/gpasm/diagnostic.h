@@ -47,6 +47,7 @@ enum TGpMessage : int {
   gmUnknownRadix = 218,
   gmInvalidRam = 219,
   gmAddressBeyondMemory = 220,
+  gmErrorsNotDisabled = 222,
   gmProcessorRedefinition = 223,
   gmNotRecommended = 224,
   gmUnsupportedBadrom = 231,

@@ -19,6 +19,16 @@ namespace asmlib::gpasm {
 
 namespace {
 
+// A macro's parameter: a name as the lexer reads one, or nothing.
+bool IsParameterName(std::string_view p) {
+  if (p.empty()) return true;
+  size_t first = p[0] == '.' ? 1 : 0;
+  if (first >= p.size() || !IsNameStart(p[first])) return false;
+  for (char ch : p.substr(first + 1))
+    if (!IsNameChar(ch)) return false;
+  return true;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
@@ -316,15 +326,21 @@ void TDirectives::Macro(const TDirectiveLine& line) {
     shared.Report(gmSyntaxError, "MACRO needs a name in column 1");
     return shared.ListPlain(line.text);
   }
-  shared.ListPlain(line.text);
   TGpMacro macro;
   macro.name = c.label;
   macro.file = shared.ctx.origin.where.file;
   macro.line = shared.ctx.origin.where.line;
+  // A parameter is a name (or left out); any other is refused, and the
+  // body is then read to its ENDM and dropped, as gpasm does.
+  bool named = true;
   for (const std::string& p :
-       SplitMacroArguments(std::string_view(line.text).substr(c.rawOperands)))
+       SplitMacroArguments(std::string_view(line.text).substr(c.rawOperands))) {
+    named = named && IsParameterName(p);
     macro.params.push_back(p);
-  reader.CollectMacro(std::move(macro));
+  }
+  if (!named) shared.Report(gmIllegalArgument, "Illegal argument: a macro parameter is a name");
+  shared.ListPlain(line.text);
+  reader.CollectMacro(std::move(macro), named);
 }
 
 // ENDM, outside a macro's body

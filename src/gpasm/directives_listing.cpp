@@ -50,9 +50,12 @@ void TDirectives::Errorlevel(const TDirectiveLine& line) {
     return shared.ListPlain(text);
   }
   TMessageContext next = shared.Context();
-  for (const std::string& w : OptionWords(tokens, from))
+  for (const std::string& w : OptionWords(tokens, from)) {
     if (!next.filter.Apply(w))
       shared.Report(gmIllegalArgument, Format("Illegal argument: %s", w.c_str()));
+    else if (TGpMessageFilter::HidesAnError(w))
+      shared.Report(gmErrorsNotDisabled, "Error messages cannot be disabled");
+  }
   shared.ChangeContext(next);
   shared.ListPlain(text);
 }

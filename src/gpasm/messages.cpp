@@ -25,6 +25,12 @@ bool TGpMessageFilter::Apply(const std::string& word) {
   return true;
 }
 
+bool TGpMessageFilter::HidesAnError(const std::string& word) {
+  if (word.size() < 2 || word[0] != '-') return false;
+  const int number = std::atoi(word.c_str() + 1);
+  return number >= 100 && number < 200;
+}
+
 bool TGpMessageFilter::Shows(int number) const {
   TGpSeverity severity = SeverityOf(number);
   if (severity == TGpSeverity::Error) return true;

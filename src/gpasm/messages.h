@@ -17,6 +17,9 @@ class TGpMessageFilter {
   // only), -NNN (hide NNN), +NNN (undo a -NNN; the level still counts).
   // False for another word.
   bool Apply(const std::string& word);
+  // Whether the word (one Apply took) asks to hide an error: -1NN, which
+  // gpasm refuses with a warning.  Errors are shown whatever it asks.
+  static bool HidesAnError(const std::string& word);
   // LIST W=: the same levels.
   void SetLevel(int newLevel) { level = newLevel; }
 

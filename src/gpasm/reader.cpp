@@ -83,10 +83,12 @@ bool TReader::WhileGoesOn(TFrame& f) {
   }
   std::optional<int32_t> holds = shared.ValueNow(tokens, 0);
   if (!holds || *holds == 0) return false;
-  if (++f.rounds >= kMaxWhileRounds) {
+  // `rounds` counts the rounds begun: the check before the first is one too.
+  if (f.rounds >= kMaxWhileRounds) {
     shared.Report(gmWhileRunaway, Format("WHILE must end within %d rounds", kMaxWhileRounds));
     return false;
   }
+  ++f.rounds;
   return true;
 }
 
@@ -142,9 +144,10 @@ void TReader::EndOfInput() {
   shared.ctx.mAss->endOfPass1 = 1;
 }
 
-void TReader::CollectMacro(TGpMacro macro) {
+void TReader::CollectMacro(TGpMacro macro, bool define) {
   collection = TCollection();
   collection.active = true;
+  collection.define = define;
   collection.macro = std::move(macro);
 }
 
@@ -171,7 +174,7 @@ void TReader::CollectBody(const std::string& text, const TLineHead& head) {
   collection.active = false;
   if (head.inColumnOne) shared.Report(gmDirectiveInColumn1, "Directive in column 1");
   if (!collection.isWhile) {
-    if (!shared.macros.Add(std::move(collection.macro)))
+    if (collection.define && !shared.macros.Add(std::move(collection.macro)))
       shared.Report(gmRedefined, "The macro is defined already");
     shared.ListPlain(text);
     return;

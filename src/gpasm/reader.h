@@ -32,8 +32,9 @@ class TReader {
   const TLineSources& Sources() const { return sources; }
   int MacroCalls() const { return macroCalls; }
 
-  // MACRO: the lines up to its ENDM are its body.
-  void CollectMacro(TGpMacro macro);
+  // MACRO: the lines up to its ENDM are its body; the macro is defined at
+  // the ENDM unless refused (`define` false).
+  void CollectMacro(TGpMacro macro, bool define = true);
   // WHILE: the lines up to its ENDW are its body, run while `condition`
   // holds (an empty condition: its WHILE could not be read).
   void CollectWhile(const std::string& file, int line, std::string condition);
@@ -74,6 +75,7 @@ class TReader {
   struct TCollection {
     bool active = false;
     bool isWhile = false;
+    bool define = true;  // a macro's, at its ENDM
     int depth = 0;
     TGpMacro macro;
     std::string condition;
