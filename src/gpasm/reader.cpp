@@ -20,6 +20,13 @@ namespace {
 
 // A WHILE loop that has not ended after this many rounds is refused.
 constexpr int kMaxWhileRounds = 256;
+// Each loop is bounded, their product is not: a WHILE opened in a macro that
+// calls itself and closed outside it multiplies its lines at every ENDW.
+// So the lines the run reads from expansions, and what a collected body
+// holds, are bounded too, far beyond what a program asks for.
+constexpr size_t kMaxExpandedLines = 4'000'000;
+constexpr size_t kMaxBodyLines = 1'000'000;
+constexpr size_t kMaxBodyBytes = size_t{64} << 20;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -41,6 +48,16 @@ bool TReader::NextLine(TGpBodyLine& line, const std::string*& file) {
         if (!sources.Expanding()) {
           lineNulColumn = shared.ctx.mFiles->LastLineNulColumn();
           lineEndless = shared.ctx.mFiles->LastLineEndless();
+        } else if (++expandedLines > kMaxExpandedLines) {
+          // Reported where it all began: the file line of the outermost call.
+          const TFrame& f = sources.Innermost();
+          TStatementOrigin outermost;
+          if (f.expansion && !f.expansion->empty()) outermost.where = f.expansion->back().call;
+          shared.ReportFatalAt(
+              outermost, gmIllegalNesting,
+              Format("Macro calls and WHILE loops read more than %zu lines in this run, "
+                     "the last begun here",
+                     kMaxExpandedLines));
         }
         return true;
       case TLineSources::TRead::EndOfInput:
@@ -148,6 +165,7 @@ void TReader::CollectMacro(TGpMacro macro, bool define) {
   collection = TCollection();
   collection.active = true;
   collection.define = define;
+  collection.opened = shared.ctx.origin;
   collection.macro = std::move(macro);
 }
 
@@ -157,6 +175,7 @@ void TReader::CollectWhile(const std::string& file, int line, std::string condit
   collection.isWhile = true;
   collection.macro.file = file;
   collection.line = line;
+  collection.opened = shared.ctx.origin;
   collection.condition = std::move(condition);
 }
 
@@ -167,6 +186,12 @@ void TReader::CollectBody(const std::string& text, const TLineHead& head) {
   const TDirectiveHandler close = collection.isWhile ? &TDirectives::Endw : &TDirectives::Endm;
   if (collection.isWhile && Is(head.directive, &TDirectives::While)) ++collection.depth;
   if (!Is(head.directive, close) || collection.depth-- > 0) {
+    collection.bytes += text.size();
+    if (collection.macro.body.size() >= kMaxBodyLines || collection.bytes > kMaxBodyBytes)
+      shared.ReportFatalAt(
+          collection.opened, gmIllegalNesting,
+          Format("The body of this %s holds more than %zu lines or %zu bytes",
+                 collection.isWhile ? "WHILE" : "MACRO", kMaxBodyLines, kMaxBodyBytes));
     collection.macro.body.push_back({text, shared.ctx.origin.where.line});
     shared.ListPlain(text);
     return;

@@ -77,6 +77,8 @@ class TReader {
     bool isWhile = false;
     bool define = true;  // a macro's, at its ENDM
     int depth = 0;
+    size_t bytes = 0;         // of the body so far
+    TStatementOrigin opened;  // its MACRO or WHILE line
     TGpMacro macro;
     std::string condition;
     int line = 0;
@@ -90,6 +92,7 @@ class TReader {
   int localCounter = 0;
   int macroCalls = 0;
   int linesRead = 0;
+  size_t expandedLines = 0;  // read from macro expansions and WHILE loops
   // What was wrong with the file line read last (TMacFiles says).
   size_t lineNulColumn = 0;
   bool lineEndless = false;

@@ -80,6 +80,14 @@ void TShared::Report(const TGpDiag& diag) {
                         static_cast<int16_t>(column < INT16_MAX ? column : -1));
 }
 
+void TShared::ReportFatalAt(const TStatementOrigin& origin, int number, const std::string& text) {
+  ctx.errors.QueueError(FATAL, ErrorCodeOf(TGpDiag{number, text}),
+                        MessageText(TGpDiag{number, text}));
+  ReportAt(origin, 1);
+  // Reporting a fatal error ends the run; should it not, end it here.
+  throw TFatalShutdown{1};
+}
+
 void TShared::Report(int number, const std::string& text, int column) {
   Report(TGpDiag{number, text, column});
 }

@@ -68,6 +68,10 @@ struct TShared final : public TGpSymbolSource {
   void ReportAll(const TGpDiags& diags) {
     for (const TGpDiag& d : diags) Report(d);
   }
+  // An error that ends the run, reported at `origin` (the line that began
+  // what cannot go on), whatever ERRORLEVEL says.
+  [[noreturn]] void ReportFatalAt(const TStatementOrigin& origin, int number,
+                                  const std::string& text);
   void ReportValue(const TGpValue& v, int column);
   // Reports the queued diagnostics at another statement than the one being
   // assembled: what the END finds of earlier lines (as pass 2 reports), a

@@ -185,6 +185,27 @@ const BadInput kRows[] = {
                  "\tlist\tp=16f84a\n\tinclude \"" + std::string(200, 'n') + ".inc\"\n\tend\n"),
      1,
      {"glong.asm:2: error: Include file \"" + std::string(200, 'n') + ".inc\" not found [105]\n"}},
+    // Each loop is bounded, their product is not: a WHILE opened in a macro
+    // that calls itself and closed outside it multiplies its lines at every
+    // ENDW, and loops in loops multiply their rounds.  The run ends on the
+    // line that began it, before it grows without end.
+    {"GpasmWhileInASelfCallingMacro",
+     GpasmSource("selfwhile.asm",
+                 "\tlist\tp=16f84a\nm\tmacro\n\twhile 1\n\tm\n\tendm\n\tm\n\tnop\n\tendw\n"
+                 "\tendw\n\tendw\n\tend\n"),
+     2,
+     {"selfwhile.asm:3: error: The body of this WHILE holds more than 1000000 lines or 67108864 "
+      "bytes [143]",
+      "Terminated due to error"}},
+    {"GpasmLoopsInLoopsPastTheRunsBound",
+     GpasmSource("loops.asm",
+                 "\tlist\tp=16f84a, r=dec\ni = 0\n\twhile i < 256\nj = 0\n\twhile j < 256\n"
+                 "k = 0\n\twhile k < 256\nk = k + 1\n\tendw\nj = j + 1\n\tendw\ni = i + 1\n"
+                 "\tendw\n\tend\n"),
+     2,
+     {"loops.asm:3: error: Macro calls and WHILE loops read more than 4000000 lines in this run, "
+      "the last begun here [143]",
+      "Terminated due to error"}},
     {"BytesAbove0x7F",
      Source("high.asm",
             "; caf\xc3\xa9 \xff\n\tMOVLW\t\xe4\xf6\n\xc3\xa4"
