@@ -161,7 +161,7 @@ const BadInput kRows[] = {
     {"GpasmNulByte",
      GpasmSource("gnul.asm", std::string("\tlist\tp=16f84a\n\tmovlw 1\0 goto 5\n\tend\n", 37)),
      1,
-     {"gnul.asm:2: error: NUL character at column 9 [1102]"}},
+     {"gnul.asm:2:9: error: NUL character at column 9 [1102]"}},
     {"GpasmNulByteInAComment",
      GpasmSource("gnulrem.asm", std::string("\tlist\tp=16f84a\n\tnop ; a\0b\n\tend\n", 32)),
      0,
