@@ -8,6 +8,8 @@
 //   ; expect W = 0x05        the working register
 //   ; steps 3000             instructions to run (default 2000)
 // Each program ends in a `GOTO` to itself, so running longer changes nothing.
+// A program in picmac's syntax names its processor with DEVICE; one in the
+// gpasm syntax with `LIST P=` or `PROCESSOR`, and is assembled as such.
 //
 // MACRO PROGRAMS: a program built from MACRO, REPT, IRP or IRPC blocks
 // belongs here as well, once picmac has them: drop it into programs/ with
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +50,7 @@ struct TProgramPlan {
   std::vector<TExpectation> expectations;
   int steps = kDefaultSteps;
   std::string device;
+  bool gpasmSyntax = false;
   std::vector<std::string> problems;  // lines that look like directives but do not parse
 };
 
@@ -62,9 +66,32 @@ std::optional<int> ParseNumber(const std::string& text) {
   return static_cast<int>(std::stol(digits, nullptr, hex ? 16 : 10));
 }
 
+// The processor of a source in the gpasm syntax, from its `LIST P=16F628A`
+// or `PROCESSOR 16F628A` line, in gpsim's spelling ("p16f628a"); empty when
+// it has neither.
+std::string GpasmProcessorOf(const std::string& source) {
+  static const std::regex selection(
+      R"(^\s+(?:list\s+.*\bp\s*=\s*|processor\s+)(?:pic|p)?([0-9a-z]+))", std::regex::icase);
+  std::istringstream in(source);
+  std::string line;
+  std::smatch m;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find(';'));
+    if (!std::regex_search(line, m, selection)) continue;
+    std::string name = "p" + m[1].str();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+  }
+  return {};
+}
+
 TProgramPlan ParsePlan(const std::string& source) {
   TProgramPlan plan;
   plan.device = DeviceOf(source);
+  if (plan.device.empty()) {
+    plan.device = GpasmProcessorOf(source);
+    plan.gpasmSyntax = !plan.device.empty();
+  }
   std::istringstream in(source);
   std::string line;
   while (std::getline(in, line)) {
@@ -176,6 +203,23 @@ TEST(SimHarness, ReadsDumpRowsAndW) {
   EXPECT_EQ(state.at(kWorkingRegister), 0x0F);
 }
 
+TEST(SimHarness, FindsTheGpasmSyntaxProcessor) {
+  const struct {
+    const char* source;
+    const char* processor;
+  } kCases[] = {
+      {"\tlist\tp=16f628a, r=dec\n", "p16f628a"},
+      {"\tLIST R=DEC, P=PIC16F877A\n", "p16f877a"},
+      {"\tprocessor 12F675 ; the part\n", "p12f675"},
+      {"; list p=16f88 in a comment\n\tnop\n", ""},
+  };
+  for (const auto& c : kCases) {
+    TProgramPlan plan = ParsePlan(c.source);
+    EXPECT_EQ(plan.device, c.processor) << c.source;
+    EXPECT_EQ(plan.gpasmSyntax, *c.processor != '\0') << c.source;
+  }
+}
+
 TEST(SimHarness, FindsTheDeviceDirectiveNotAComment) {
   EXPECT_EQ(DeviceOf("; DEVICE P16C71 in a comment\n\tDEVICE\tP16C55 ; the one\n"), "p16c55");
   EXPECT_EQ(DeviceOf("DEVICE  P16C54\n"), "p16c54");  // column 1 is taken too
@@ -207,12 +251,14 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
   const std::string text = picmac_test::ReadFile(source.string());
   TProgramPlan plan = ParsePlan(text);
   for (const std::string& bad : plan.problems) ADD_FAILURE() << "cannot read: " << bad;
-  ASSERT_FALSE(plan.device.empty()) << "the program has no DEVICE line";
+  ASSERT_FALSE(plan.device.empty()) << "the program has no DEVICE or LIST P= line";
   ASSERT_FALSE(plan.expectations.empty()) << "the program expects nothing";
 
   picmac_test::TempDir dir;
   picmac_test::WriteFile(dir.File("prog.asm"), text);
-  auto assembled = RunTool({PICMAC_PATH, "-q", "prog.asm"}, dir.Path());
+  std::vector<std::string> command{PICMAC_PATH, "-q", "-o", "prog.OBJ", "prog.asm"};
+  if (plan.gpasmSyntax) command.insert(command.begin() + 1, "--syntax=gpasm");
+  auto assembled = RunTool(command, dir.Path());
   ASSERT_EQ(assembled.exitCode, 0)
       << assembled.output << picmac_test::ReadFile(dir.File("prog.ERR"));
   ASSERT_TRUE(picmac_test::FileExists(dir.File("prog.OBJ")));
