@@ -142,10 +142,10 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
   };
   switch (kind) {
     case TOperandKind::Port:
-      // TRIS: a port number, kept to its bits as it is.  On the 14-bit
-      // core gpasm looks the number up in the RAM map as a register, so
-      // that a port the part lacks is said to be bad RAM.
-      if (shared.processor.Core() == TGpCore::Core14 && shared.processor.RamProblem(v) == 2)
+      // TRIS: a port number, kept to its bits as it is.  gpasm looks the
+      // number up in the RAM map as a register, so that a port the part
+      // lacks is said to be bad RAM.
+      if (shared.processor.RamProblem(v) == 2)
         diags.push_back({gmInvalidRam, Format("Invalid RAM location: %s is in BADRAM (no port "
                                               "there)",
                                               Hex(v).c_str())});

@@ -156,7 +156,8 @@ void WriteDataEeprom(TWriter& out, const TTarget& target) {
 }  // namespace
 
 std::string Text(const TProbe& probe, const std::string& processor, const std::string& header) {
-  std::string text = "\tlist p=" + processor + "\n\t#include <" + header + ">\n";
+  std::string text = "\tlist p=" + processor + "\n";
+  text += header.empty() ? "; no header\n" : "\t#include <" + header + ">\n";
   for (const std::string& line : probe.body) text += line + "\n";
   return text;
 }

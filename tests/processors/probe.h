@@ -62,7 +62,7 @@ struct TProbe {
 constexpr int kHeadLines = 2;
 
 // The source of a probe for an assembler that knows the processor as
-// `processor` and its header as `header` ("p16f628a.inc").
+// `processor` and its header as `header` ("p16f628a.inc"; empty: none).
 std::string Text(const TProbe& probe, const std::string& processor, const std::string& header);
 
 // The probes of one processor: the main one, those of CONFIG (its settings,

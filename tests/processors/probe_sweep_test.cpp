@@ -47,6 +47,15 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// The name LIST P= takes: the processor's gpasm name without the P before
+// its number ("16f628a"; "hcs1365" as it is).
+std::string ListName(const std::string& gpasmName) {
+  if (gpasmName.size() > 1 && gpasmName[0] == 'p' &&
+      std::isdigit(static_cast<unsigned char>(gpasmName[1])))
+    return gpasmName.substr(1);
+  return gpasmName;
+}
+
 // gpasm knows the 16C58 by its later revisions only.
 std::string OracleName(const TProcessorInfo& p) {
   const std::string name = p.gpasm;
@@ -58,31 +67,6 @@ std::string OracleName(const TProcessorInfo& p) {
 // it.
 bool GpasmFailsAtBankselOn(const std::string& gpasmName) {
   return gpasmName == "p12f520" || gpasmName == "p16f59";
-}
-
-// Parts of the device table whose probes still differ from gpasm's, each
-// for a behaviour of the gpasm syntax still to come: CONFIG options that
-// begin with a digit or are not all capitals (IOSCFS=4MHZ, BORV=2.5), a
-// second configuration word, BANKISEL with one bank, TRIS of a port the
-// 12-bit part lacks, the enhanced 12-bit parts without RETURN and RETFIE.
-// Remove a part as its probes come to agree.
-const std::set<std::string> kPendingParts = {
-    "10F200",  "10F202",  "10F220",     "10F222",     "10F320",  "10F322",   "10LF320", "10LF322",
-    "12F519",  "12F520",  "12F529T39A", "12F529T48A", "12F609",  "12F615",   "12F617",  "12F629",
-    "12F675",  "12HV609", "12HV615",    "16C717",     "16C770",  "16C771",   "16C773",  "16C774",
-    "16C781",  "16C782",  "16F526",     "16F527",     "16F570",  "16F610",   "16F616",  "16F707",
-    "16F716",  "16F720",  "16F721",     "16F722",     "16F722A", "16F723",   "16F723A", "16F724",
-    "16F726",  "16F727",  "16F737",     "16F747",     "16F767",  "16F777",   "16F818",  "16F819",
-    "16F87",   "16F88",   "16F882",     "16F883",     "16F884",  "16F886",   "16F887",  "16HV610",
-    "16HV616", "16LF707", "16LF720",    "16LF721",    "16LF722", "16LF722A", "16LF723", "16LF723A",
-    "16LF724", "16LF726", "16LF727",    "RF675F",     "RF675H",  "RF675K"};
-
-// The name a LIST P= of the probe gives: gpasm's without its leading p
-// ("16f628a"), or gpasm's whole where it has none ("mcv08a").
-std::string ProbeName(const std::string& gpasmName) {
-  const bool prefixed = gpasmName.size() > 1 && gpasmName[0] == 'p' &&
-                        std::isdigit(static_cast<unsigned char>(gpasmName[1]));
-  return prefixed ? gpasmName.substr(1) : gpasmName;
 }
 
 std::string Hex(long value) {
@@ -140,7 +124,7 @@ TTarget TargetOf(const TProcessorInfo& p, const picmac_headers::THeader& header,
                  const picmac_headers::THeader& theirs,
                  const std::optional<picmac_devices::TDevice>& device) {
   TTarget t;
-  t.name = ProbeName(p.gpasm);
+  t.name = ListName(p.gpasm);
   t.core = p.wordBits == 12 ? TCore::Base12 : TCore::Mid14;
   const int bankSize = p.wordBits == 12 ? 32 : 128;
   const int pageSize = p.wordBits == 12 ? 512 : 2048;
@@ -332,25 +316,27 @@ TEST(ProcessorSweep, EveryProbeGivesGpasmsWordsAndDiagnostics) {
   std::vector<TJob> jobs;
   for (const TProcessorInfo& p : asmlib::Processors()) {
     if (p.wordBits != 12 && p.wordBits != 14) continue;
-    if (kPendingParts.count(p.name)) continue;
     const std::string ours = asmlib::HeaderDirectory() + p.gpasm + ".inc";
     ASSERT_TRUE(picmac_test::FileExists(ours)) << ours;
     const picmac_headers::THeader header = picmac_headers::ParseHeader(picmac_test::ReadFile(ours));
     const std::string oracle = OracleName(p);
-    // The probes include the part's header: gpasm has none for a few parts.
-    if (!picmac_test::FileExists("/usr/share/gputils/header/" + oracle + ".inc")) continue;
-    const picmac_headers::THeader theirs = picmac_headers::ParseHeader(
-        picmac_test::ReadFile("/usr/share/gputils/header/" + oracle + ".inc"));
+    // gputils has no header for a few parts: their probes include none.
+    const std::string theirsPath = "/usr/share/gputils/header/" + oracle + ".inc";
+    const bool gputilsHeader = picmac_test::FileExists(theirsPath);
+    const picmac_headers::THeader theirs =
+        picmac_headers::ParseHeader(gputilsHeader ? picmac_test::ReadFile(theirsPath) : "");
     const std::string deviceFile = asmlib::HeaderDirectory() + "devices/" + p.gpasm + ".dev";
     std::optional<picmac_devices::TDevice> device;
     if (picmac_test::FileExists(deviceFile))
       device = picmac_devices::ParseDevice(picmac_test::ReadFile(deviceFile));
     for (TProbe& probe : picmac_probe::ProbesFor(TargetOf(p, header, theirs, device))) {
       const std::string stem = file(probe.stem);
-      picmac_test::WriteFile(stem + "-gpasm.asm",
-                             picmac_probe::Text(probe, ProbeName(oracle), oracle + ".inc"));
-      picmac_test::WriteFile(stem + ".asm", picmac_probe::Text(probe, ProbeName(p.gpasm),
-                                                               std::string(p.gpasm) + ".inc"));
+      picmac_test::WriteFile(
+          stem + "-gpasm.asm",
+          picmac_probe::Text(probe, ListName(oracle), gputilsHeader ? oracle + ".inc" : ""));
+      picmac_test::WriteFile(stem + ".asm",
+                             picmac_probe::Text(probe, ListName(p.gpasm),
+                                                gputilsHeader ? std::string(p.gpasm) + ".inc" : ""));
       TProbeRun run{p.name, std::move(probe), jobs.size(), jobs.size() + 1};
       // gpasm's header checks the name of the processor gpasm selects.
       std::vector<std::string> gpasmArgs{gpasm, "-a", "inhx32", "-o", stem + "-gpasm.hex"};
@@ -366,7 +352,10 @@ TEST(ProcessorSweep, EveryProbeGivesGpasmsWordsAndDiagnostics) {
   ASSERT_FALSE(runs.empty());
   RunAll(jobs, dir, std::max(2u, std::min(8u, std::thread::hardware_concurrency())));
 
-  constexpr size_t kMaxReports = 60;
+  // PICMAC_PROBE_REPORTS shows more (or fewer) differences than the first
+  // sixty.
+  const char* most = std::getenv("PICMAC_PROBE_REPORTS");
+  const size_t kMaxReports = most != nullptr ? std::strtoul(most, nullptr, 10) : 60;
   size_t reported = 0;
   for (const TProbeRun& run : runs) {
     const TJob& theirs = jobs[run.gpasmJob];
