@@ -31,7 +31,9 @@ enum TGpMessage : int {
   gmWhileRunaway = 140,
   gmIllegalNesting = 143,
   gmUnmatchedEndm = 145,
+  gmConfigMixed = 177,
   gmUnknownOpcode = 181,
+  gmConfigSetting = 181,  // the same number for a CONFIG setting the part lacks
   gmBadNumber = 181,  // the same number for a foreign character in a number
   gmSyntaxError = 1102,
   gmNotDefined = 201,

@@ -434,10 +434,12 @@ void TDirectives::End(const TDirectiveLine& line) {
   if (reader.Conditionals().Depth() != 0)
     shared.Report(gmExpectedEndif, "ENDIF expected before END");
   if (inCblock) shared.Report(gmSyntaxError, "ENDC expected before END");
-  if (configWord) {
+  if (!configWords.empty()) {
     TEmitter& emitter = shared.ctx.mAss->Emitter();
-    emitter.Origin(configAddress);
-    emitter.Word(static_cast<uint16_t>(*configWord));
+    for (const auto& [address, word] : configWords) {
+      emitter.Origin(address);
+      emitter.Word(static_cast<uint16_t>(word));
+    }
     emitter.Origin(shared.pc);
   }
   // A word that needs a name never defined.

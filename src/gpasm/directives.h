@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ struct TDirectiveLine {
   // The text after the directive's word.
   std::string Operand() const { return text.substr(std::min(parts.rawOperands, text.size())); }
 };
+
+// How a program sets its configuration words: __CONFIG or CONFIG, which it
+// may not mix.
+enum class TConfigForm : uint8_t { None, Value, Settings };
 
 class TDirectives {
  public:
@@ -130,6 +135,8 @@ class TDirectives {
 
   // Memory and the configuration (directives_memory.cpp).
   void WriteConfigWord(const std::string& text, int32_t address, uint32_t value);
+  bool ConfigFormAllowed(TConfigForm form);
+  std::optional<uint32_t> ApplySetting(const std::string& item, int32_t& address);
 
   // The processor, the listing and messages (directives_listing.cpp).
   void SelectProcessor(const std::string& name, int column);
@@ -147,8 +154,12 @@ class TDirectives {
   int cblockLine = 0;           // where the open CBLOCK stands
   bool cblockCutShort = false;  // the last CBLOCK was ended by an error
   bool cblockSeen = false;      // a CBLOCK came before
-  std::optional<uint32_t> configWord;
-  int32_t configAddress = 0;
+  // The configuration words set so far, by address; each goes to the
+  // object file at the END.
+  std::map<int32_t, uint32_t> configWords;
+  TConfigForm configForm = TConfigForm::None;
+  // The bits of each word that CONFIG settings have set.
+  std::map<int32_t, uint32_t> settingBits;
   // The names IFDEF and IFNDEF found undefined: one that is a constant or a
   // label by the END would have changed the condition.
   std::vector<TNameUse> undefinedAtIfdef;

@@ -83,7 +83,8 @@ void TDirectives::Words(const TDirectiveLine& line) {
                    line.Tokens(), line.From());
 }
 
-// __CONFIG [address,] expr and __FUSES: the configuration word.
+// __CONFIG [address,] expr and __FUSES: a configuration word, the first
+// unless an address is given (_CONFIG1, _CONFIG2 of the header).
 void TDirectives::Config(const TDirectiveLine& line) {
   const std::string& text = line.text;
   std::vector<TGpToken>& tokens = line.Tokens();
@@ -103,6 +104,7 @@ void TDirectives::Config(const TDirectiveLine& line) {
   }
   std::optional<int32_t> v = shared.ValueNow(operands.back(), tokens[from].column);
   if (!v) return shared.ListPlain(text);
+  if (!ConfigFormAllowed(TConfigForm::Value)) return shared.ListPlain(text);
   // The word takes its address here: a second __CONFIG, or code there
   // before or after, overwrites it.
   if (encoder.Written(address))
@@ -111,52 +113,123 @@ void TDirectives::Config(const TDirectiveLine& line) {
   WriteConfigWord(text, address, static_cast<uint32_t>(*v));
 }
 
-// CONFIG NAME=VALUE, ...: each setting's header name _NAME_VALUE applied to
-// the word, which starts with every bit set.
-void TDirectives::ConfigSettings(const TDirectiveLine& line) {
-  const std::string& text = line.text;
-  std::vector<TGpToken>& tokens = line.Tokens();
-  const size_t from = line.From();
-  std::vector<TGpExpr> operands;
-  if (!shared.ParseOperands(tokens, from, operands)) return shared.ListPlain(text);
-  if (operands.empty()) {
-    shared.Report(gmMissingArgument, "Missing argument(s)");
-    return shared.ListPlain(text);
+// A program sets its configuration words with __CONFIG or with CONFIG, not
+// with both.
+bool TDirectives::ConfigFormAllowed(TConfigForm form) {
+  if (configForm != TConfigForm::None && configForm != form) {
+    shared.Report(gmConfigMixed, "CONFIG and __CONFIG cannot both set the configuration words");
+    return false;
+  }
+  configForm = form;
+  return true;
+}
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::string();
+  const size_t last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+// One NAME=VALUE of a CONFIG line applied to the word of its setting, which
+// starts with every bit set: the word's new value and its address, or
+// nothing after a diagnostic.  The part's device file names the settings;
+// without one, the header's _NAME_VALUE names stand for them.
+std::optional<uint32_t> TDirectives::ApplySetting(const std::string& item, int32_t& address) {
+  const size_t equals = item.find('=');
+  const std::string name = Trimmed(std::string_view(item).substr(0, equals));
+  const std::string value =
+      equals == std::string::npos ? std::string() : Trimmed(std::string_view(item).substr(equals + 1));
+  if (name.empty() || value.empty()) {
+    shared.Report(gmSyntaxError, "Syntax error: NAME=VALUE expected");
+    return std::nullopt;
   }
   const uint32_t all =
       shared.processor.Known() ? (1u << shared.processor.Info().wordBits) - 1 : 0xFFFF;
-  uint32_t word = configWord ? *configWord : all;
-  for (const TGpExpr& e : operands) {
-    const TGpNode& root = e.Root();
-    if (root.kind != TGpNodeKind::Binary || root.op != TGpTok::Assign ||
-        e.At(root.left).kind != TGpNodeKind::Name) {
-      shared.Report(gmSyntaxError, "Syntax error: NAME=VALUE expected", root.column);
-      return shared.ListPlain(text);
+  address = shared.processor.Known() ? shared.processor.Info().configAddress : 0;
+  if (const TDeviceFacts* device = shared.processor.Device(); device != nullptr) {
+    const TConfigSetting* setting = device->FindSetting(name);
+    if (setting == nullptr) {
+      shared.Report(gmConfigSetting, Format("%s is not a configuration setting of the PIC%s",
+                                            name.c_str(), shared.processor.Info().name));
+      return std::nullopt;
     }
-    const TGpNode& value = e.At(root.right);
-    std::string setting = value.kind == TGpNodeKind::Name     ? value.text
-                          : value.kind == TGpNodeKind::Number ? DecimalText(value.value)
-                                                              : std::string();
-    std::string name(1, '_');
-    name += ToUpper(e.At(root.left).text);
-    name += '_';
-    name += ToUpper(setting);
-    std::optional<int32_t> bits = shared.Lookup(name);
-    if (!bits) {
-      shared.Report(
-          gmUnknownOpcode,
-          Format("%s=%s is not a setting of this processor's configuration word (its header "
-                 "names them as %s)",
-                 e.At(root.left).text.c_str(), setting.c_str(), name.c_str()),
-          root.column);
-      return shared.ListPlain(text);
+    const std::string wanted = ToUpper(value);
+    for (const TConfigOption& option : setting->options) {
+      if (ToUpper(option.name) != wanted) continue;
+      address = static_cast<int32_t>(setting->address);
+      uint32_t& taken = settingBits[address];
+      if ((taken & setting->mask) != 0) {
+        shared.Report(gmConfigSetting, Format("%s is set twice (its bits are set already)",
+                                              setting->name.c_str()));
+        return std::nullopt;
+      }
+      taken |= setting->mask;
+      // A word no CONFIG has set yet starts as an erased part has it.
+      uint32_t word = all;
+      for (const TConfigWord& w : device->configWords)
+        if (static_cast<int32_t>(w.address) == address) word = w.defaultValue & all;
+      if (auto it = configWords.find(address); it != configWords.end()) word = it->second;
+      return (word & ~setting->mask) | (option.value & setting->mask);
     }
-    word &= static_cast<uint32_t>(*bits);
+    std::string known;
+    for (const TConfigOption& option : setting->options)
+      known += (known.empty() ? "" : ", ") + option.name;
+    shared.Report(gmConfigSetting, Format("%s=%s: %s takes %s", name.c_str(), value.c_str(),
+                                          name.c_str(), known.c_str()));
+    return std::nullopt;
   }
-  WriteConfigWord(text, shared.processor.Known() ? shared.processor.Info().configAddress : 0, word);
+  const std::string header = "_" + ToUpper(name) + "_" + ToUpper(value);
+  std::optional<int32_t> bits = shared.Lookup(header);
+  if (!bits) {
+    shared.Report(gmUnknownOpcode,
+                  Format("%s=%s is not a setting of this processor's configuration word (its "
+                         "header names them as %s)",
+                         name.c_str(), value.c_str(), header.c_str()));
+    return std::nullopt;
+  }
+  auto it = configWords.find(address);
+  return (it != configWords.end() ? it->second : all) & static_cast<uint32_t>(*bits);
 }
 
-// The configuration word goes to the object file at the END, once.
+// CONFIG NAME=VALUE, ...: each setting applied to the configuration word
+// that holds it.  The values are words of their own (4MHz, 2048), read as
+// written.
+void TDirectives::ConfigSettings(const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  std::string operand = line.Operand();
+  operand = Trimmed(std::string_view(operand).substr(0, operand.find(';')));
+  if (operand.empty()) {
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+    return shared.ListPlain(text);
+  }
+  if (!shared.processor.Known()) {
+    shared.Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
+    return shared.ListPlain(text);
+  }
+  if (!ConfigFormAllowed(TConfigForm::Settings)) return shared.ListPlain(text);
+  std::map<int32_t, uint32_t> changed;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = operand.find(',', start);
+    int32_t address = 0;
+    std::optional<uint32_t> word =
+        ApplySetting(operand.substr(start, comma == std::string::npos ? comma : comma - start),
+                     address);
+    if (!word) return shared.ListPlain(text);
+    configWords[address] = *word;
+    changed[address] = *word;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  for (const auto& [address, word] : changed) WriteConfigWord(text, address, word);
+}
+
+// A configuration word goes to the object file at the END, once.
 void TDirectives::WriteConfigWord(const std::string& text, int32_t address, uint32_t value) {
   if (!shared.processor.Known()) {
     shared.Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
@@ -164,10 +237,9 @@ void TDirectives::WriteConfigWord(const std::string& text, int32_t address, uint
   }
   const uint32_t mask = (1u << shared.processor.Info().wordBits) - 1;
   encoder.MarkWritten(address);
-  configAddress = address;
-  configWord = value & mask;
-  shared.ctx.mAss->Emitter().WordRow(shared.Listed(text), address,
-                                     static_cast<uint16_t>(*configWord), stOk);
+  configWords[address] = value & mask;
+  shared.ctx.mPage->PrintInstruction(shared.Listed(text), static_cast<int16_t>(address),
+                                     static_cast<uint16_t>(value & mask), stOk);
 }
 
 // __IDLOCS expr: the four ID words, from the four hex digits of the value.

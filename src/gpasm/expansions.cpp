@@ -10,6 +10,8 @@ namespace asmlib::gpasm {
 
 namespace {
 
+constexpr unsigned kEnhancedCore = 8;
+
 unsigned CoreBit(TGpCore core) {
   switch (core) {
     case TGpCore::Core12:
@@ -57,7 +59,8 @@ int Number(std::string_view text, int line) {
   return value;
 }
 
-// "12,14": bit 0 for the 12-bit core, 1 for the 14-bit, 2 for the 16-bit.
+// "12,14": bit 0 for the 12-bit core, 1 for the 14-bit, 2 for the 16-bit,
+// 3 for the enhanced 12-bit core's own entries ("12e").
 unsigned CoreMask(std::string_view cores, int line) {
   unsigned mask = 0;
   for (size_t start = 0;;) {
@@ -69,6 +72,8 @@ unsigned CoreMask(std::string_view cores, int line) {
       mask |= 2;
     else if (core == "16")
       mask |= 4;
+    else if (core == "12e")
+      mask |= kEnhancedCore;
     else
       Malformed(line);
     if (comma == std::string_view::npos) break;
@@ -147,10 +152,15 @@ const TGpExpansions& TGpExpansions::Builtin() {
 }
 
 const TGpExpansion* TGpExpansions::Find(std::string_view lowerName, TGpCore core) const {
+  return FindForCores(lowerName, CoreBit(core));
+}
+
+const TGpExpansion* TGpExpansions::FindForCores(std::string_view lowerName,
+                                                unsigned cores) const {
   auto it = byName.find(std::string(lowerName));
   if (it == byName.end()) return nullptr;
   for (size_t i : it->second)
-    if ((entries[i].cores & CoreBit(core)) != 0) return &entries[i];
+    if ((entries[i].cores & cores) != 0) return &entries[i];
   return nullptr;
 }
 
@@ -169,9 +179,12 @@ int TGpExpansions::WarningFor(std::string_view mnemonic, TGpCore core) const {
   return 0;
 }
 
-const TGpExpansion* TGpExpansions::FindSelection(std::string_view name, TGpCore core) const {
+const TGpExpansion* TGpExpansions::FindSelection(std::string_view name, TGpCore core,
+                                                 bool enhanced) const {
   std::string key = ToLower(std::string(name));
   key.insert(key.begin(), '.');
+  if (enhanced)
+    if (const TGpExpansion* own = FindForCores(key, kEnhancedCore)) return own;
   return Find(key, core);
 }
 

@@ -16,7 +16,7 @@ enum class TGpCore { Core12, Core14, Core16 };
 
 struct TGpExpansion {
   std::string name;    // lower case; selection entries start with '.'
-  unsigned cores = 0;  // bit 0: 12-bit, bit 1: 14-bit, bit 2: 16-bit
+  unsigned cores = 0;  // bit 0: 12-bit, 1: 14-bit, 2: 16-bit, 3: enhanced 12-bit
   int minOperands = 0;
   int maxOperands = 0;
   // Selection entries: the address bit of selection bit 0; -1 when every
@@ -38,14 +38,17 @@ class TGpExpansions {
 
   // The pseudo-instruction `name` (any case) on `core`, or null.
   const TGpExpansion* FindPseudoOp(std::string_view name, TGpCore core) const;
-  // The selection entry `.name` on `core`, or null.
-  const TGpExpansion* FindSelection(std::string_view name, TGpCore core) const;
+  // The selection entry `.name` on `core`, or null; on a part of the
+  // enhanced 12-bit core (`enhanced`) its own entry first.
+  const TGpExpansion* FindSelection(std::string_view name, TGpCore core,
+                                    bool enhanced = false) const;
   // The message number an instruction `mnemonic` (any case) draws on `core`;
   // 0 when it draws none.
   int WarningFor(std::string_view mnemonic, TGpCore core) const;
 
  private:
   const TGpExpansion* Find(std::string_view lowerName, TGpCore core) const;
+  const TGpExpansion* FindForCores(std::string_view lowerName, unsigned cores) const;
   struct TWarning {
     std::string mnemonic;  // lower case
     unsigned cores;

@@ -282,7 +282,9 @@ bool TEncoder::SelectionNeeded(const std::string& name) const {
 int TEncoder::SelectionBits(const std::string& name) const {
   if (name == "banksel") return shared.processor.BankBits();
   if (name == "pagesel" || name == "pageselw") return shared.processor.PageBits();
-  if (name == "bankisel") return shared.processor.Core() == TGpCore::Core14 ? 1 : 0;
+  // IRP selects the upper half of the RAM, which a part of one bank lacks.
+  if (name == "bankisel")
+    return shared.processor.Core() == TGpCore::Core14 && shared.processor.BankBits() > 0 ? 1 : 0;
   return 0;
 }
 
@@ -306,7 +308,9 @@ bool TEncoder::SelectionStatements(const std::string& name, const TGpExpr& e,
     return true;
   }
   const int bits = SelectionBits(name);
-  const TGpExpansion* x = bits == 0 ? nullptr : table.FindSelection(name, shared.processor.Core());
+  const bool enhanced = shared.processor.Known() && shared.processor.Info().enhanced;
+  const TGpExpansion* x =
+      bits == 0 ? nullptr : table.FindSelection(name, shared.processor.Core(), enhanced);
   if (x == nullptr) return true;
   if (x->firstAddressBit < 0) {
     for (const std::string& s : x->statements) statements.push_back(FillStatement(s, {text}));

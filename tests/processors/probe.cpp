@@ -83,8 +83,9 @@ class TWriter {
   uint32_t next = 0;
 };
 
-void WriteInstructions(TWriter& out, TCore core) {
+void WriteInstructions(TWriter& out, TCore core, const std::set<std::string>& leftOut) {
   for (const TInstruction& insn : InstructionsOf(core)) {
+    if (leftOut.count(insn.mnemonic)) continue;
     const size_t n = insn.operands.size();
     // Every combination of smallest and largest values, and one between.
     for (uint32_t mask = 0; mask < (1u << n) + (n ? 1 : 0); ++mask) {
@@ -169,7 +170,7 @@ std::vector<TProbe> ProbesFor(const TTarget& target) {
     TWriter out(main);
     WriteConfiguration(out, target);
     out.Org(0);
-    WriteInstructions(out, target.core);
+    WriteInstructions(out, target.core, target.leftOut);
     WriteSelections(out, target);
     // The last word of program memory (where some parts keep their
     // calibration value, which gpasm does not let a program overwrite),
@@ -177,9 +178,17 @@ std::vector<TProbe> ProbesFor(const TTarget& target) {
     out.Org(target.programWords - 1);
     out.Word("nop");
     out.Word("nop");
-    WriteDataEeprom(out, target);
     out.Line("end");
     probes.push_back(std::move(main));
+  }
+  // The data EEPROM in a probe of its own: on some 12-bit parts it begins
+  // where program memory ends.
+  if (target.eepromBytes != 0) {
+    TProbe eeprom{target.name + "-eeprom", {}, {}};
+    TWriter out(eeprom);
+    WriteDataEeprom(out, target);
+    out.Line("end");
+    probes.push_back(std::move(eeprom));
   }
   if (!target.configSettings.empty()) {
     TProbe config{target.name + "-config", {}, {}};

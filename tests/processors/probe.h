@@ -43,6 +43,8 @@ struct TTarget {
   // Every setting of the configuration words, as CONFIG writes one:
   // "FOSC=XT".
   std::vector<std::string> configSettings;
+  // Instructions of the core the probe leaves out on this part.
+  std::set<std::string> leftOut;
   // The header's names, in its order.
   std::vector<std::pair<std::string, long>> names;
   // Its registers, and its bits with the register of each.

@@ -256,16 +256,20 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
 
   picmac_test::TempDir dir;
   picmac_test::WriteFile(dir.File("prog.asm"), text);
-  std::vector<std::string> command{PICMAC_PATH, "-q", "-o", "prog.OBJ", "prog.asm"};
+  // The outputs as each syntax names them: prog.OBJ and prog.ERR, or as
+  // gpasm does, prog.hex and prog.err.
+  const std::string object = plan.gpasmSyntax ? "prog.hex" : "prog.OBJ";
+  const std::string errors = plan.gpasmSyntax ? "prog.err" : "prog.ERR";
+  std::vector<std::string> command{PICMAC_PATH, "-q", "prog.asm"};
   if (plan.gpasmSyntax) command.insert(command.begin() + 1, "--syntax=gpasm");
   auto assembled = RunTool(command, dir.Path());
   ASSERT_EQ(assembled.exitCode, 0)
-      << assembled.output << picmac_test::ReadFile(dir.File("prog.ERR"));
-  ASSERT_TRUE(picmac_test::FileExists(dir.File("prog.OBJ")));
+      << assembled.output << picmac_test::ReadFile(dir.File(errors));
+  ASSERT_TRUE(picmac_test::FileExists(dir.File(object)));
 
   picmac_test::WriteFile(dir.File("run.stc"),
                          "step " + std::to_string(plan.steps) + "\ndump r\nquit\n");
-  auto run = RunTool({gpsim, "-i", "-p", plan.device, "-c", "run.stc", "prog.OBJ"}, dir.Path());
+  auto run = RunTool({gpsim, "-i", "-p", plan.device, "-c", "run.stc", object}, dir.Path());
   ASSERT_FALSE(run.timedOut) << "gpsim did not finish:\n" << run.output.substr(0, 4000);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
