@@ -142,8 +142,9 @@ std::string Trimmed(std::string_view text) {
 std::optional<uint32_t> TDirectives::ApplySetting(const std::string& item, int32_t& address) {
   const size_t equals = item.find('=');
   const std::string name = Trimmed(std::string_view(item).substr(0, equals));
-  const std::string value =
-      equals == std::string::npos ? std::string() : Trimmed(std::string_view(item).substr(equals + 1));
+  const std::string value = equals == std::string::npos
+                                ? std::string()
+                                : Trimmed(std::string_view(item).substr(equals + 1));
   if (name.empty() || value.empty()) {
     shared.Report(gmSyntaxError, "Syntax error: NAME=VALUE expected");
     return std::nullopt;
@@ -164,8 +165,8 @@ std::optional<uint32_t> TDirectives::ApplySetting(const std::string& item, int32
       address = static_cast<int32_t>(setting->address);
       uint32_t& taken = settingBits[address];
       if ((taken & setting->mask) != 0) {
-        shared.Report(gmConfigSetting, Format("%s is set twice (its bits are set already)",
-                                              setting->name.c_str()));
+        shared.Report(gmConfigSetting,
+                      Format("%s is set twice (its bits are set already)", setting->name.c_str()));
         return std::nullopt;
       }
       taken |= setting->mask;
@@ -217,9 +218,8 @@ void TDirectives::ConfigSettings(const TDirectiveLine& line) {
   for (;;) {
     const size_t comma = operand.find(',', start);
     int32_t address = 0;
-    std::optional<uint32_t> word =
-        ApplySetting(operand.substr(start, comma == std::string::npos ? comma : comma - start),
-                     address);
+    std::optional<uint32_t> word = ApplySetting(
+        operand.substr(start, comma == std::string::npos ? comma : comma - start), address);
     if (!word) return shared.ListPlain(text);
     configWords[address] = *word;
     changed[address] = *word;

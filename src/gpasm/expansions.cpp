@@ -155,8 +155,7 @@ const TGpExpansion* TGpExpansions::Find(std::string_view lowerName, TGpCore core
   return FindForCores(lowerName, CoreBit(core));
 }
 
-const TGpExpansion* TGpExpansions::FindForCores(std::string_view lowerName,
-                                                unsigned cores) const {
+const TGpExpansion* TGpExpansions::FindForCores(std::string_view lowerName, unsigned cores) const {
   auto it = byName.find(std::string(lowerName));
   if (it == byName.end()) return nullptr;
   for (size_t i : it->second)

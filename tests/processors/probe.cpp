@@ -200,6 +200,9 @@ std::vector<TProbe> ProbesFor(const TTarget& target) {
     TWriter bad(lacking);
     bad.Line("config " + target.configSettings.front());
     bad.Line("config NOSUCH=ON");
+    // A setting the part has, with a value it lacks.
+    const std::string& first = target.configSettings.front();
+    bad.Line("config " + first.substr(0, first.find('=')) + "=NOSUCH");
     bad.Line("end");
     probes.push_back(std::move(lacking));
   }

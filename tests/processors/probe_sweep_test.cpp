@@ -338,9 +338,9 @@ TEST(ProcessorSweep, EveryProbeGivesGpasmsWordsAndDiagnostics) {
       picmac_test::WriteFile(
           stem + "-gpasm.asm",
           picmac_probe::Text(probe, ListName(oracle), gputilsHeader ? oracle + ".inc" : ""));
-      picmac_test::WriteFile(stem + ".asm",
-                             picmac_probe::Text(probe, ListName(p.gpasm),
-                                                gputilsHeader ? std::string(p.gpasm) + ".inc" : ""));
+      picmac_test::WriteFile(
+          stem + ".asm", picmac_probe::Text(probe, ListName(p.gpasm),
+                                            gputilsHeader ? std::string(p.gpasm) + ".inc" : ""));
       TProbeRun run{p.name, std::move(probe), jobs.size(), jobs.size() + 1};
       // gpasm's header checks the name of the processor gpasm selects.
       std::vector<std::string> gpasmArgs{gpasm, "-a", "inhx32", "-o", stem + "-gpasm.hex"};

@@ -263,8 +263,7 @@ TEST_P(SimProgram, LeavesTheExpectedRegisters) {
   std::vector<std::string> command{PICMAC_PATH, "-q", "prog.asm"};
   if (plan.gpasmSyntax) command.insert(command.begin() + 1, "--syntax=gpasm");
   auto assembled = RunTool(command, dir.Path());
-  ASSERT_EQ(assembled.exitCode, 0)
-      << assembled.output << picmac_test::ReadFile(dir.File(errors));
+  ASSERT_EQ(assembled.exitCode, 0) << assembled.output << picmac_test::ReadFile(dir.File(errors));
   ASSERT_TRUE(picmac_test::FileExists(dir.File(object)));
 
   picmac_test::WriteFile(dir.File("run.stc"),
