@@ -34,7 +34,7 @@ enum TGpMessage : int {
   gmConfigMixed = 177,
   gmUnknownOpcode = 181,
   gmConfigSetting = 181,  // the same number for a CONFIG setting the part lacks
-  gmBadNumber = 181,  // the same number for a foreign character in a number
+  gmBadNumber = 181,      // the same number for a foreign character in a number
   gmSyntaxError = 1102,
   gmNotDefined = 201,
   gmOutOfRange = 202,
