@@ -11,7 +11,7 @@ tagPass TAssemble::ProcessPass1Opcode(TStatement& srcTok) {
   const tagMnemonic& mnemonic = ctx.mSymbols->OpcodeAt(srcTok.OpcodeSymbolIndex());
   errorInLine = 0;
   TWordTemplate word(mnemonic.field, ctx.instructionSize);
-  const TOperandPattern* pattern = FindOperandPattern(mnemonic.type);
+  const TOperandPattern* pattern = mnemonic.pattern;
   if (pattern == nullptr) {
     ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 321);
     return FAILED;

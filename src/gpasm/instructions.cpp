@@ -46,7 +46,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   const tagMnemonic& m = shared.ctx.mSymbols->OpcodeAt(row);
   // No instruction is assembled inside another: their operands' storage is one.
   const std::vector<TGpExpr>& operands = instructionOperands;
-  const TOperandPattern* pattern = FindOperandPattern(m.type);
+  const TOperandPattern* pattern = m.pattern;
   const std::span<const TOperandField> fields =
       pattern == nullptr ? std::span<const TOperandField>() : pattern->Fields();
   const size_t want = fields.size();

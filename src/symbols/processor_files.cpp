@@ -146,6 +146,7 @@ tagPass TSymbolTable::LoadMnemonics(const std::string& mnemFilename) {
     m.id = words[0];
     m.field = words[1];
     m.type = static_cast<int16_t>(type);
+    m.pattern = FindOperandPattern(m.type);
     opcodeIndex.emplace(ToUpper(m.id), opcodeIdEnd);
     ++opcodeIdEnd;
   }

@@ -73,6 +73,8 @@ struct tagMnemonic {
   std::string id;
   std::string field;  // the bit template, instructionSize characters
   int16_t type = 0;
+  // The operand pattern of `type`, found once when the mnemonic is loaded.
+  const TOperandPattern* pattern = nullptr;
 };
 
 class TSymbolTable {
