@@ -454,9 +454,10 @@ std::string ProcessorList(int wordBits) {
 
 std::string UsageText() {
   return R"(Usage: picmac [OPTIONS] SOURCE
-Assemble SOURCE for a PIC of the 12-bit, 14-bit or 17C4x core.  The listing
-(.LST), object (.OBJ), error (.ERR) and .COD files are written beside SOURCE;
-in the gpasm syntax gpasm's .lst, .hex, .err and .cod.
+Assemble SOURCE (- for the standard input) for a PIC of the 12-bit, 14-bit or
+17C4x core.  The listing (.LST), object (.OBJ), error (.ERR) and .COD files
+are written beside SOURCE; in the gpasm syntax gpasm's .lst, .hex, .err and
+.cod.
 
 )" +
          Wrapped("  -p, --processor P          ", 31,

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,17 +77,52 @@ std::optional<std::string> SourceUnreadable(const std::string& path) {
   return std::nullopt;
 }
 
+// The standard input copied into an unnamed file that becomes the standard
+// input, so that it can be read more than once (its first statement, then
+// the run); its text, or nothing when it cannot be read.
+std::optional<std::string> KeepStandardInput() {
+  std::string text;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  std::FILE* copy = std::tmpfile();
+  if (copy == nullptr || std::fwrite(text.data(), 1, text.size(), copy) != text.size() ||
+      std::fflush(copy) != 0 || dup2(fileno(copy), STDIN_FILENO) < 0 ||
+      lseek(STDIN_FILENO, 0, SEEK_SET) != 0)
+    return std::nullopt;
+  std::fclose(copy);
+  return text;
+}
+
 int Run(picmac::Arguments args) {
-  if (std::optional<std::string> reason = SourceUnreadable(args.source)) {
+  // "-" is the standard input, named <stdin> as compilers name it.
+  const bool standardInput = args.source == "-";
+  const std::string shownName = standardInput ? "<stdin>" : args.source;
+  std::optional<std::string> inputText;
+  if (standardInput) {
+    inputText = KeepStandardInput();
+    if (!inputText) {
+      std::cerr << "picmac: <stdin>: " << std::strerror(errno) << "\n";
+      return picmac::kExitNotRun;
+    }
+  } else if (std::optional<std::string> reason = SourceUnreadable(args.source)) {
     std::cerr << "picmac: " << args.source << ": " << *reason << "\n";
     return picmac::kExitNotRun;
   }
   // A program for gpasm given without --syntax is read as one.
   if (!args.syntaxGiven) {
-    std::ifstream source(args.source);
+    std::ifstream file;
+    std::istringstream text(inputText.value_or(""));
+    if (!standardInput) file.open(args.source);
+    std::istream& source = standardInput ? static_cast<std::istream&>(text) : file;
     if (std::optional<picmac::SyntaxHint> hint = picmac::GpasmSyntaxHint(source)) {
       args.gpasmSyntax = true;
-      std::cerr << picmac::FirstContactNote(args.source, *hint);
+      std::cerr << picmac::FirstContactNote(shownName, *hint);
     }
   }
   // gpasm's -o names the outputs' base; the object file is BASE.hex.
@@ -133,9 +170,12 @@ int Run(picmac::Arguments args) {
   // A program for gpasm assembled as picmac's own: one note, after its
   // diagnostics, says how to read it.
   if (!args.gpasmSyntax && args.syntaxGiven && status != picmac::kExitOk) {
-    std::ifstream source(args.source);
+    std::ifstream file;
+    std::istringstream text(inputText.value_or(""));
+    if (!standardInput) file.open(args.source);
+    std::istream& source = standardInput ? static_cast<std::istream&>(text) : file;
     if (std::optional<picmac::SyntaxHint> hint = picmac::GpasmSyntaxHint(source))
-      std::cerr << picmac::SyntaxHintNote(args.source, *hint);
+      std::cerr << picmac::SyntaxHintNote(shownName, *hint);
   }
   host.Finish(status == picmac::kExitNotRun, status == picmac::kExitOk);
   std::cout.flush();

@@ -25,6 +25,9 @@ namespace {
 
 constexpr size_t kStreamBuffer = 1 << 16;
 
+constexpr char kStandardInput[] = "-";
+constexpr char kStandardInputName[] = "<stdin>";
+
 bool IsDirectory(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -79,7 +82,10 @@ bool TMacFiles::OpenOutputs(const std::string& filename, const char* lstExt, con
     outputs.push_back({".d", &dependencies, TAccess::Write, "Unable to create dependency file"});
   // The outputs are named after the object file when it is given one, else
   // after the source.
-  const std::string& base = options.objectFile.empty() ? filename : options.objectFile;
+  // The outputs of the standard input are named after "stdin", here.
+  const std::string& base = !options.objectFile.empty()  ? options.objectFile
+                            : filename == kStandardInput ? std::string("stdin")
+                                                         : filename;
   auto pathOf = [&](const Output& output) -> std::optional<std::string> {
     if (output.file == &object && !options.objectFile.empty() && !split) return options.objectFile;
     if (output.file == &dependencies) {
@@ -250,7 +256,17 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   file.filename = path;
   file.ended = false;
   file.input.Start(nullptr);
-  if (OpenFile(path, file) != PASSED) {
+  // "-" as the main source is the standard input, named as compilers name it.
+  if (nestLevel == 0 && path == kStandardInput) {
+    const int fd = ::dup(STDIN_FILENO);
+    file.handle = fd < 0 ? nullptr : ::fdopen(fd, "r");
+    if (file.handle == nullptr) {
+      ReportFileError(kStandardInputName, std::strerror(errno));
+      ctx.errors.QueueError(CRITICAL, NO_FILE, "The standard input cannot be read.");
+      return FAILED;
+    }
+    file.filename = kStandardInputName;
+  } else if (OpenFile(path, file) != PASSED) {
     ReportFileError(path, std::strerror(errno));
     file.filename = filename;
     ctx.errors.QueueError(CRITICAL, NO_FILE, Format("File %s not found.", filename.c_str()));
@@ -460,7 +476,8 @@ void TMacFiles::WriteDependencies() {
     targets.push_back(MakeQuoted(object.Path()));
     if (objectHigh.IsOpen()) targets.push_back(MakeQuoted(objectHigh.Path()));
   }
-  std::vector<std::string> prerequisites = {inFile[0].filename};
+  std::vector<std::string> prerequisites;
+  if (inFile[0].filename != kStandardInputName) prerequisites.push_back(inFile[0].filename);
   for (const std::string& file : includedFiles) {
     const bool systemHeader =
         std::any_of(rules.moreIncludeDirectories.begin(), rules.moreIncludeDirectories.end(),

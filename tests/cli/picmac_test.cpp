@@ -104,6 +104,25 @@ TEST_F(PicmacTest, MissingSourceCannotStart) {
   }
 }
 
+// "-" reads the source from the standard input: its diagnostics name
+// <stdin>, its outputs are named after "stdin" (or -o), in either syntax.
+TEST_F(PicmacTest, ADashReadsTheSourceFromTheStandardInput) {
+  stdinFile = (root / "input.asm").string();
+  WriteFile(stdinFile, kTwoErrors);
+  Outcome bad = Picmac({"-p", "16C54", "-"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("<stdin>:2: error: Unexpected end of line"), std::string::npos) << bad.err;
+  EXPECT_EQ(Entries(work), (std::vector<std::string>{"stdin.COD", "stdin.ERR", "stdin.LST"}));
+
+  WriteFile(stdinFile, "\tlist\tp=16c54\n\tmovlw\t10\n\tend\n");
+  Outcome gpasm = Picmac({"-q", "-o", "fw.hex", "-"});
+  EXPECT_EQ(gpasm.status, 0) << gpasm.err;
+  EXPECT_NE(gpasm.err.find("picmac: note: <stdin>:1: 'list' is a statement of the gpasm syntax"),
+            std::string::npos)
+      << gpasm.err;
+  EXPECT_EQ(ReadFile(work / "fw.hex"), ":020000040000FA\n:02000000100CE2\n:00000001FF\n");
+}
+
 TEST_F(PicmacTest, CleanRunWritesObjectBesideTheSource) {
   WriteFile(work / "good.asm", kClean);
   Outcome run = Picmac({"-p", "16C54", "good.asm"});
