@@ -27,7 +27,7 @@ struct TOracleCase {
 };
 
 const TOracleCase kCases[] = {
-    {"gpasm", GPASM_COMPARE_TEST, "*GpasmCompare*", "gpasm"},
+    {"gpasm", PICMAC_VS_GPASM_TEST, "*GpasmCompare*", "gpasm"},
     {"gpasm_memory_facts", PROCESSOR_TABLE_TEST, "ProcessorTable.MemoryFactsAgreeWithGpasm",
      "gpasm"},
     {"gpsim", SIM_TEST, "*SimProgram*", "gpsim"},
