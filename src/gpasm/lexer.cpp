@@ -306,7 +306,7 @@ class TScan {
         pos += 2;
         int v = 0, n = 0;
         while (n < 2 && IsOctal(At(pos))) {
-          v = v * 8 + (At(pos) - '0');
+          v = v * 8 + DigitValue(At(pos));
           ++pos;
           ++n;
         }
@@ -358,9 +358,9 @@ class TScan {
       if (known) {
         bytes.push_back(control);
       } else if (IsOctal(e)) {
-        int v = e - '0', n = 1;
+        int v = DigitValue(e), n = 1;
         while (n < 3 && IsOctal(At(pos))) {
-          v = v * 8 + (At(pos) - '0');
+          v = v * 8 + DigitValue(At(pos));
           ++pos;
           ++n;
         }
