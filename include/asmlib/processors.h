@@ -85,8 +85,8 @@ ASMLIB_API const TProcessorInfo* FindProcessorByDevice(std::string_view name);
 ASMLIB_API const TProcessorInfo* FindProcessorByHostCode(int code);
 
 // The known names nearest to `name` (command-line names, any case, with or
-// without PIC or P before them), nearest first, at most `most` of them; none
-// when nothing is near.
+// without PIC or P before it), all as near, at most `most` of them in the
+// table's order; none when nothing is near or `name` is known.
 ASMLIB_API std::vector<std::string> NearestProcessorNames(std::string_view name, size_t most = 3);
 
 // The processor's own host code: the first of its hostCodes.

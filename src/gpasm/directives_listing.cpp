@@ -118,7 +118,9 @@ void TDirectives::SelectProcessor(const std::string& name, int column) {
   }
   const TProcessorInfo* info = FindGpasmProcessor(name);
   if (info == nullptr) {
-    shared.Report(gmUnknownProcessor, Format("Unknown processor: \"%s\"", name.c_str()), column);
+    shared.Report(gmUnknownProcessor,
+                  Format("Unknown processor: \"%s\"", name.c_str()) + UnknownProcessorHint(name),
+                  column);
     return;
   }
   if (shared.processor.Known()) {

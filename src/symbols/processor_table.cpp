@@ -73,22 +73,27 @@ std::string_view Bare(std::string_view name) {
   return name;
 }
 
-// The edits (a character inserted, removed or replaced) that turn `a` into
-// `b`, case ignored.
+// How far `a` is from `b`, case ignored: a character left out or added
+// costs 1, two neighbours swapped 1, a character replaced 2 (a name typed
+// short or with its digits swapped is nearer than another part's name).
 size_t EditDistance(std::string_view a, std::string_view b) {
-  std::vector<size_t> row(b.size() + 1);
-  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    size_t diagonal = row[0];
-    row[0] = i;
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t above = row[j];
-      const size_t replace = diagonal + (LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]) ? 0 : 1);
-      row[j] = std::min({above + 1, row[j - 1] + 1, replace});
-      diagonal = above;
+  const size_t n = a.size(), m = b.size();
+  std::vector<size_t> before(m + 1), row(m + 1), next(m + 1);
+  for (size_t j = 0; j <= m; ++j) row[j] = j;
+  for (size_t i = 1; i <= n; ++i) {
+    next[0] = i;
+    for (size_t j = 1; j <= m; ++j) {
+      const bool same = LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]);
+      size_t best = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (same ? 0 : 2)});
+      if (i > 1 && j > 1 && LowerAscii(a[i - 1]) == LowerAscii(b[j - 2]) &&
+          LowerAscii(a[i - 2]) == LowerAscii(b[j - 1]))
+        best = std::min(best, before[j - 2] + 1);
+      next[j] = best;
     }
+    before.swap(row);
+    row.swap(next);
   }
-  return row[b.size()];
+  return row[m];
 }
 
 }  // namespace
@@ -113,17 +118,17 @@ const TProcessorInfo* FindProcessorByDevice(std::string_view name) {
 
 std::vector<std::string> NearestProcessorNames(std::string_view name, size_t most) {
   const std::string_view wanted = Bare(name);
-  // Nearer than a third of the name's length, and at most three edits.
-  const size_t limit = std::min<size_t>(3, std::max<size_t>(1, wanted.size() / 3));
-  std::vector<std::pair<size_t, const char*>> near;
+  // The names nearest to it, at most two edits away (none for a name of two
+  // characters), in the table's order.
+  size_t best = wanted.size() < 3 ? 0 : 3;
+  std::vector<std::string> names;
   for (const TProcessorInfo& p : kProcessors) {
     const size_t distance = EditDistance(wanted, p.name);
-    if (distance <= limit) near.emplace_back(distance, p.name);
+    if (distance > best || distance == 0) continue;
+    if (distance < best) names.clear();
+    best = distance;
+    if (names.size() < most) names.emplace_back(p.name);
   }
-  std::stable_sort(near.begin(), near.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::string> names;
-  for (size_t i = 0; i < near.size() && i < most; ++i) names.emplace_back(near[i].second);
   return names;
 }
 

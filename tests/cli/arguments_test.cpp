@@ -231,7 +231,7 @@ const ErrorCase kErrorCases[] = {
     {"include_empty", {"-I", "", "a.asm"}, "-I needs a directory"},
     {"processor_unknown_name",
      {"-p", "16F877B", "a.asm"},
-     "unknown processor '16F877B' (did you mean 16F877 or 16F877A or 16F77?"},
+     "unknown processor '16F877B' (did you mean 16F877?"},
     {"processor_unknown_far", {"-p", "ZZ9", "a.asm"}, "unknown processor 'ZZ9' (a name or a code;"},
     {"processor_empty", {"--processor=", "a.asm"}, "unknown processor ''"},
     {"processor_takes_next_word", {"-p", "--help", "a.asm"}, "unknown processor '--help'"},
