@@ -153,7 +153,7 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
     case TOperandKind::Address:  // kept to its page in silence
       return;
     case TOperandKind::Register: {
-      if (width < shared.ctx.mSymbols->Core().registerBits) {
+      if (width < shared.processor.RegisterBits()) {
         // The 17C4x's 5-bit register field: its registers 0..0x1F of any bank.
         if ((static_cast<uint32_t>(v) & ~(static_cast<uint32_t>(limit) | 0xF00u)) != 0)
           outOfRange(Hex(v) + " is not a register of this field");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/format.h"
+#include "symbols/core_table.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib::gpasm {
@@ -22,14 +23,9 @@ int BitsFor(int count) {
 
 TGpProcessorFacts::TGpProcessorFacts(const TProcessorInfo& processor)
     : info(&processor), maxRam(processor.maxRam) {
-  // A bank of the 12-bit core is 32 registers, of the 14-bit core 128; a
-  // page of program memory 512 and 2048 words.
-  int bankSize = 128, pageSize = 2048;
   switch (processor.wordBits) {
     case 12:
       core = TGpCore::Core12;
-      bankSize = 32;
-      pageSize = 512;
       break;
     case 16:
       core = TGpCore::Core16;
@@ -38,6 +34,13 @@ TGpProcessorFacts::TGpProcessorFacts(const TProcessorInfo& processor)
       core = TGpCore::Core14;
       break;
   }
+  // A bank is what the register field addresses, a page what the widest
+  // address field reaches: 32 registers and 512 words on the 12-bit core,
+  // 128 and 2048 on the 14-bit core.
+  const TCoreDescription* described = FindCore(processor.mnemonics);
+  if (described != nullptr) registerBits = described->registerBits;
+  const int bankSize = 1 << registerBits;
+  const int pageSize = described != nullptr ? 1 << described->pageBits : 2048;
   if (core != TGpCore::Core16) {
     const int banks =
         processor.banks != 0 ? processor.banks : (processor.maxRam + bankSize) / bankSize;
@@ -66,21 +69,9 @@ const TDeviceFacts* TGpProcessorFacts::Device() const {
 
 bool TGpProcessorFacts::InCommonRam(int32_t address) const {
   if (info == nullptr || info->commonLast == 0) return false;
-  const int bankSize = core == TGpCore::Core12 ? 32 : 128;
+  const int bankSize = 1 << registerBits;
   const int offset = static_cast<int>(static_cast<uint32_t>(address) % bankSize);
   return offset >= info->commonFirst % bankSize && offset <= info->commonLast % bankSize;
-}
-
-int TGpProcessorFacts::RegisterBits() const {
-  switch (core) {
-    case TGpCore::Core12:
-      return 5;
-    case TGpCore::Core14:
-      return 7;
-    case TGpCore::Core16:
-      return 8;
-  }
-  return 7;
 }
 
 int TGpProcessorFacts::RamProblem(int32_t address) const {

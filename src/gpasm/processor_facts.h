@@ -29,8 +29,9 @@ class TGpProcessorFacts {
   // page only.
   int BankBits() const { return bankBits; }
   int PageBits() const { return pageBits; }
-  // Bits of a register address an instruction's file field holds.
-  int RegisterBits() const;
+  // Bits of a register address an instruction's file field holds (the
+  // core's register field).
+  int RegisterBits() const { return registerBits; }
 
   int32_t MaxRam() const { return maxRam; }
   void SetMaxRam(int32_t value) { maxRam = value; }
@@ -64,6 +65,7 @@ class TGpProcessorFacts {
  private:
   const TProcessorInfo* info = nullptr;
   TGpCore core = TGpCore::Core14;
+  int registerBits = 7;
   int bankBits = 0;
   int pageBits = 0;
   int32_t maxRam = 0;
