@@ -164,3 +164,44 @@ TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every processor gpasm lists for the 12-bit, enhanced 12-bit and 14-bit
+// cores, its two generic names aside, is one --list-processors names.
+TEST(ProcessorTable, ListsEveryTwelveAndFourteenBitPartOfGpasm) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  picmac_test::TempDir dir;
+  std::set<std::string> ours;
+  {
+    picmac_oracle::TToolResult listed =
+        picmac_oracle::RunTool({PICMAC_PATH, "--list-processors"}, dir.Path());
+    ASSERT_EQ(listed.exitCode, 0) << listed.output;
+    std::istringstream lines(listed.output);
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string name;
+      if (words >> name) ours.insert(name);
+    }
+  }
+  int theirs = 0;
+  std::string missing;
+  for (const char* core : {"-l12c", "-l12e", "-l14c"}) {
+    picmac_oracle::TToolResult listed = picmac_oracle::RunTool({gpasm, core}, dir.Path());
+    std::istringstream words(listed.output);
+    for (std::string name; words >> name;) {
+      if (name == "p16c5x" || name == "p16cxx") continue;
+      ++theirs;
+      // gpasm's p16f628a is picmac's 16F628A; hcs1365 stays as it is.
+      if (name.size() > 1 && name[0] == 'p' && std::isdigit(static_cast<unsigned char>(name[1])))
+        name.erase(0, 1);
+      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (!ours.count(name)) missing += " " + name;
+    }
+  }
+  EXPECT_GT(theirs, 200);
+  EXPECT_EQ(missing, "") << "processors gpasm knows that --list-processors does not name";
+}
+
+}  // namespace
