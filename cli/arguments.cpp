@@ -20,6 +20,12 @@ std::string Upper(std::string_view s) {
   return u;
 }
 
+std::string Lower(std::string_view s) {
+  std::string l(s);
+  for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return l;
+}
+
 bool AllDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -99,6 +105,11 @@ const option kLongOptions[] = {
     {"expand", required_argument, nullptr, 'e'},
     {"error", no_argument, nullptr, 'k'},
     {"object", no_argument, nullptr, 'c'},
+    {"define", required_argument, nullptr, 'D'},
+    {"radix", required_argument, nullptr, 'r'},
+    {"warning", required_argument, nullptr, 'w'},
+    {"force-list", no_argument, nullptr, 'L'},
+    {"ignore-case", no_argument, nullptr, 'i'},
     {"color", optional_argument, nullptr, kColor},
     {"quiet", no_argument, nullptr, 'q'},
     {"list-processors", no_argument, nullptr, kListProcessors},
@@ -110,7 +121,7 @@ const option kLongOptions[] = {
 
 // '-': every word that is no option comes back in order (as 1), whatever
 // POSIXLY_CORRECT says; ':': a missing argument comes back as ':'.
-constexpr char kShortOptions[] = "-:p:I:W:f:o:M::a:e:l::cknqhv";
+constexpr char kShortOptions[] = "-:p:I:W:f:o:M::a:e:l::D:r:w:cknLiqhv";
 
 // The long option `word` ("--name" or "--name=value") names, with its
 // name; null when none or several begin with it.
@@ -262,6 +273,37 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
           "leave out -c");
     case 'k':
       // The error file is always written.
+      break;
+    case 'D': {
+      const size_t equals = value.find('=');
+      std::string name = value.substr(0, equals);
+      if (name.empty()) return "-D needs a name (-D NAME or -D NAME=VALUE)";
+      args.defines.emplace_back(std::move(name),
+                                equals == std::string::npos ? "" : value.substr(equals + 1));
+      break;
+    }
+    case 'r': {
+      const std::string lower = Lower(value);
+      if (lower == "hex" || lower == "hexadecimal")
+        args.radix = 16;
+      else if (lower == "dec" || lower == "decimal")
+        args.radix = 10;
+      else if (lower == "oct" || lower == "octal")
+        args.radix = 8;
+      else
+        return "unknown radix '" + value + "' (hex, dec or oct)";
+      break;
+    }
+    case 'w':
+      if (value != "0" && value != "1" && value != "2")
+        return "unknown message level '" + value + "' for -w (0, 1 or 2)";
+      args.messageLevel = value[0] - '0';
+      break;
+    case 'L':
+      args.forceList = true;
+      break;
+    case 'i':
+      args.ignoreCase = true;
       break;
     case 'n':
       args.dosLineEnds = true;
@@ -505,6 +547,14 @@ are written beside SOURCE; in the gpasm syntax gpasm's .lst, .hex, .err and
                                (its words, source lines and symbols); the
                                gpasm syntax always does
   -k                         write the error file (it always is)
+  -D, --define NAME[=VALUE]  in the gpasm syntax, #define NAME VALUE first
+  -r, --radix RADIX          in the gpasm syntax, the default radix (hex, dec
+                               or oct); RADIX and LIST R= then give way
+  -w, --warning LEVEL        the first ERRORLEVEL of the gpasm syntax: 0 all
+                               messages, 1 warnings and errors, 2 errors (in
+                               picmac's syntax 2 drops its warnings)
+  -L, --force-list           in the gpasm syntax, list what NOLIST hides
+  -i, --ignore-case          in the gpasm syntax, names in any case
       --verbose              end the listing with the tables of labels,
                                symbols and macros
       --suppress-warnings    drop warnings: neither counted nor reported

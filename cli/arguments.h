@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -65,6 +66,13 @@ struct Arguments {
   std::vector<std::string> dependencyTargets{};
   // -l, --list-chips=12|14|16: only the processors with words of these bits.
   int listWordBits = 0;
+  // gpasm's own options, for the gpasm syntax: -D NAME[=VALUE], -r RADIX,
+  // -w LEVEL (in picmac's syntax -w 2 drops warnings), -L, -i.
+  std::vector<std::pair<std::string, std::string>> defines{};
+  int radix = 0;
+  int messageLevel = -1;
+  bool forceList = false;
+  bool ignoreCase = false;
 
   // True when one of the settings of the options dialog was given.
   bool UsesOptionsDialog() const {

@@ -141,6 +141,14 @@ int Run(picmac::Arguments args) {
   directories.insert(directories.end(), args.includeDirectories.begin(),
                      args.includeDirectories.end());
   if (args.suppressMacros) host.Settings().SetSuppressMacros(1);
+  asmlib::TGpasmCommandLine& gpasm = host.GpasmCommandLine();
+  gpasm.defines = args.defines;
+  gpasm.radix = args.radix;
+  gpasm.messageLevel = args.messageLevel;
+  gpasm.forceList = args.forceList;
+  gpasm.ignoreCase = args.ignoreCase;
+  // picmac's syntax has no message levels: -w 2 drops its warnings.
+  if (!args.gpasmSyntax && args.messageLevel == 2) host.Settings().SetSuppressWarnings(1);
   asmlib::TFileOptions& files = host.FileOptions();
   files.generateCod = args.generateCod;
   files.objectFile = args.objectFile;

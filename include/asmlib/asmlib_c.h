@@ -152,6 +152,15 @@ typedef struct asmlib_options {
 
   /* Added later: the object file's lines end in CR LF. */
   int dos_line_ends; /* [0] */
+
+  /* Added later: gpasm's command-line options, read by the gpasm syntax. */
+  const char* const* defines; /* [NULL] define_count texts "NAME" or "NAME=VALUE", each
+                                 as #define NAME VALUE before the first line */
+  size_t define_count;        /* [0] */
+  int radix;                  /* [0] the default radix, 8, 10 or 16; 0: the syntax's (16) */
+  int message_level;          /* [-1] the first ERRORLEVEL: 0, 1 or 2; -1: none */
+  int force_list;             /* [0] ignore NOLIST */
+  int ignore_case;            /* [0] names in any case */
 } asmlib_options;
 
 /* Fills the first `size` bytes of *options with the defaults and sets its

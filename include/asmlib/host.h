@@ -88,6 +88,10 @@ class ASMLIB_API THost {
   TFileOptions& FileOptions() { return fileOptions; }
   const TFileOptions& FileOptions() const { return fileOptions; }
 
+  // gpasm's command-line options, for the gpasm syntax.
+  TGpasmCommandLine& GpasmCommandLine() { return gpasmCommandLine; }
+  const TGpasmCommandLine& GpasmCommandLine() const { return gpasmCommandLine; }
+
   // Directories searched for INCLUDE files that are not found as named.
   std::vector<std::string>& IncludeDirectories() { return includeDirectories; }
   const std::vector<std::string>& IncludeDirectories() const { return includeDirectories; }
@@ -100,6 +104,7 @@ class ASMLIB_API THost {
  private:
   TMacOptions settings;
   TFileOptions fileOptions;
+  TGpasmCommandLine gpasmCommandLine;
   std::vector<std::string> includeDirectories;
   TTemporaryFiles temporaries;
 };

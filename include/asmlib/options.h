@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "asmlib/export.h"
 
@@ -10,6 +13,22 @@ namespace asmlib {
 // The language a source is written in: picmac's own, or the one gpasm
 // (gputils) reads.
 enum class TSourceSyntax : int16_t { Picmac = 0, Gpasm = 1 };
+
+// What a gpasm user gives gpasm on its command line, for the gpasm syntax
+// (picmac's own syntax does not read them).
+struct TGpasmCommandLine {
+  // -D NAME[=VALUE]: as #define NAME VALUE before the first line.
+  std::vector<std::pair<std::string, std::string>> defines;
+  // -r: the radix (2, 8, 10 or 16) in place of hexadecimal; RADIX and
+  // LIST R= are then refused with gpasm's warning 216.  0: none given.
+  int radix = 0;
+  // -w 0|1|2: the message level ERRORLEVEL starts from; -1: none given.
+  int messageLevel = -1;
+  // -L: NOLIST is ignored.
+  bool forceList = false;
+  // -i: names (symbols, #define names, macro names) in any case.
+  bool ignoreCase = false;
+};
 
 class ASMLIB_API TMacOptions {
  public:

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "asmlib/asmlib.h"
@@ -76,6 +77,7 @@ void asmlib_options_init(asmlib_options* options, size_t size) {
   defaults.size = size < sizeof defaults ? size : sizeof defaults;
   defaults.max_errors = 12;
   defaults.object_format = ASMLIB_FORMAT_DEFAULT;
+  defaults.message_level = -1;
   std::memset(static_cast<void*>(options), 0, size);
   std::memcpy(static_cast<void*>(options), &defaults, defaults.size);
 }
@@ -123,6 +125,20 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
       break;
   }
   files.dosLineEnds = options.dos_line_ends != 0;
+  TGpasmCommandLine& gpasm = host.GpasmCommandLine();
+  if (options.defines != nullptr)
+    for (size_t i = 0; i < options.define_count; ++i) {
+      if (options.defines[i] == nullptr) continue;
+      const std::string define = options.defines[i];
+      const size_t equals = define.find('=');
+      gpasm.defines.emplace_back(define.substr(0, equals),
+                                 equals == std::string::npos ? "" : define.substr(equals + 1));
+    }
+  if (options.radix == 8 || options.radix == 10 || options.radix == 16) gpasm.radix = options.radix;
+  if (options.message_level >= 0 && options.message_level <= 2)
+    gpasm.messageLevel = options.message_level;
+  gpasm.forceList = options.force_list != 0;
+  gpasm.ignoreCase = options.ignore_case != 0;
   if (options.object_file != nullptr) files.objectFile = options.object_file;
   files.writeDependencies = options.write_dependencies != 0;
   if (options.dependency_file != nullptr) files.dependencyFile = options.dependency_file;

@@ -96,16 +96,18 @@ bool TGpDefines::DefineFromText(const std::string& operand, TGpDiags& diags) {
 }
 
 bool TGpDefines::Define(const std::string& name, TGpDefine define) {
-  if (!table.emplace(name, std::move(define)).second) return false;
-  if (!name.empty()) firstCharacters.set(static_cast<unsigned char>(name[0]));
-  order.push_back(name);
+  const std::string key = Key(name);
+  if (!table.emplace(key, std::move(define)).second) return false;
+  if (!key.empty()) firstCharacters.set(static_cast<unsigned char>(key[0]));
+  order.push_back(key);
   return true;
 }
 
 bool TGpDefines::Undefine(const std::string& name) {
-  if (table.erase(name) == 0) return false;
+  const std::string key = Key(name);
+  if (table.erase(key) == 0) return false;
   for (auto it = order.begin(); it != order.end(); ++it)
-    if (*it == name) {
+    if (*it == key) {
       order.erase(it);
       break;
     }
@@ -113,7 +115,12 @@ bool TGpDefines::Undefine(const std::string& name) {
 }
 
 const TGpDefine* TGpDefines::Find(const std::string& name) const {
-  if (name.empty() || !firstCharacters.test(static_cast<unsigned char>(name[0]))) return nullptr;
+  if (name.empty()) return nullptr;
+  if (foldCase) {
+    auto it = table.find(ToUpper(name));
+    return it == table.end() ? nullptr : &it->second;
+  }
+  if (!firstCharacters.test(static_cast<unsigned char>(name[0]))) return nullptr;
   auto it = table.find(name);
   return it == table.end() ? nullptr : &it->second;
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/format.h"
 #include "gpasm/diagnostic.h"
 #include "gpasm/lexer.h"
 
@@ -32,6 +33,8 @@ class TGpDefines {
   bool Define(const std::string& name, TGpDefine define);
   bool Undefine(const std::string& name);
   const TGpDefine* Find(const std::string& name) const;
+  // Names in any case from now on (-i).
+  void FoldCase(bool on) { foldCase = on; }
   bool Empty() const { return table.empty(); }
   size_t Size() const { return table.size(); }
   // The names in definition order, for the listing's table.
@@ -50,10 +53,12 @@ class TGpDefines {
   bool ExpandText(std::string& text, int radix, TGpDiags& diags) const;
 
  private:
+  std::string Key(const std::string& name) const { return foldCase ? ToUpper(name) : name; }
   bool ExpandFrom(std::vector<TGpToken>& tokens, size_t from, size_t end, int radix, int depth,
                   TGpDiags& diags) const;
 
   std::unordered_map<std::string, TGpDefine> table;
+  bool foldCase = false;
   std::vector<std::string> order;
   // The first characters that a name defined (now or before) had: most
   // names of a line are turned away without hashing them.

@@ -142,6 +142,8 @@ class TDirectives {
   void SelectProcessor(const std::string& name, int column);
   void UseProcessor(const TProcessorInfo& info);
   int RadixOrHex(const std::string& word);
+  void SetRadix(const std::string& word);
+  void SetObjectFormat(const std::string& word);
   void Message(bool error, const TDirectiveLine& line);
   void Heading(bool subtitle, const TDirectiveLine& line);
 

@@ -11,6 +11,7 @@
 #include "gpasm/reader.h"
 #include "output/files.h"
 #include "output/listing.h"
+#include "output/object_writer.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib::gpasm {
@@ -74,16 +75,18 @@ void TDirectives::List(const TDirectiveLine& line) {
     if (key == "P") {
       SelectProcessor(value, -1);
     } else if (key == "R") {
-      shared.radix = RadixOrHex(value);
+      SetRadix(value);
     } else if (key == "W") {
       TMessageContext next = shared.Context();
       if (!next.filter.Apply(value)) shared.Report(gmIllegalArgument, "Illegal argument: " + w);
       shared.ChangeContext(next);
     } else if (key == "PE") {
       shared.Report(0, "LIST PE= is for the PIC18 core");
-    } else if (key == "F" || key == "N" || key == "C" || key == "B" || key == "ST" || key == "MM" ||
-               key == "X" || key == "T" || key == "M" || key == "FREE" || key == "FIXED") {
-      // Hex formats and the listing's layout: the command line chooses them.
+    } else if (key == "F") {
+      SetObjectFormat(value);
+    } else if (key == "N" || key == "C" || key == "B" || key == "ST" || key == "MM" || key == "X" ||
+               key == "T" || key == "M" || key == "FREE" || key == "FIXED") {
+      // The listing's layout: picmac's listing has its own.
     } else {
       shared.Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", w.c_str()));
     }
@@ -94,7 +97,8 @@ void TDirectives::List(const TDirectiveLine& line) {
 // NOLIST
 void TDirectives::Nolist(const TDirectiveLine& line) {
   shared.ListPlain(line.text);
-  shared.ctx.mPage->SetListingOn(false);
+  // -L lists everything.
+  if (!shared.commandLine.forceList) shared.ctx.mPage->SetListingOn(false);
 }
 
 // PROCESSOR name
@@ -171,8 +175,35 @@ void TDirectives::Radix(const TDirectiveLine& line) {
   else if (words.size() > 1)
     shared.Report(gmTooManyArguments, "Too many arguments");
   else
-    shared.radix = RadixOrHex(words[0]);
+    SetRadix(words[0]);
   shared.ListPlain(text);
+}
+
+// LIST F=: the object file's format, unless the host chose one.
+void TDirectives::SetObjectFormat(const std::string& word) {
+  const std::string name = ToUpper(word);
+  std::optional<TObjectFormat> format;
+  if (name == "INHX8M") format = TObjectFormat::INHX8M;
+  if (name == "INHX16") format = TObjectFormat::INHX16;
+  if (name == "INHX32") format = TObjectFormat::INHX32;
+  if (name == "INHX8S") format = TObjectFormat::INHX8S;
+  if (!format) {
+    shared.Report(gmIllegalArgument, Format("Illegal argument: \"F=%s\"", word.c_str()));
+    return;
+  }
+  const bool hostChose = shared.ctx.host && shared.ctx.host->FileOptions().objectFormat !=
+                                                TObjectFormat::SyntaxDefault;
+  if (hostChose || !shared.ctx.mObject) return;
+  if (!shared.ctx.mObject->ChooseFormat(*format))
+    shared.Report(0, "LIST F=INHX8S needs the format on the command line (-a inhx8s)");
+}
+
+// The radix RADIX or LIST R= names, unless the command line chose one.
+void TDirectives::SetRadix(const std::string& word) {
+  if (shared.commandLine.radix != 0)
+    shared.Report(gmRadixSuperseded, "Radix superseded by the command line");
+  else
+    shared.radix = RadixOrHex(word);
 }
 
 // The radix a RADIX or LIST R= names; another word is hex, with gpasm's

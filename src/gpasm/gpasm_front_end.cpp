@@ -25,7 +25,8 @@ TGpasmFrontEnd::~TGpasmFrontEnd() = default;
 void TGpasmFrontEnd::Start() {
   started = true;
   TSymbolRules rules;
-  rules.foldCase = false;
+  // Names are case-sensitive, as in gpasm, unless -i says otherwise.
+  rules.foldCase = ctx.host != nullptr && ctx.host->GpasmCommandLine().ignoreCase;
   rules.significant = std::string::npos;
   rules.rows = INT16_MAX;
   rules.predefinedNames = false;

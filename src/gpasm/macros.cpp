@@ -41,14 +41,14 @@ bool QuotedNumberAt(std::string_view text, size_t pos) {
 }  // namespace
 
 bool TGpMacroTable::Add(TGpMacro macro) {
-  std::string name = macro.name;
+  std::string name = foldCase ? ToUpper(macro.name) : macro.name;
   if (!table.emplace(name, std::move(macro)).second) return false;
   order.push_back(name);
   return true;
 }
 
 const TGpMacro* TGpMacroTable::Find(const std::string& name) const {
-  auto it = table.find(name);
+  auto it = table.find(foldCase ? ToUpper(name) : name);
   return it == table.end() ? nullptr : &it->second;
 }
 

@@ -33,11 +33,14 @@ class TGpMacroTable {
   bool Add(TGpMacro macro);
   const TGpMacro* Find(const std::string& name) const;
   size_t Size() const { return table.size(); }
+  // Names in any case from now on (-i).
+  void FoldCase(bool on) { foldCase = on; }
   const std::vector<std::string>& Names() const { return order; }
 
  private:
   std::unordered_map<std::string, TGpMacro> table;
   std::vector<std::string> order;
+  bool foldCase = false;
 };
 
 // The arguments of a macro call, split at the commas that stand outside

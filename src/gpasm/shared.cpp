@@ -41,7 +41,19 @@ tagErrCode ErrorCodeOf(const TGpDiag& d) {
 TShared::TShared(TRunContext& ctx, const TLineSources& sources) : ctx(ctx), sources(sources) {}
 
 void TShared::Start() {
+  if (ctx.host) commandLine = ctx.host->GpasmCommandLine();
+  if (commandLine.radix != 0) radix = commandLine.radix;
+  defines.FoldCase(commandLine.ignoreCase);
+  macros.FoldCase(commandLine.ignoreCase);
   contexts.emplace_back();
+  // -w: the message level the source starts from.
+  if (commandLine.messageLevel >= 0)
+    contexts.back().filter.Apply(std::to_string(commandLine.messageLevel));
+  for (const auto& [name, value] : commandLine.defines) {
+    TGpDefine define;
+    define.body = value;
+    defines.Define(name, define);
+  }
   if (ctx.mOptions->RangeWarnings() < 0)
     // -Wno-range: gpasm's range, bank and page warnings start hidden, as
     // ERRORLEVEL would hide them.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "asmlib/options.h"
 #include "common/source_position.h"
 #include "gpasm/defines.h"
 #include "gpasm/diagnostic.h"
@@ -134,6 +135,8 @@ struct TShared final : public TGpSymbolSource {
   // diagnostics count.
   bool completing = false;
   int radix = 16;
+  // The command line's options (-r, -L, ...), read when the run starts.
+  TGpasmCommandLine commandLine;
   int32_t pc = 0;
   TGpProcessorFacts processor;
   TGpDefines defines;

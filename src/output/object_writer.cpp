@@ -19,6 +19,17 @@ TMacObject::TMacObject(TRunContext& ctx, std::FILE* objectFile, std::FILE* highF
       highFile(highFile),
       segment(format == TObjectFormat::INHX32 ? -1 : 0) {}
 
+bool TMacObject::ChooseFormat(TObjectFormat chosen) {
+  if (chosen == TObjectFormat::INHX8S || chosen == TObjectFormat::SyntaxDefault ||
+      format == TObjectFormat::INHX8S)
+    return false;
+  // Only the gathered words of the gpasm syntax can still take another form.
+  if (!packed) return false;
+  format = chosen;
+  segment = format == TObjectFormat::INHX32 ? -1 : 0;
+  return true;
+}
+
 void TMacObject::WriteRecord(std::FILE* file, uint16_t address, uint8_t type, const uint8_t* bytes,
                              size_t count, bool inWords) {
   if (file == nullptr) return;

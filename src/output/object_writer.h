@@ -39,6 +39,11 @@ class TMacObject {
   // `highFile` takes the high bytes of INHX8S; it is not used otherwise.
   TMacObject(TRunContext& ctx, std::FILE* objectFile, std::FILE* highFile = nullptr);
 
+  // The format a source chooses (the gpasm syntax's LIST F=) where the host
+  // left it to the syntax; before the end of the run.  False for INHX8S,
+  // whose second file only a host's choice opens.
+  bool ChooseFormat(TObjectFormat chosen);
+
   void SetOrg(uint16_t to) { localOrg = to; }
   uint16_t Org() const { return localOrg; }
   void WriteData(uint16_t data);

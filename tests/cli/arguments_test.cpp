@@ -152,6 +152,18 @@ const ParseCase kParseCases[] = {
      {"--list-chips=14"},
      {.action = Action::ListProcessors, .listWordBits = 14}},
     {"list_chips_attached", {"-l12"}, {.action = Action::ListProcessors, .listWordBits = 12}},
+    {"defines_in_order",
+     {"-D", "FOO=3", "-DBAR", "--define=X=a=b", "a.asm"},
+     {.source = "a.asm", .defines = {{"FOO", "3"}, {"BAR", ""}, {"X", "a=b"}}}},
+    {"radix", {"-r", "DEC", "a.asm"}, {.source = "a.asm", .radix = 10}},
+    {"radix_long", {"--radix=octal", "a.asm"}, {.source = "a.asm", .radix = 8}},
+    {"message_level", {"-w", "2", "a.asm"}, {.source = "a.asm", .messageLevel = 2}},
+    {"message_level_long", {"--warning=0", "a.asm"}, {.source = "a.asm", .messageLevel = 0}},
+    {"force_list", {"-L", "a.asm"}, {.source = "a.asm", .forceList = true}},
+    {"ignore_case", {"--ignore-case", "a.asm"}, {.source = "a.asm", .ignoreCase = true}},
+    {"gpasm_bundle",
+     {"-qLi", "a.asm"},
+     {.source = "a.asm", .quiet = true, .forceList = true, .ignoreCase = true}},
     {"everything",
      {"-q", "-p", "PIC17C42", "--max-errors", "99", "--suppress-include", "--suppress-comments",
       "--verbose", "--suppress-warnings", "--force-macro-expansion", "--suppress-macros", "-I", "d",
@@ -255,6 +267,9 @@ const ErrorCase kErrorCases[] = {
     {"expand_unknown", {"-e", "maybe", "a.asm"}, "unknown -e 'maybe' (ON or OFF)"},
     {"expand_missing_argument", {"a.asm", "-e"}, "option '-e' needs an argument"},
     {"list_chips_unknown_core", {"--list-chips=18"}, "unknown --list-chips '18'"},
+    {"define_without_name", {"-D", "=3", "a.asm"}, "-D needs a name"},
+    {"radix_unknown", {"-r", "bin", "a.asm"}, "unknown radix 'bin' (hex, dec or oct)"},
+    {"message_level_unknown", {"-w", "3", "a.asm"}, "unknown message level '3' for -w"},
 };
 
 class UsageErrorTest : public testing::TestWithParam<ErrorCase> {};
@@ -441,7 +456,12 @@ TEST(UsageText, MentionsEveryOption) {
                              "-k",
                              "-l, --list-chips",
                              "-c",
-                             "-v, --version"})
+                             "-v, --version",
+                             "-D, --define",
+                             "-r, --radix",
+                             "-w, --warning",
+                             "-L, --force-list",
+                             "-i, --ignore-case"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,75 @@ TEST_F(ToolchainTest, TheGpasmSyntaxNamesItsOutputsAsGpasmDoes) {
   ASSERT_EQ(theirs.status, 0) << theirs.err << theirs.out;
   EXPECT_EQ(Entries(work / "ours"), Entries(work / "theirs"));
   EXPECT_EQ(ReadFile(work / "ours/fw.hex"), ReadFile(work / "theirs/fw.hex"));
+}
+
+// gpasm's own options do in picmac what they do in gpasm: the same object
+// file, the same lines warned of, the same listing rows kept.
+TEST_F(ToolchainTest, GpasmsOptionsDoWhatTheyDoInGpasm) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  const std::string program =
+      "\tlist\tp=16f84a\n"
+      "\tifdef\tFOO\n\tmovlw\tFOO\n\tendif\n"
+      "\tifdef\tBAR\n\tmovlw\t1\n\tendif\n"
+      "\tmovlw\t10\n"
+      "\tradix\tdec\n"
+      "\tmovlw\t10\n"
+      "\tmovlw\t0x1ff\n"
+      "\tmovwf\t0x88\n"
+      "\tnolist\n\tmovlw\t0x77\n\tlist\n"
+      "Mixed\tequ\t5\n\tmovlw\tMIXED\n"
+      "\tend\n";
+  const std::vector<std::vector<std::string>> cases = {
+      {"-D", "FOO=3", "-D", "BAR", "-i"},
+      {"--define=FOO=0x21", "-i"},
+      {"-r", "dec", "-i"},
+      {"-w", "1", "-i"},
+      {"-w", "2", "-i"},
+      {"-L", "-i"},
+      {"-a", "inhx8m", "-i"},
+  };
+  const std::regex kLine(
+      R"(^g\.asm:(\d+):(?:\d+:)? ?(?:(warning|error):|(Warning|Error|Message)\[).*)");
+  auto lines = [&](const std::string& err) {
+    std::set<std::string> found;
+    for (const std::string& line : Lines(err)) {
+      std::smatch m;
+      if (std::regex_match(line, m, kLine)) found.insert(m[1]);
+    }
+    return found;
+  };
+  WriteFile(work / "g.asm", program);
+  for (const std::vector<std::string>& options : cases) {
+    std::string shown;
+    for (const std::string& o : options) shown += o + " ";
+    SCOPED_TRACE(shown);
+    fs::create_directories(work / "ours");
+    fs::create_directories(work / "theirs");
+    std::vector<std::string> ours = {"-q", "--syntax=gpasm", "-o", "ours/g.hex"};
+    ours.insert(ours.end(), options.begin(), options.end());
+    ours.push_back("g.asm");
+    Outcome us = Picmac(ours);
+    ASSERT_EQ(us.status, 0) << us.err;
+    std::vector<std::string> theirs = {gpasm, "-o", "theirs/g.hex"};
+    theirs.insert(theirs.end(), options.begin(), options.end());
+    theirs.push_back("g.asm");
+    Outcome them = Run(theirs);
+    ASSERT_EQ(them.status, 0) << them.out << them.err;
+    EXPECT_EQ(ReadFile(work / "ours/g.hex"), ReadFile(work / "theirs/g.hex"));
+    EXPECT_EQ(lines(us.err), lines(them.out + them.err)) << us.err << "\n" << them.out;
+    const bool listed = ReadFile(work / "ours/g.lst").find("0x77") != std::string::npos;
+    EXPECT_EQ(listed, ReadFile(work / "theirs/g.lst").find("0x77") != std::string::npos);
+  }
+  // A source's LIST F= chooses the format where the command line does not.
+  WriteFile(work / "f.asm", "\tlist\tp=16f84a, f=inhx8m\n\tmovlw\t1\n\tend\n");
+  Outcome us = Picmac({"-q", "-o", "ours/f.hex", "f.asm"});
+  Outcome them = Run({gpasm, "-o", "theirs/f.hex", "f.asm"});
+  EXPECT_EQ(ReadFile(work / "ours/f.hex"), ReadFile(work / "theirs/f.hex"));
+  EXPECT_EQ(ReadFile(work / "ours/f.hex"), ":020000000130CD\n:00000001FF\n");
+  us = Picmac({"-q", "-a", "inhx32", "-o", "ours/f.hex", "f.asm"});
+  them = Run({gpasm, "-a", "inhx32", "-o", "theirs/f.hex", "f.asm"});
+  EXPECT_EQ(ReadFile(work / "ours/f.hex"), ReadFile(work / "theirs/f.hex"));
 }
 
 TEST_F(ToolchainTest, ASourceInAReadOnlyDirectoryAssemblesWithDashO) {

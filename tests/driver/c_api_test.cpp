@@ -253,6 +253,29 @@ TEST_F(CApiTest, TheGpasmSyntaxWarnsOfRangesUnlessTurnedOff) {
   EXPECT_EQ(picmac_test::ObjectWords(ReadFile(dir.File("prog.hex")))[0], 0x0C56);
 }
 
+// gpasm's command-line options reach the gpasm syntax through the C
+// interface too: the defaults change nothing, each field what its option
+// changes.
+TEST_F(CApiTest, GpasmsCommandLineOptionsAreFields) {
+  std::string path = Source("\tlist\tp=16c54\n\tmovlw\tfoo\n\tmovlw\t10\n\tmovlw\t0x1FF\n\tend\n");
+  asmlib_options options = Options();
+  EXPECT_EQ(options.message_level, -1);
+  options.syntax = ASMLIB_SYNTAX_GPASM;
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_ERRORS);
+  const char* defines[] = {"FOO=3"};
+  options.defines = defines;
+  options.define_count = 1;
+  options.ignore_case = 1;
+  options.radix = 10;
+  options.message_level = 2;
+  seen.diagnostics.clear();
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
+  EXPECT_TRUE(seen.diagnostics.empty());
+  auto words = picmac_test::ObjectWords(ReadFile(dir.File("prog.hex")));
+  EXPECT_EQ(words[0], 0x0C03);
+  EXPECT_EQ(words[1], 0x0C0A);
+}
+
 TEST_F(CApiTest, TheSourceSyntaxIsAskedFor) {
   // The same line in the two syntaxes: a directive of one, an error in the other.
   std::string path = Source("        list    p=16c54\n        movlw   10\n        end\n");

@@ -114,13 +114,11 @@ TEST_P(GpasmProgram, PicmacAssemblesItAsGpasmDoes) {
   runs.picmac.objExists = fs::exists(object);
   runs.picmac.obj = picmac_test::ReadFile(object.string());
   ExpectSameWords(runs, name);
-  // Not only the same words: the same file, record for record (a program
-  // whose LIST F= chooses another format is not yet written in it).
-  if (picmac_test::ReadFile(dir.File(name)).find("F=INHX8M") == std::string::npos) {
-    EXPECT_EQ(runs.picmac.obj,
-              picmac_test::ReadFile(fs::path(object).replace_extension(".gpasm-hex").string()))
-        << name;
-  }
+  // Not only the same words: the same file, record for record, in the
+  // format the program's LIST F= chooses.
+  EXPECT_EQ(runs.picmac.obj,
+            picmac_test::ReadFile(fs::path(object).replace_extension(".gpasm-hex").string()))
+      << name;
 
   const std::map<int, std::string> expected = Cautions(theirMessages);
   const std::map<int, std::string> got = Cautions(ourMessages);

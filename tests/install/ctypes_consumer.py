@@ -62,7 +62,10 @@ class Options(ctypes.Structure):
                 ("write_dependencies", ctypes.c_int), ("dependency_file", ctypes.c_char_p),
                 ("phony_targets", ctypes.c_int),
                 ("syntax", ctypes.c_int),
-                ("dos_line_ends", ctypes.c_int)]
+                ("dos_line_ends", ctypes.c_int),
+                ("defines", ctypes.POINTER(ctypes.c_char_p)), ("define_count", ctypes.c_size_t),
+                ("radix", ctypes.c_int), ("message_level", ctypes.c_int),
+                ("force_list", ctypes.c_int), ("ignore_case", ctypes.c_int)]
 
 
 def main():
