@@ -294,6 +294,10 @@ void TDirectives::Badram(const TDirectiveLine& line) {
   const size_t from = line.From();
   std::vector<TGpExpr> operands;
   if (!shared.ParseOperands(tokens, from, operands)) return shared.ListPlain(text);
+  if (operands.empty()) {
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+    return shared.ListPlain(text);
+  }
   TMessageContext next = shared.Context();
   for (const TGpExpr& e : operands) {
     const TGpNode& root = e.Root();

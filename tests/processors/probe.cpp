@@ -196,15 +196,24 @@ std::vector<TProbe> ProbesFor(const TTarget& target) {
     for (const std::string& setting : target.configSettings) out.Line("config " + setting);
     out.Line("end");
     probes.push_back(std::move(config));
-    TProbe lacking{target.name + "-badconfig", {}, {}};
-    TWriter bad(lacking);
-    bad.Line("config " + target.configSettings.front());
-    bad.Line("config NOSUCH=ON");
-    // A setting the part has, with a value it lacks.
-    const std::string& first = target.configSettings.front();
-    bad.Line("config " + first.substr(0, first.find('=')) + "=NOSUCH");
-    bad.Line("end");
-    probes.push_back(std::move(lacking));
+  }
+  // What the directives of the processor's facts refuse or warn of.
+  {
+    TProbe refusals{target.name + "-refusals", {}, {}};
+    TWriter out(refusals);
+    if (!target.configSettings.empty()) {
+      out.Line("config " + target.configSettings.front());
+      out.Line("config NOSUCH=ON");
+      // A setting the part has, with a value it lacks.
+      const std::string& first = target.configSettings.front();
+      out.Line("config " + first.substr(0, first.find('=')) + "=NOSUCH");
+    }
+    out.Line("__badram");
+    out.Line("__badram 0x30-0x20");
+    out.Line("__badram 0x2000");
+    out.Line("__maxram");
+    out.Line("end");
+    probes.push_back(std::move(refusals));
   }
   // Every name in an instruction: a register as MOVWF's operand, a bit in
   // BSF with its register, any name of the header as MOVLW's literal (its
