@@ -197,8 +197,8 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
         for (const std::string& near : asmlib::NearestProcessorNames(value))
           hint += (hint.empty() ? "did you mean " : " or ") + near;
         return "unknown processor '" + value + "' (" +
-               (hint.empty() ? "a name or a code" : hint + "?") +
-               "; picmac --list-processors lists them)";
+               (hint.empty() ? "a name or a code;" : hint + "?") +
+               " picmac --list-processors lists them)";
       }
       args.processorCode = *processor;
       break;
