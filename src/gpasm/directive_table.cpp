@@ -117,13 +117,13 @@ constexpr bool Sorted() {
 static_assert(Sorted(), "the directive table must stay sorted");
 
 // What the reader takes for granted of the rows: a row it runs in a false
-// block, or on the line's text, has no tokens to read and takes no label;
-// a row whose work is its words is run by Words, and only such a row is.
+// block, or on the line's text, has no tokens to read and takes no label.
+// (Handlers are not compared here: not every build takes the comparison of
+// member pointers as a constant.)
 constexpr bool RowsAgree() {
   for (const TDirectiveRow& row : kDirectives) {
     if (row.Has(kInFalseBlock) && !row.Has(kReadsText)) return false;
     if (row.Has(kReadsText) && row.label != L::Refused) return false;
-    if ((row.words != W::None) != (row.handler == &D::Words)) return false;
   }
   return true;
 }
