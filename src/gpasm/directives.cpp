@@ -312,6 +312,11 @@ std::string TDirectives::IncludedFile(const std::string& operand) {
                       : Format("Include file \"%s\" not found", name.c_str()));
     return {};
   }
+  if (std::optional<std::string> output = shared.ctx.mFiles->OutputReplacing(found)) {
+    shared.Report(gmIncludeNotFound, Format("Include file \"%s\" is an output of this run (%s)",
+                                            name.c_str(), output->c_str()));
+    return {};
+  }
   if (found.size() >= name.size() &&
       found.compare(found.size() - name.size(), name.size(), name) != 0)
     shared.Report(gmIncludeLowerCase, Format("Include file \"%s\" found in lower case: %s",

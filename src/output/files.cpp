@@ -276,10 +276,7 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   // as the main source is: its outputs leave it as it is.
   struct stat st {};
   if (nestLevel > 0 && ::fstat(::fileno(file.handle), &st) == 0)
-    for (TOutputFile* output :
-         {&listing, &object, &objectHigh, &errorFile, &codFile, &dependencies}) {
-      if (!output->WouldReplace(st.st_dev, st.st_ino)) continue;
-      output->Protect();
+    if (const TOutputFile* output = ProtectOutputReplacing(st.st_dev, st.st_ino)) {
       std::fclose(file.handle);
       file.handle = nullptr;
       file.filename = filename;
@@ -304,6 +301,23 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   }
   ctx.ShowAssembleFile(path);
   return PASSED;
+}
+
+TOutputFile* TMacFiles::ProtectOutputReplacing(dev_t device, ino_t inode) {
+  for (TOutputFile* output : {&listing, &object, &objectHigh, &errorFile, &codFile, &dependencies})
+    if (output->WouldReplace(device, inode)) {
+      output->Protect();
+      return output;
+    }
+  return nullptr;
+}
+
+std::optional<std::string> TMacFiles::OutputReplacing(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  const TOutputFile* output = ProtectOutputReplacing(st.st_dev, st.st_ino);
+  if (output == nullptr) return std::nullopt;
+  return output->Path();
 }
 
 int TMacFiles::CloseCurrentSourceFile() {

@@ -67,6 +67,11 @@ class TMacFiles final : public TReportFiles {
   // whether a directory of that name stood in one of those places.
   bool FindIncludeFile(const std::string& name, std::string& found,
                        bool* directory = nullptr) const;
+  // The output of this run that would replace the existing file `path`
+  // (by identity: a link or a second name is the same file), or none.  That
+  // output is then kept from touching it (TOutputFile::Protect): an input is
+  // never replaced.  OpenNestedSourceFile refuses such a file by itself.
+  std::optional<std::string> OutputReplacing(const std::string& path);
   int CloseCurrentSourceFile();
   // Closes every file and puts the outputs in place: the listing, error and
   // symbol files, and the object file unless errors were found or it is
@@ -145,6 +150,9 @@ class TMacFiles final : public TReportFiles {
   bool OpenOutputs(const std::string& filename, const char* lstExt, const char* objExt,
                    const char* tmpExt, const char* errExt, const char* codExt);
   bool FindIncludeFileNamed(const std::string& name, std::string& found, bool* directory) const;
+  // The output that would replace the file of `device` and `inode`, now
+  // protected, or null.
+  TOutputFile* ProtectOutputReplacing(dev_t device, ino_t inode);
   // The box of a file that could not be opened, created or written.
   void Fail(const char* message);
   // The operating system's reason why `file` could not be used.

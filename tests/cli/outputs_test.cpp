@@ -345,6 +345,7 @@ TEST_F(OutputsTest, AnIncludedFileIsNoOutput) {
     std::vector<std::string> options;
     const char* link;  // an output's name made a link to the include, if any
     const char* output;
+    bool gpasm = false;
   };
   const Case cases[] = {
       {"object", {"-o", "defs.inc"}, nullptr, "defs.inc"},
@@ -355,31 +356,35 @@ TEST_F(OutputsTest, AnIncludedFileIsNoOutput) {
        "../work/sub/../defs.inc"},
       {"error file by a symbolic link", {}, "prog.ERR", "prog.ERR"},
       {"listing by a second name", {}, "prog.LST", "prog.LST"},
+      {"gpasm dependencies", {"--syntax=gpasm", "-MF", "defs.inc"}, nullptr, "defs.inc", true},
+      {"gpasm listing by a symbolic link", {"--syntax=gpasm"}, "prog.lst", "prog.lst", true},
   };
   const std::string defs = "VALUE\tEQU\t1\n";
   for (const Case& c : cases) {
     for (const std::string& entry : Entries(work)) fs::remove_all(work / entry);
     fs::create_directory(work / "sub");
     WriteFile(work / "defs.inc", defs);
-    WriteFile(work / "prog.asm", "\tINCLUDE\t\"defs.inc\"\n\tMOVLW\tVALUE\n\tEND\n");
+    WriteFile(work / "prog.asm", c.gpasm ? "\tlist\tp=16f84a\n\tinclude\t\"defs.inc\"\n\tend\n"
+                                         : "\tINCLUDE\t\"defs.inc\"\n\tMOVLW\tVALUE\n\tEND\n");
     if (c.link != nullptr) {
       if (std::string(c.name).find("symbolic") != std::string::npos)
         fs::create_symlink("defs.inc", work / c.link);
       else
         fs::create_hard_link(work / "defs.inc", work / c.link);
     }
-    std::vector<std::string> args = {"-q", "-p", "16C54"};
+    std::vector<std::string> args = {"-q"};
+    if (!c.gpasm) args.insert(args.end(), {"-p", "16C54"});
     args.insert(args.end(), c.options.begin(), c.options.end());
     args.push_back("prog.asm");
     Outcome run = Picmac(args);
     EXPECT_EQ(run.status, 1) << c.name << ": " << run.err;
-    EXPECT_NE(run.err.find("picmac: defs.inc: is also an output of this run (" +
-                           std::string(c.output) + ")\n"),
-              std::string::npos)
-        << c.name << ": " << run.err;
-    EXPECT_NE(run.err.find("prog.asm:1: error: File defs.inc is an output of this run."),
-              std::string::npos)
-        << c.name << ": " << run.err;
+    // Refused on the INCLUDE line, in the gpasm syntax with gpasm's number.
+    const std::string refusal =
+        c.gpasm ? "prog.asm:2: error: Include file \"defs.inc\" is an output of this run (" +
+                      std::string(c.output) + ") [105]"
+                : "picmac: defs.inc: is also an output of this run (" + std::string(c.output) +
+                      ")\nprog.asm:1: error: File defs.inc is an output of this run.";
+    EXPECT_NE(run.err.find(refusal), std::string::npos) << c.name << ": " << run.err;
     EXPECT_EQ(ReadFile(work / "defs.inc"), defs) << c.name;
     for (const std::string& entry : Entries(work)) EXPECT_FALSE(entry.ends_with(".$$$")) << entry;
   }
