@@ -75,9 +75,12 @@ void TRangeCheck::Check(const TOperandField& field, const std::string& templ, in
                   value, bits, lowest, mask, kept));
       return;
     }
-    case TOperandKind::Address:
-      if (programWords > 0 && raw >= programWords) {
-        Warn(Format("Address 0x%X is beyond program memory (0x0 to 0x%X)", raw, programWords - 1));
+    case TOperandKind::Address: {
+      // Program memory in the core's addresses: a byte-addressed core has
+      // two per word.
+      const int addresses = programWords * core.addressUnit;
+      if (addresses > 0 && raw >= addresses) {
+        Warn(Format("Address 0x%X is beyond program memory (0x0 to 0x%X)", raw, addresses - 1));
         return;
       }
       // A field narrower than a page reaches only the first part of each.
@@ -85,6 +88,7 @@ void TRangeCheck::Check(const TOperandField& field, const std::string& templ, in
         Warn(Format("Call target 0x%X is not in the first %u words of its page; 0x%X is used", raw,
                     mask + 1, kept));
       return;
+    }
     default:
       if (raw <= mask) return;
       Warn(Format("Value %d does not fit the %d-bit %s field (0 to %u); %u is used", value, bits,
