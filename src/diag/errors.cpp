@@ -221,7 +221,11 @@ void TErrors::ReportTotals(int16_t& returnCode) {
   raw(Format("%4d %s\n", errorCounts[WARNING], "Warnings"));
   raw(Format("%4d %s\n", errorCounts[CRITICAL], "Critical errors"));
   raw(Format("%4d %s\n", errorCounts[FATAL], "Fatal errors"));
-  raw(Format("%4d %s\n", errorCounts[WARNING] + errorCounts[CRITICAL] + errorCounts[FATAL],
+  // picmac's own summary counts its warnings among the errors; the gpasm
+  // syntax's, as gpasm's users count them, does not.
+  const bool gpasm = ctx.mOptions && ctx.mOptions->SourceSyntax() == TSourceSyntax::Gpasm;
+  raw(Format("%4d %s\n",
+             (gpasm ? 0 : errorCounts[WARNING]) + errorCounts[CRITICAL] + errorCounts[FATAL],
              "Total errors"));
   if (reportFiles) {
     raw(Format("%4d %s\n", reportFiles->TotalLinesWritten(), "Lines written"));

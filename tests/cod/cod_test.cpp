@@ -317,6 +317,34 @@ TEST_F(CodOracle, GpvcReadsIt) {
 
 // In the gpasm syntax a CBLOCK name is a file register, as gpasm's COD file
 // has it, so that a simulator shows the register by its name.
+// A program in the gpasm syntax runs on gpsim from the COD file picmac
+// writes without being asked, as gpasm's: its source lines, its labels and
+// its CBLOCK variables by name.
+TEST(CodGpasmSyntax, GpsimRunsTheDefaultCodFile) {
+  std::string gpsim = picmac_test::RequireTool("gpsim");
+  if (gpsim.empty()) return;
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("prog.asm"),
+                         "\tlist\tp=16f84\n"
+                         "\t#include <p16f84.inc>\n"
+                         "\t__config _XT_OSC & _WDT_OFF\n"
+                         "\tcblock\t0x0C\n\tcount\n\tendc\n"
+                         "\torg\t0\n\tgoto\tstart\n"
+                         "start\tmovlw\t3\n\tmovwf\tcount\n"
+                         "loop\tdecfsz\tcount, f\n\tgoto\tloop\n"
+                         "done\tgoto\tdone\n\tend\n");
+  auto assembled = RunTool({PICMAC_PATH, "-q", "--syntax=gpasm", "prog.asm"}, dir.Path());
+  ASSERT_EQ(assembled.exitCode, 0) << assembled.output;
+  picmac_test::WriteFile(dir.File("cmds.stc"), "break e done\nrun\nquit\n");
+  auto session = RunTool({gpsim, "-i", "-s", "prog.cod", "-c", "cmds.stc"}, dir.Path(), 30);
+  ASSERT_FALSE(session.timedOut) << session.output;
+  for (const char* expected : {"Hit a Breakpoint!", "Execution at line_0005(0x5)",
+                               "11: loop\tdecfsz\tcount, f", "Wrote: 0x0000 to count(0x000C)"})
+    EXPECT_NE(session.output.find(expected), std::string::npos) << expected << "\n"
+                                                                << session.output;
+  EXPECT_EQ(session.output.find("ERROR"), std::string::npos) << session.output;
+}
+
 TEST(CodGpasmSyntax, CblockNamesAreRegisters) {
   std::string gpvc = picmac_test::RequireTool("gpvc");
   if (gpvc.empty()) return;

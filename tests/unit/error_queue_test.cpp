@@ -462,6 +462,21 @@ TEST(ErrorFileOfARun, MaximumOfOneErrorEndsTheRunAtTheFirst) {
   EXPECT_FALSE(run.tmpExists);
 }
 
+// The gpasm syntax's summary counts warnings as warnings only.
+TEST(ErrorFileOfARun, TheGpasmSyntaxsTotalErrorsLeavesWarningsOut) {
+  TRunOptions options;
+  options.code = 0;
+  options.setup = [](picmac_test::TRecordingHost& host) {
+    host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+  };
+  auto run = Assemble("\tlist\tp=16c54\n\tmovlw\t0x1FF\n\tmovlw\t0x1FF\n\tfooz\n\tend\n", options);
+  EXPECT_EQ(run.rc, 2);
+  EXPECT_NE(
+      run.lst.find("   2 Warnings\n   1 Critical errors\n   0 Fatal errors\n   1 Total errors\n"),
+      std::string::npos)
+      << run.lst;
+}
+
 TEST(ErrorFileOfARun, TotalErrorsCountsWarnings) {
   // Two processor redefinitions (warnings) and one unknown word (an error).
   auto run = Assemble("\tDEVICE\tP16C54\n\tDEVICE\tP16C54\nX\tFOO\n\tEND\n");
