@@ -9,17 +9,22 @@ namespace asmlib {
 
 namespace {
 
-std::string EscapeName(const std::string& name) {
-  std::string out;
+// Writes `name` with its backslashes and line ends escaped, so that it
+// stays one field of one line.  Every statement's origin names its file:
+// a name with nothing to escape goes out as it is.
+void PutName(const std::string& name, std::FILE* file) {
+  if (name.find_first_of("\\\n") == std::string::npos) {
+    std::fwrite(name.data(), 1, name.size(), file);
+    return;
+  }
   for (char c : name) {
     if (c == '\\')
-      out += "\\\\";
+      std::fputs("\\\\", file);
     else if (c == '\n')
-      out += "\\n";
+      std::fputs("\\n", file);
     else
-      out.push_back(c);
+      std::fputc(c, file);
   }
-  return out;
 }
 
 std::string UnescapeName(const std::string& text) {
@@ -146,27 +151,23 @@ void TPassFile::WritePass2Statement(const std::string& text, const TStatementOri
 
 void TPassFile::WritePatch(const TPatchData& patch, const TStatementOrigin& origin) {
   if (file == nullptr) return;
-  std::fputs(Format("%s %d %ld\n", EscapeName(patch.Filename()).c_str(), patch.LineNum(),
-                    static_cast<long>(patch.Index()))
-                 .c_str(),
-             file);
+  PutName(patch.Filename(), file);
+  std::fprintf(file, " %d %ld\n", patch.LineNum(), static_cast<long>(patch.Index()));
   WriteStatementOrigin(origin);
 }
 
 void TPassFile::WriteStatementOrigin(const TStatementOrigin& origin) {
   if (file == nullptr) return;
   size_t levels = origin.expansion ? origin.expansion->size() : 0;
-  std::fputs(
-      Format("< %d %zu %s\n", origin.where.line, levels, EscapeName(origin.where.file).c_str())
-          .c_str(),
-      file);
+  std::fprintf(file, "< %d %zu ", origin.where.line, levels);
+  PutName(origin.where.file, file);
+  std::fputc('\n', file);
   for (size_t i = 0; i < levels; ++i) {
     const TExpansionLevel& level = (*origin.expansion)[i];
-    std::fputs(
-        Format("^ %d %c %s %s\n", level.call.line, static_cast<char>(level.kind),
-               level.name.empty() ? "-" : level.name.c_str(), EscapeName(level.call.file).c_str())
-            .c_str(),
-        file);
+    std::fprintf(file, "^ %d %c %s ", level.call.line, static_cast<char>(level.kind),
+                 level.name.empty() ? "-" : level.name.c_str());
+    PutName(level.call.file, file);
+    std::fputc('\n', file);
   }
 }
 
