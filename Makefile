@@ -70,18 +70,24 @@ sanitize: deps
 
 # The libFuzzer targets (clang), in a build directory of their own; every
 # target runs FUZZ_SECONDS, or only those named in FUZZ_TARGETS (see
-# fuzz/run-fuzzers).
+# fuzz/run-fuzzers), in FUZZ_JOBS processes at once.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?=
+FUZZ_JOBS ?= 1
 
 fuzz-build:
 	@command -v clang++ >/dev/null 2>&1 || { echo "make fuzz needs clang++ and libFuzzer: apt-get install clang libclang-rt-14-dev"; exit 1; }
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DPICMAC_FUZZ=ON -DPICMAC_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
+# The differential test against gpasm (tests/differential) runs beside them
+# as the target `differential`, from the test build; FUZZ_JOBS processes run
+# each target at once.
 fuzz: fuzz-build
-	sh fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	@$(MAKE) --no-print-directory build
+	DIFFERENTIAL_TEST=$(abspath $(BUILD))/bin/differential_test FUZZ_JOBS=$(FUZZ_JOBS) \
+	  sh fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # picmac built with optimisation in a build directory of its own, timed
 # against gpasm on generated programs of 1,000 to 64,000 lines; the table

@@ -11,7 +11,8 @@
 namespace picmac_fuzz {
 
 // A private directory under $TMPDIR (or /tmp), removed when the process ends
-// normally.  One per target process: every input reuses it.
+// normally, and by the next target process when it did not (a timeout, a
+// crash).  One per target process: every input reuses it.
 class TScratchDir {
  public:
   TScratchDir();

@@ -7,6 +7,12 @@
 // meet an internal consistency error (those are faults of the assembler
 // whatever the source), never leave a temporary file behind, and leave
 // an object file exactly when it found no errors.
+//
+// A run that takes longer than kRunBudget is cancelled through the host (the
+// run abandoned, as a user's cancel does), and an input that took longer
+// than kSlowRun is kept out of the corpus: the fuzzer's time goes to many
+// small runs, and no slow input makes every restart slow.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,8 +39,23 @@ class TWatchingHost : public asmlib::THost {
   void MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon) override {
     if (caption == "ERROR" && text.rfind("Internal Error ", 0) == 0) internalError = text;
   }
+  // Polled between statements; the clock is read every 64th time.
+  bool CancelRequested() override {
+    if (!cancelled && ++polls % 64 == 0) cancelled = Clock::now() - start > kRunBudget;
+    return cancelled;
+  }
+
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kRunBudget{250};
+  const Clock::time_point start = Clock::now();
   std::string internalError;
+  bool cancelled = false;
+
+ private:
+  unsigned polls = 0;
 };
+
+constexpr std::chrono::milliseconds kSlowRun{25};
 
 }  // namespace
 
@@ -65,5 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     picmac_fuzz::Require(object, "a run without errors leaves its object file");
   else
     picmac_fuzz::Require(!object, "a run with errors, or abandoned, leaves no object file");
-  return 0;
+  if (host.cancelled) picmac_fuzz::Require(result == 1, "a cancelled run is abandoned");
+  return host.cancelled || TWatchingHost::Clock::now() - host.start > kSlowRun ? -1 : 0;
 }
