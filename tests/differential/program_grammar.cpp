@@ -247,6 +247,11 @@ class TGenerator {
         break;
     }
     if (draw.Chance(30)) Line("\terrorlevel\t-302");
+    // The header sets the RAM limits itself.
+    if (!header && proc.core == 14 && draw.Chance(30)) {
+      Line("\t__maxram\t" + Number(0xFF));
+      Line("\t__badram\t" + Number(0x07) + ", " + Number(0x50) + "-" + Number(0x7F));
+    }
     if (draw.Chance(30)) {
       Line("\tcblock\t" + Number(proc.ramStart + 2));
       const unsigned n = 1 + draw.Below(4);
@@ -602,7 +607,7 @@ class TGenerator {
   }
 
   void Statement(int depth) {
-    const unsigned choice = draw.Below(20);
+    const unsigned choice = draw.Below(21);
     if (choice < 7) return Instruction();
     if (choice < 9) return Data();
     if (choice < 10) return Constant();
@@ -612,10 +617,32 @@ class TGenerator {
     if (choice < 14 && !macros.empty()) return Call();
     if (choice < 15) return Listing();
     if (choice < 16) return Configuration();
+    if (choice < 17) return Rarer();
     // A label, where the program has one left to define.
     for (unsigned i = 0; i < labels; ++i)
       if (!labelDefined[i] && draw.Chance(50)) return DefineLabel(i);
     Instruction();
+  }
+
+  // Directives few programs use.
+  void Rarer() {
+    switch (draw.Below(4)) {
+      case 0:
+        if (proc.core == 16 || idlocs) return Instruction();
+        idlocs = true;
+        return Line("\t__idlocs\t" + Masked(0xFFFF));
+      case 1:
+        if (proc.core != 14 || registers.empty()) return Instruction();
+        return Line("\tbankisel\t" + registers[draw.Below(registers.size())]);
+      case 2:
+        if (proc.core == 16) return Data();
+        words += 2;
+        return Line("\tda\t\"" + std::string(1, static_cast<char>('a' + draw.Below(26))) + "bc\"");
+      default:
+        if (defines.empty()) return Instruction();
+        Line("\t#undefine\t" + defines.back());
+        defines.pop_back();
+    }
   }
 
   void Configuration() {
@@ -675,7 +702,7 @@ class TGenerator {
   int lineNumber = 0;
   unsigned words = 0;
   TRadix radix = TRadix::kHex;
-  bool header = false, hasFunction = false, configured = false;
+  bool header = false, hasFunction = false, configured = false, idlocs = false;
   bool wantError = false, errorPlaced = false, bodyAssignment = false;
   unsigned labels = 0, loops = 0;
   std::vector<bool> labelDefined;

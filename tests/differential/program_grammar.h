@@ -3,7 +3,8 @@
 // constants, variables and assignments, CBLOCK, #define with and without
 // parameters, nested conditionals in every spelling, WHILE loops, macros with
 // parameters, LOCAL labels and EXITM, the data directives, the configuration
-// word, bank and page selection, the listing directives, ERRORLEVEL,
+// word and the ID locations, the RAM limits, bank and page selection (BANKSEL,
+// PAGESEL, BANKISEL), #undefine, the listing directives, ERRORLEVEL,
 // instructions and pseudo-instructions of the core, and expressions of every
 // operator over every number form.  A program may carry one deliberate error
 // on a known line.
