@@ -52,6 +52,24 @@ bool Range(std::string_view word, uint32_t& first, uint32_t& last) {
          first <= last;
 }
 
+// setting ADDRESS NAME MASK OPTION=VALUE[*] ...
+bool ReadSetting(const std::vector<std::string_view>& w, TConfigSetting& s) {
+  bool ok = w.size() >= 4 && Number(w[1], s.address) && Number(w[3], s.mask);
+  if (ok) s.name = w[2];
+  for (size_t i = 4; ok && i < w.size(); ++i) {
+    std::string_view option = w[i];
+    const size_t equals = option.find('=');
+    TConfigOption o;
+    o.isDefault = option.ends_with('*');
+    if (o.isDefault) option.remove_suffix(1);
+    ok = equals != std::string_view::npos && equals != 0 &&
+         Number(option.substr(equals + 1), o.value);
+    o.name = option.substr(0, equals);
+    s.options.push_back(std::move(o));
+  }
+  return ok;
+}
+
 }  // namespace
 
 const TConfigSetting* TDeviceFacts::FindSetting(std::string_view wanted) const {
@@ -122,22 +140,7 @@ bool ReadDeviceFacts(std::string_view text, bool withNames, TDeviceFacts& facts,
       ok = numbers(3, {&a, &b, &c});
       facts.configWords.push_back({a, b, c});
     } else if (key == "setting") {
-      // setting ADDRESS NAME MASK OPTION=VALUE[*] ...
-      TConfigSetting s;
-      ok = w.size() >= 4 && Number(w[1], s.address) && Number(w[3], s.mask);
-      if (ok) s.name = w[2];
-      for (size_t i = 4; ok && i < w.size(); ++i) {
-        std::string_view option = w[i];
-        const size_t equals = option.find('=');
-        TConfigOption o;
-        o.isDefault = option.ends_with('*');
-        if (o.isDefault) option.remove_suffix(1);
-        ok = equals != std::string_view::npos && equals != 0 &&
-             Number(option.substr(equals + 1), o.value);
-        o.name = option.substr(0, equals);
-        s.options.push_back(std::move(o));
-      }
-      facts.settings.push_back(std::move(s));
+      ok = ReadSetting(w, facts.settings.emplace_back());
     } else if (key == "header" && w.size() == 1) {
       facts.hasHeader = true;
       if (!withNames) return true;
