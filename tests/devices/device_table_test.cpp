@@ -4,6 +4,7 @@
 // part of the table brings its registers to picmac's own syntax.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -287,6 +288,58 @@ TEST(DeviceTable, TheBiggestPartLeavesRoomForAHundredNames) {
         picmac_test::Assemble(fill + "U100 EQU 1\n        END\n", options);
     EXPECT_NE(over.err.find("Symbol table overflow"), std::string::npos) << over.err;
   }
+}
+
+// Where two texts first differ: "line 8: ... instead of ...", or "".
+std::string FirstDifference(const std::string& fresh, const std::string& committed) {
+  std::istringstream a(fresh), b(committed);
+  std::string x, y;
+  for (int line = 1;; ++line) {
+    const bool moreA = static_cast<bool>(std::getline(a, x));
+    const bool moreB = static_cast<bool>(std::getline(b, y));
+    if (!moreA && !moreB) return "";
+    if (!moreA || !moreB || x != y)
+      return "line " + std::to_string(line) + ": the import writes '" + (moreA ? x : "") +
+             "', the committed file has '" + (moreB ? y : "") + "'";
+  }
+}
+
+// The committed table is what the import writes from this machine's gputils:
+// nobody edited a generated file by hand, and nobody forgot to commit an
+// import.  The import keeps the host codes of the devices.def it is given.
+TEST(DeviceTable, IsWhatTheImportWritesFromGputils) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  const std::string python = picmac_test::RequireTool("python3");
+  if (python.empty()) return;
+  namespace fs = std::filesystem;
+  const fs::path source = PICMAC_SOURCE_DIR;
+  const fs::path committed = source / "procdefs";
+  picmac_test::TempDir dir;
+  const fs::path fresh = fs::path(dir.Path()) / "procdefs";
+  fs::create_directories(fresh);
+  for (const char* table : {"processors.def", "devices.def"})
+    fs::copy_file(committed / table, fresh / table);
+  picmac_oracle::TToolResult run = picmac_oracle::RunTool(
+      {python, (source / "tools" / "import-devices").string(), fresh.string()}, dir.Path(), 120);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(FirstDifference(picmac_test::ReadFile((fresh / "devices.def").string()),
+                            picmac_test::ReadFile((committed / "devices.def").string())),
+            "");
+  std::vector<std::string> written, kept;
+  for (const fs::directory_entry& e : fs::directory_iterator(fresh / "devices"))
+    written.push_back(e.path().filename().string());
+  for (const fs::directory_entry& e : fs::directory_iterator(committed / "devices"))
+    kept.push_back(e.path().filename().string());
+  std::sort(written.begin(), written.end());
+  std::sort(kept.begin(), kept.end());
+  ASSERT_EQ(written, kept);
+  for (const std::string& name : written)
+    EXPECT_EQ(FirstDifference(picmac_test::ReadFile((fresh / "devices" / name).string()),
+                              picmac_test::ReadFile((committed / "devices" / name).string())),
+              "")
+        << name;
 }
 
 }  // namespace
