@@ -1,0 +1,81 @@
+// Messages of the gpasm syntax that gpasm has no counterpart of: what picmac
+// refuses that gpasm takes (relocatable code, object-module debugging
+// information, the PIC18's directives, ELIF), how a CBLOCK ends early, a
+// directive that only a text macro brings, and the ends of expansions.
+// Each row is a small program and the message it must draw, where.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_fixture.h"
+
+namespace {
+
+struct TCase {
+  const char* name;
+  const char* source;  // after "\tlist p=16f84a\n", which is line 1
+  int line;            // where the message stands; 0: anywhere
+  const char* message;
+  const char* absent = nullptr;  // a message that must not be drawn
+};
+
+const TCase kCases[] = {
+    {"relocatable_code", "\tudata\n\tend\n", 2,
+     "UDATA is relocatable code, which picmac does not assemble"},
+    {"debugging_information", "\t.file \"x.c\"\n\tend\n", 2,
+     ".file is debugging information of object modules"},
+    {"pic18_directive", "\tdtm 1\n\tend\n", 2, "DTM is a directive of the PIC18 core"},
+    {"elif", "\tif 1\n\telif 1\n\tendif\n\tend\n", 3, "ELIF is not supported"},
+    // A directive with operands, or one gpasm always takes as such, ends an
+    // open CBLOCK; its ENDC then is no second error.
+    {"directive_ends_cblock", "\tcblock 0x20\n\ta, b\n\torg 0\n\tendc\n\tend\n", 4,
+     "ENDC expected before org: the CBLOCK of line 2 is open", "ENDC without CBLOCK"},
+    {"list_ends_cblock", "\tcblock 0x20\n\tlist\n\tendc\n\tend\n", 3, "ENDC expected before list",
+     "ENDC without CBLOCK"},
+    {"directive_word_is_a_cblock_name", "\tcblock 0x20\n\tpage\n\tendc\n\tmovlw page\n\tend\n", 0,
+     nullptr, "ENDC"},
+    {"endc_without_cblock", "\tendc\n\tend\n", 2, "ENDC without CBLOCK"},
+    // The conditionals are read from the line's text: one a text macro
+    // brings is no conditional.
+    {"conditional_from_a_text_macro", "#define E endif\n\tif 1\n\tE\n\tendif\n\tend\n", 4,
+     "Syntax error"},
+    {"if_left_open_in_a_macro", "m\tmacro\n\tif 1\n\tendm\n\tm\n\tend\n", 0,
+     "An IF of the macro is not closed in it"},
+    {"if_left_open_in_a_while", "n\tset 0\n\twhile n < 1\nn\tset n + 1\n\tif 1\n\tendw\n\tend\n", 0,
+     "An IF of the WHILE loop is not closed in it"},
+    {"macro_calls_itself", "m\tmacro\n\tm\n\tendm\n\tm\n\tend\n", 0,
+     "Macros and WHILE loops nest too deep"},
+    {"end_of_file_in_a_macro", "m\tmacro\n\tnop\n", 0,
+     "End of file inside the macro \"m\" of line 2 (no ENDM)"},
+    {"end_of_file_in_a_while", "\twhile 1\n\tnop\n", 0,
+     "End of file inside the WHILE loop of line 2 (no ENDW)"},
+    {"end_inside_a_macro", "m\tmacro\n\tend\n\tendm\n\tm\n", 0,
+     "END inside a macro: ENDM expected first"},
+};
+
+class GpasmOwnMessages : public ::testing::TestWithParam<TCase> {};
+
+TEST_P(GpasmOwnMessages, AreDrawnWhereExpected) {
+  const TCase& c = GetParam();
+  picmac_test::TRunOptions options;
+  options.code = 0;
+  options.setup = [](picmac_test::TRecordingHost& host) {
+    host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+  };
+  const auto run = picmac_test::Assemble(std::string("\tlist p=16f84a\n") + c.source, options);
+  bool found = c.message == nullptr;
+  for (const asmlib::TDiagnostic& d : run.host.diagnostics) {
+    if (c.message != nullptr && d.text.find(c.message) != std::string::npos &&
+        (c.line == 0 || d.line == c.line))
+      found = true;
+    if (c.absent != nullptr) {
+      EXPECT_EQ(d.text.find(c.absent), std::string::npos) << d.text;
+    }
+  }
+  EXPECT_TRUE(found) << c.message << "\n" << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GpasmOwnMessages, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
