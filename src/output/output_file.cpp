@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <new>
+#include <string>
 
 #include "asmlib/outputs.h"
 #include "output/output_names.h"
@@ -90,11 +92,12 @@ bool TOutputFile::Create(TAccess access, TTemporaryFiles* temporaries) {
   } else {
     for (int attempt = 0; fd < 0; ++attempt) {
       if (attempt == kNameAttempts) return Fail(EEXIST);
-      temporary = TemporaryNameFor(target);
+      if (!NameTemporary()) return false;
       fd = ::open(temporary.c_str(), accessFlags | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (fd < 0 && errno != EEXIST) {
         int reason = errno;
         temporary.clear();
+        CloseDirectory();
         return Fail(reason);
       }
     }
@@ -110,6 +113,31 @@ bool TOutputFile::Create(TAccess access, TTemporaryFiles* temporaries) {
     return false;
   }
   return true;
+}
+
+bool TOutputFile::NameTemporary() {
+  temporary = TemporaryNameFor(target);
+  if (temporary.size() < PATH_MAX) return true;
+  // The directory alone nearly fills a path: the temporary is named through
+  // a descriptor of the directory, which stays open until the temporary is
+  // renamed or removed (a signal handler removes it by that name too).
+  if (directoryFd < 0) {
+    const std::string directory = DirectoryOf(target);
+    directoryFd =
+        ::open(directory.empty() ? "." : directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (directoryFd < 0) {
+      temporary.clear();
+      return Fail(errno);
+    }
+  }
+  temporary = "/proc/self/fd/" + std::to_string(directoryFd) + "/" + std::string(NameOf(temporary));
+  return true;
+}
+
+void TOutputFile::CloseDirectory() {
+  if (directoryFd < 0) return;
+  ::close(directoryFd);
+  directoryFd = -1;
 }
 
 bool TOutputFile::OpenStream(TAccess access) {
@@ -191,6 +219,7 @@ void TOutputFile::RemoveTemporary() {
   ::unlink(temporary.c_str());
   temporary.clear();
   Unregister();
+  CloseDirectory();
 }
 
 bool TOutputFile::Commit() {
@@ -211,6 +240,7 @@ bool TOutputFile::Commit() {
   // Forgotten only once renamed: an interrupt until here removes it.
   temporary.clear();
   Unregister();
+  CloseDirectory();
   prepared = false;
   return true;
 }
@@ -218,6 +248,7 @@ bool TOutputFile::Commit() {
 void TOutputFile::Discard(bool removeTarget) {
   Close();
   RemoveTemporary();
+  CloseDirectory();
   if (removeTarget && prepared && !direct && !protectTarget) ::unlink(target.c_str());
   prepared = false;
 }

@@ -92,6 +92,9 @@ class TOutputFile {
   void Close();
   void RemoveTemporary();
   void Unregister();
+  void CloseDirectory();
+  // A fresh temporary name for the target, within the system's limits.
+  bool NameTemporary();
 
   std::string path;
   std::string target;
@@ -105,6 +108,9 @@ class TOutputFile {
   dev_t targetDevice = 0;      // and where it is, for WouldReplace
   ino_t targetInode = 0;
   int fd = -1;
+  // The output's directory, when the temporary's path through it would be
+  // too long: the temporary is then named through this descriptor.
+  int directoryFd = -1;
   std::FILE* stream = nullptr;
   std::unique_ptr<char[]> buffer;
   TTemporaryFiles* registry = nullptr;

@@ -75,14 +75,14 @@ std::string_view NameOf(std::string_view path) {
 std::string_view TemporaryStemOf(std::string_view path) {
   // A file name may have NAME_MAX bytes and a path PATH_MAX less its
   // terminator: when the output's own name is that long, the stem is cut so
-  // that its temporary stays within both.
+  // that its temporary stays within both.  A directory too long to leave a
+  // character of the stem is reached through a descriptor of its own
+  // (TOutputFile), where only the name's limit counts.
   std::string_view name = NameOf(path);
   const size_t directory = path.size() - name.size();
   size_t room = NAME_MAX - kLongestAddition;
-  if (directory + kLongestAddition < PATH_MAX - 1)
+  if (directory + kLongestAddition + 1 <= PATH_MAX - 1)
     room = std::min(room, PATH_MAX - 1 - directory - kLongestAddition);
-  else
-    room = 0;
   return name.substr(0, std::max<size_t>(std::min(room, name.size()), 1));
 }
 

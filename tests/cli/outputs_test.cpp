@@ -400,16 +400,27 @@ TEST_F(OutputsTest, NamesAtTheSystemsLimitsAreAssembled) {
   struct Case {
     size_t directories;  // of 200 letters each
     size_t pathLength;   // of the source, ".asm" included
+    size_t nameLength;   // of the source's name; 0: what the path leaves
   };
-  const Case cases[] = {{0, 239}, {0, 255}, {3, 255 + 3 * 201}, {20, PATH_MAX - 1}};
+  const Case cases[] = {
+      {0, 239, 0},           {0, 255, 0},           {3, 255 + 3 * 201, 0},
+      {20, PATH_MAX - 1, 0}, {20, PATH_MAX - 1, 6},  // a short name in a directory that nearly
+                                                     // fills a path
+  };
   for (const Case& c : cases) {
     // The open directories from `work` down, and the name of each below it.
     std::vector<int> dirFds{open(work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     std::vector<std::string> names;
     std::string path;
     ASSERT_GE(dirFds.back(), 0);
-    for (size_t i = 0; i < c.directories; ++i) {
-      names.push_back(std::string(200, 'd'));
+    for (size_t i = 0; i <= c.directories; ++i) {
+      size_t length = 200;
+      if (i == c.directories) {
+        // The last directory takes up what the name leaves of the path.
+        if (c.nameLength == 0) break;
+        length = c.pathLength - path.size() - 1 - c.nameLength;
+      }
+      names.push_back(std::string(length, 'd'));
       ASSERT_EQ(mkdirat(dirFds.back(), names.back().c_str(), 0755), 0) << strerror(errno);
       dirFds.push_back(
           openat(dirFds.back(), names.back().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
