@@ -269,12 +269,19 @@ int LineOfAddress(const TProbeRun& run, uint32_t address) {
 }
 
 // Every difference between the two assemblers' results of one probe.
+// What the comparisons saw of gpasm's outputs: were its diagnostics or its
+// object files no longer read, every probe would agree with nothing.
+struct TTally {
+  size_t diagnostics = 0, words = 0;
+};
+
 std::vector<std::string> Compare(const TProbeRun& run, const TJob& gpasm, const TJob& picmac,
-                                 const std::string& dir) {
+                                 const std::string& dir, TTally& tally) {
   std::vector<std::string> found;
   const std::string stem = dir + "/" + run.probe.stem;
   const auto theirs = GpasmDiagnostics(picmac_test::ReadFile(gpasm.outputPath));
   const auto ours = PicmacDiagnostics(picmac_test::ReadFile(picmac.outputPath));
+  tally.diagnostics += theirs.size();
   for (const TDiagnostic& d : theirs)
     if (ours.count(d) < theirs.count(d))
       found.push_back(Where(run, std::get<0>(d)) + ": gpasm gives " + Describe(d) +
@@ -293,6 +300,7 @@ std::vector<std::string> Compare(const TProbeRun& run, const TJob& gpasm, const 
   if (!gpasmWrote) return found;
   const auto want = picmac_test::ObjectWords(picmac_test::ReadFile(stem + "-gpasm.hex"));
   const auto got = picmac_test::ObjectWords(picmac_test::ReadFile(stem + "-picmac.hex"));
+  tally.words += want.size();
   std::set<uint32_t> addresses;
   for (const auto& [a, w] : want) addresses.insert(a);
   for (const auto& [a, w] : got) addresses.insert(a);
@@ -317,9 +325,11 @@ TEST(ProcessorSweep, EveryProbeGivesGpasmsWordsAndDiagnostics) {
   const std::string dir = keep != nullptr && *keep != '\0' ? keep : scratch.Path();
   auto file = [&](const std::string& name) { return dir + "/" + name; };
   std::vector<TProbeRun> runs;
+  size_t processors = 0;
   std::vector<TJob> jobs;
   for (const TProcessorInfo& p : asmlib::Processors()) {
     if (p.wordBits != 12 && p.wordBits != 14) continue;
+    ++processors;
     const std::string ours = asmlib::HeaderDirectory() + p.gpasm + ".inc";
     ASSERT_TRUE(picmac_test::FileExists(ours)) << ours;
     const picmac_headers::THeader header = picmac_headers::ParseHeader(picmac_test::ReadFile(ours));
@@ -361,6 +371,7 @@ TEST(ProcessorSweep, EveryProbeGivesGpasmsWordsAndDiagnostics) {
   const char* most = std::getenv("PICMAC_PROBE_REPORTS");
   const size_t kMaxReports = most != nullptr ? std::strtoul(most, nullptr, 10) : 60;
   size_t reported = 0;
+  TTally tally;
   for (const TProbeRun& run : runs) {
     const TJob& theirs = jobs[run.gpasmJob];
     const TJob& ours = jobs[run.picmacJob];
@@ -370,11 +381,15 @@ TEST(ProcessorSweep, EveryProbeGivesGpasmsWordsAndDiagnostics) {
                     << picmac_test::ReadFile(ours.outputPath).substr(0, 2000);
       continue;
     }
-    for (const std::string& difference : Compare(run, theirs, ours, dir)) {
+    for (const std::string& difference : Compare(run, theirs, ours, dir, tally)) {
       if (reported++ < kMaxReports) ADD_FAILURE() << difference;
     }
   }
   EXPECT_LE(reported, kMaxReports) << "and more differences, not shown";
+  // Every main probe draws gpasm's 220 at least and places its
+  // instructions: about a hundred words.
+  EXPECT_GE(tally.diagnostics, processors) << "gpasm's diagnostics were not read";
+  EXPECT_GE(tally.words, processors * 100) << "gpasm's object files were not read";
 }
 
 }  // namespace
