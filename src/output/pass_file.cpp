@@ -1,5 +1,6 @@
 #include "output/pass_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/defs.h"
@@ -13,7 +14,8 @@ namespace {
 // stays one field of one line.  Every statement's origin names its file:
 // a name with nothing to escape goes out as it is.
 void PutName(const std::string& name, std::FILE* file) {
-  if (name.find_first_of("\\\n") == std::string::npos) {
+  // A plain scan: find_first_of calls memchr for every character.
+  if (std::none_of(name.begin(), name.end(), [](char c) { return c == '\\' || c == '\n'; })) {
     std::fwrite(name.data(), 1, name.size(), file);
     return;
   }
