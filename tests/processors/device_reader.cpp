@@ -38,6 +38,9 @@ std::optional<TDevice> ParseDevice(const std::string& text) {
       d.banks = Number(a);
     } else if (key == "maxram" && words >> a) {
       d.maxRam = Number(a);
+    } else if (key == "common" && words >> a >> b) {
+      d.commonFirst = Number(a);
+      d.commonLast = Number(b);
     } else if (key == "idlocs" && words >> a) {
       d.idFirst = Number(a);
     } else if (key == "eeprom" && words >> a >> b) {

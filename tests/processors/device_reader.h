@@ -36,7 +36,8 @@ struct TDevice {
   long pages = 1, pageSize = 0;
   long banks = 1;
   long maxRam = 0;
-  long idFirst = 0;  // 0: no ID locations
+  long commonFirst = 0, commonLast = -1;  // the RAM every bank shares; none: -1
+  long idFirst = 0;                       // 0: no ID locations
   long eepromFirst = 0, eepromLast = -1;
   std::optional<long> osccal;
   std::vector<TConfigWord> configWords;

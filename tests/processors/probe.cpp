@@ -118,7 +118,10 @@ void WriteSelections(TWriter& out, const TTarget& target) {
     if (address < 0) continue;
     if (target.bankSelection) out.Slotted("banksel " + Hex(address));
     out.Slotted("movwf " + Hex(address));
-    if (target.core == TCore::Mid14) out.Slotted("bankisel " + Hex(address));
+    out.Slotted("bankisel " + Hex(address));
+    // The shared RAM, as each bank reaches it.
+    const long size = target.core == TCore::Mid14 ? 128 : 32;
+    if (target.common >= 0) out.Word("movwf " + Hex(bank * size + target.common % size));
   }
   const long pageSize = target.core == TCore::Mid14 ? 2048 : 512;
   for (int page = 0; page < target.pages; ++page) {

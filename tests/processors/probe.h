@@ -35,6 +35,9 @@ struct TTarget {
   int eepromAddress = 0;
   int eepromBytes = 0;  // 0: no data EEPROM
   long maxRam = 0;
+  // A register of the RAM every bank shares, as bank 0 addresses it; -1:
+  // none.
+  long common = -1;
   std::set<long> badRam;
   // Whether BANKSEL is written: not where the reference assembler fails on
   // it, so that the rest of the probe still compares.

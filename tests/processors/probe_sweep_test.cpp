@@ -149,6 +149,7 @@ TTarget TargetOf(const TProcessorInfo& p, const picmac_headers::THeader& header,
   if (p.gpasm == std::string("p12f529t39a") || p.gpasm == std::string("p12f529t48a"))
     t.leftOut = {"RETURN", "RETFIE"};
   t.banks = static_cast<int>(device->banks);
+  if (device->commonLast >= device->commonFirst) t.common = device->commonLast;
   t.pages = static_cast<int>(device->pages);
   ConfigFromDevice(*device, theirs, t);
   for (const auto& [name, address] : device->registers)
