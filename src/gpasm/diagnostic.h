@@ -63,13 +63,15 @@ enum TGpMessage : int {
   gmCblockFromZero = 313,
   gmWRegisterModified = 316,
   gmSpecialMnemonic = 318,
+  gmSelectionAfterSkip = 1201,
 };
 
 enum class TGpSeverity { Error, Warning, Message };
 
 inline TGpSeverity SeverityOf(int number) {
   if (number >= 300 && number < 400) return TGpSeverity::Message;
-  if (number >= 200 && number < 300) return TGpSeverity::Warning;
+  if ((number >= 200 && number < 300) || (number >= 1200 && number < 1300))
+    return TGpSeverity::Warning;
   return TGpSeverity::Error;
 }
 

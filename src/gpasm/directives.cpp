@@ -89,6 +89,10 @@ void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>&
   c.operands = i + 1;
   c.rawOperands = static_cast<size_t>(tokens[i].end);
   const std::string& op = tokens[i].text;
+  // Whether this statement follows a skip instruction, for the selections.
+  shared.afterSkip = shared.nextAfterSkip;
+  shared.nextAfterSkip =
+      shared.processor.Known() && TGpExpansions::Builtin().SkipsNext(op, shared.processor.Core());
   if (const TDirectiveRow* row = FindDirective(op)) return Directive(*row, text, tokens, c);
   if (const TGpMacro* macro = shared.macros.Find(op)) return CallMacro(*macro, text, c);
   Instruction(text, tokens, c);

@@ -94,6 +94,12 @@ TGpExpansions::TGpExpansions(std::string_view text) {
     ++number;
     const std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
+    if (line.rfind("skip", 0) == 0) {
+      std::vector<std::string_view> words = Words(line);
+      if (words.size() != 3) Malformed(number);
+      skips.push_back({ToLower(std::string(words[1])), CoreMask(words[2], number), 0});
+      continue;
+    }
     if (line.rfind("warn", 0) == 0) {
       std::vector<std::string_view> words = Words(line);
       if (words.size() != 4) Malformed(number);
@@ -168,14 +174,24 @@ const TGpExpansion* TGpExpansions::FindPseudoOp(std::string_view name, TGpCore c
   return Find(ToLower(std::string(name)), core);
 }
 
-int TGpExpansions::WarningFor(std::string_view mnemonic, TGpCore core) const {
-  for (const TWarning& w : warnings) {
+const TGpExpansions::TWarning* TGpExpansions::FindRow(const std::vector<TWarning>& rows,
+                                                      std::string_view mnemonic, TGpCore core) {
+  for (const TWarning& w : rows) {
     if ((w.cores & CoreBit(core)) == 0 || w.mnemonic.size() != mnemonic.size()) continue;
     size_t i = 0;
     while (i < mnemonic.size() && (mnemonic[i] | 0x20) == w.mnemonic[i]) ++i;
-    if (i == mnemonic.size()) return w.number;
+    if (i == mnemonic.size()) return &w;
   }
-  return 0;
+  return nullptr;
+}
+
+int TGpExpansions::WarningFor(std::string_view mnemonic, TGpCore core) const {
+  const TWarning* w = FindRow(warnings, mnemonic, core);
+  return w == nullptr ? 0 : w->number;
+}
+
+bool TGpExpansions::SkipsNext(std::string_view mnemonic, TGpCore core) const {
+  return FindRow(skips, mnemonic, core) != nullptr;
 }
 
 const TGpExpansion* TGpExpansions::FindSelection(std::string_view name, TGpCore core,

@@ -45,6 +45,9 @@ class TGpExpansions {
   // The message number an instruction `mnemonic` (any case) draws on `core`;
   // 0 when it draws none.
   int WarningFor(std::string_view mnemonic, TGpCore core) const;
+  // Whether the instruction `mnemonic` (any case) on `core` is one after
+  // which a bank or page selection draws gpasm's warning 1201.
+  bool SkipsNext(std::string_view mnemonic, TGpCore core) const;
 
  private:
   const TGpExpansion* Find(std::string_view lowerName, TGpCore core) const;
@@ -57,7 +60,10 @@ class TGpExpansions {
   std::vector<TGpExpansion> entries;
   // The entries by name, each name's entries in the order of the file.
   std::unordered_map<std::string, std::vector<size_t>> byName;
+  static const TWarning* FindRow(const std::vector<TWarning>& rows, std::string_view mnemonic,
+                                 TGpCore core);
   std::vector<TWarning> warnings;
+  std::vector<TWarning> skips;  // number 0
 };
 
 // One statement with the operands' source texts put in for %1 and %2 (",%2"

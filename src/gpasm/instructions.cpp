@@ -232,6 +232,7 @@ bool TEncoder::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>&
     return false;
   }
   const bool longJump = pseudo.name == "lcall" || pseudo.name == "lgoto";
+  if (longJump) WarnAfterSkip("pagesel");
   const int count = static_cast<int>(operands.size());
   if (count > pseudo.maxOperands || count < pseudo.minOperands) {
     // A long jump says first that its page needs no selection here.
@@ -330,12 +331,17 @@ bool TEncoder::Selection(TWordDirective d, const std::vector<TGpToken>& tokens, 
                      : d == TWordDirective::Pageselw ? "pageselw"
                                                      : "pagesel";
   const std::string selection = name;
+  // A page selection after a skip is warned of even where it writes
+  // nothing, a bank selection only where it writes something.
+  const bool page = selection.starts_with("pagesel");
+  if (page) WarnAfterSkip(selection);
   // What the processor needs none of is not read any further.
   if (!SelectionNeeded(selection)) {
     shared.Report(gmSelectionNotNeeded,
                   "Page or bank selection not needed for this device; no code generated");
     return true;
   }
+  if (!page) WarnAfterSkip(selection);
   std::vector<TGpExpr> operands;
   if (!shared.ParseOperands(tokens, from, operands, 1)) return false;
   if (operands.size() != 1) {
@@ -359,6 +365,17 @@ bool TEncoder::Selection(TWordDirective d, const std::vector<TGpToken>& tokens, 
   bool ok = AssembleTexts(statements, words);
   MarkUnknown(v, first, words);
   return ok;
+}
+
+// A selection right after a skip instruction: the skip passes over its
+// first instruction only.
+void TEncoder::WarnAfterSkip(const std::string& selection) {
+  if (!shared.afterSkip) return;
+  std::string name = selection;
+  name[0] = UpperCase(name[0]);
+  shared.Report(
+      gmSelectionAfterSkip,
+      name + " after a skip instruction: the skip passes over its first instruction only");
 }
 
 // The words from `first` on depend on `v`: finished in pass 2 when it is not

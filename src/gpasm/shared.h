@@ -135,6 +135,10 @@ struct TShared final : public TGpSymbolSource {
   // diagnostics count.
   bool completing = false;
   int radix = 16;
+  // The statement being assembled follows a skip instruction (BTFSC, ...),
+  // and the next one will.
+  bool afterSkip = false;
+  bool nextAfterSkip = false;
   // The command line's options (-r, -L, ...), read when the run starts.
   TGpasmCommandLine commandLine;
   int32_t pc = 0;
