@@ -1,8 +1,9 @@
 // Where a statement's product goes, whatever its syntax: its words into the
 // pass file (finished, in error, or waiting for pass 2 with its record), the
 // location counter's moves, the source lines of its words for the COD file,
-// and its row in the listing.  Front ends write through this and nothing
-// else; pass 2 and the object writer read what it wrote.
+// and its row in the listing.  Front ends write every word, origin and row
+// of an address, a value or a word through this, never to the pass file
+// themselves; pass 2 and the object writer read what it wrote.
 #pragma once
 
 #include <cstdint>
