@@ -179,8 +179,13 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
         args.rangeWarnings = true;
       else if (value == "no-range")
         args.rangeWarnings = false;
+      else if (value == "bank-tracking")
+        args.bankTracking = true;
+      else if (value == "no-bank-tracking")
+        args.bankTracking = false;
       else
-        return "unknown warning option '-W" + value + "' (-Wrange or -Wno-range)";
+        return "unknown warning option '-W" + value +
+               "' (-Wrange, -Wno-range, -Wbank-tracking or -Wno-bank-tracking)";
       break;
     case 'f':
       if (value == "caret-diagnostics")
@@ -529,6 +534,9 @@ are written beside SOURCE; in the gpasm syntax gpasm's .lst, .hex, .err and
   -MP                        with -MD, a phony target for every included file
   -MF FILE                   write the dependency rule to FILE (implies -MD)
   -MT TARGET                 the rule's target, as make reads it (repeatable)
+  -Wbank-tracking            in the gpasm syntax, message 302 knows the bank
+                               the last BANKSEL chose on a straight path and
+                               keeps quiet where it is the register's
   -Wrange                    warn of an instruction operand that does not fit
                                its field (a register beyond the file
                                registers, a bit above 7, a literal outside

@@ -161,6 +161,8 @@ typedef struct asmlib_options {
   int message_level;          /* [-1] the first ERRORLEVEL: 0, 1 or 2; -1: none */
   int force_list;             /* [0] ignore NOLIST */
   int ignore_case;            /* [0] names in any case */
+  int bank_tracking;          /* [0] message 302 knows the bank the last BANKSEL chose on a
+                                 straight path, and is quiet where it is right */
 } asmlib_options;
 
 /* Fills the first `size` bytes of *options with the defaults and sets its

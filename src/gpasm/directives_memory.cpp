@@ -24,6 +24,7 @@ constexpr int32_t kMaxWords = 0x10000;
 
 // ORG expr: the location counter; a label names the new address.
 void TDirectives::Org(const TDirectiveLine& line) {
+  shared.SetKnownBank(-1);
   const std::string& text = line.text;
   std::vector<TGpToken>& tokens = line.Tokens();
   const TParts& c = line.parts;

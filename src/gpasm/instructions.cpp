@@ -40,6 +40,15 @@ std::string Hex(int32_t v) { return Format("0x%X", static_cast<unsigned>(v)); }
 
 }  // namespace
 
+namespace {
+
+// The registers the bank selection bits lie in: STATUS (RP0, RP1) on the
+// 14-bit core, FSR on the 12-bit core.
+constexpr int32_t kStatusRegister = 3;
+constexpr int32_t kFsrRegister = 4;
+
+}  // namespace
+
 bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
                            const std::vector<TGpToken>& tokens, size_t from,
                            std::vector<TWord>& words) {
@@ -73,9 +82,13 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   TWord w;
   w.address = shared.pc;
   TWordTemplate word(m.field, shared.processor.Info().wordBits);
+  // A jump or call, or a write of the registers the bank bits are in, ends
+  // what -Wbank-tracking knows of the bank.
+  bool bankUnknownAfter = false;
   for (size_t i = 0; i < want; ++i) {
     const TOperandField& field = fields[i];
     const int width = FieldWidth(m.field, field.letter);
+    if (field.kind == TOperandKind::Address) bankUnknownAfter = true;
     int32_t v = 0;
     if (i >= count) {
       shared.Report(gmDefaultDestination, "Using default destination of 1 (file)");
@@ -100,12 +113,16 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
       } else {
         v = value.value;
         CheckField(field.kind, width, v, w.diags, operands[i].Root().column);
+        const int32_t low = v & ((1 << shared.processor.RegisterBits()) - 1);
+        if (field.kind == TOperandKind::Register && (low == kStatusRegister || low == kFsrRegister))
+          bankUnknownAfter = true;
       }
     }
     word.Fill(field.letter, static_cast<int16_t>(Mask(v, width)));
   }
   w.word = word.Word();
   words.push_back(std::move(w));
+  if (bankUnknownAfter) shared.SetKnownBank(-1);
   return true;
 }
 
@@ -165,11 +182,20 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
                                ? Format("Invalid RAM location: %s is beyond MAXRAM %s",
                                         Hex(v).c_str(), Hex(shared.processor.MaxRam()).c_str())
                                : Format("Invalid RAM location: %s is in BADRAM", Hex(v).c_str())});
-      if (shared.processor.OutsideBankZero(v))
-        diags.push_back(
-            {gmNotBankZero, Format("Register %s is not in bank 0; make sure the bank bits are "
-                                   "right",
-                                   Hex(v).c_str())});
+      if (shared.processor.OutsideBankZero(v)) {
+        const int known = shared.Context().bank;
+        if (known >= 0 && known == shared.BankOf(v)) return;  // -Wbank-tracking: right
+        if (known >= 0)
+          diags.push_back({gmNotBankZero,
+                           Format("Register %s is in bank %d, but BANKSEL chose bank %d",
+                                  Hex(v).c_str(), shared.BankOf(v), known),
+                           column});
+        else
+          diags.push_back(
+              {gmNotBankZero, Format("Register %s is not in bank 0; make sure the bank bits are "
+                                     "right",
+                                     Hex(v).c_str())});
+      }
       return;
     }
     case TOperandKind::Bit:
@@ -364,6 +390,8 @@ bool TEncoder::Selection(TWordDirective d, const std::vector<TGpToken>& tokens, 
   size_t first = words.size();
   bool ok = AssembleTexts(statements, words);
   MarkUnknown(v, first, words);
+  if (selection == "banksel" && shared.processor.Core() != TGpCore::Core16)
+    shared.SetKnownBank(v.Ok() ? shared.BankOf(v.value) : -1);
   return ok;
 }
 

@@ -125,10 +125,24 @@ void TShared::ReportAt(const TStatementOrigin& origin, int pass) {
 
 void TShared::ChangeContext(const TMessageContext& next) {
   if (next.filter == Context().filter && next.maxRam == Context().maxRam &&
-      next.badRam == Context().badRam)
+      next.badRam == Context().badRam && next.bank == Context().bank)
     return;
   contexts.push_back(next);
   contextIndex = contexts.size() - 1;
+}
+
+void TShared::SetKnownBank(int bank) {
+  if (!commandLine.bankTracking || completing || contexts.empty() || Context().bank == bank) return;
+  TMessageContext next = Context();
+  next.bank = bank;
+  ChangeContext(next);
+}
+
+int TShared::BankOf(int32_t address) const {
+  const int bits = processor.BankBits();
+  if (bits <= 0) return 0;
+  return static_cast<int>((static_cast<uint32_t>(address) >> processor.RegisterBits()) &
+                          ((1u << bits) - 1));
 }
 
 void TShared::ListPlain(const std::string& text) {
@@ -151,6 +165,8 @@ void TShared::ListValue(const std::string& text, int32_t value) {
 
 void TShared::DefineLabel(const TParts& parts, int32_t value) {
   if (parts.label.empty()) return;
+  // A label is where a jump may come from elsewhere: the bank is not known.
+  SetKnownBank(-1);
   DefineSymbol(parts.label, value, true, parts.labelColumn, symLabel);
 }
 

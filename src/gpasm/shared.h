@@ -45,6 +45,9 @@ struct TMessageContext {
   TGpMessageFilter filter;
   int32_t maxRam = 0;
   std::vector<std::pair<int32_t, int32_t>> badRam;
+  // -Wbank-tracking: the bank the last BANKSEL chose on a straight path to
+  // the statement; -1 when it is not known.
+  int bank = -1;
 };
 
 // A name and the statement it was met at.
@@ -83,6 +86,10 @@ struct TShared final : public TGpSymbolSource {
   // not be made when it would not).
   bool Shows(int number) const { return !completing && Context().filter.Shows(number); }
   void ChangeContext(const TMessageContext& next);
+  // Notes the bank now selected (-1: not known) where -Wbank-tracking asks.
+  void SetKnownBank(int bank);
+  // The bank a register address lies in, on the 12-bit and 14-bit cores.
+  int BankOf(int32_t address) const;
 
   // The listing's rows (shared.cpp).  `text` with its line end, as the
   // listing takes it.

@@ -100,6 +100,66 @@ TEST_F(DiagnosticsTest, TheGpasmSyntaxPointsAtTheCulpritOnGpasmsLine) {
   EXPECT_EQ(ours, expected) << theirs.out << theirs.err;
 }
 
+// -Wbank-tracking: message 302 knows the bank the last BANKSEL chose on a
+// straight path, quiet where it is the register's; without it, 302 stands
+// where gpasm puts it.  The words are the same either way.
+TEST_F(DiagnosticsTest, BankTrackingKeepsMessage302WhereTheBankIsNotKnownOrWrong) {
+  WriteFile(work / "b.asm",
+            "\tlist\tp=16f877a\n"
+            "\t#include <p16f877a.inc>\n"
+            "\tbanksel\tTRISB\n"
+            "\tmovwf\tTRISB\t\t; the bank chosen: quiet\n"
+            "\tmovwf\tTRISC\n"
+            "\tbanksel\tPORTB\n"
+            "\tmovwf\tTRISB\t\t; the wrong bank\n"
+            "\tbanksel\tTRISB\n"
+            "here\tmovwf\tTRISB\t\t; a label: reached from elsewhere too\n"
+            "\tbanksel\tTRISB\n"
+            "\tcall\tsub\n"
+            "\tmovwf\tTRISB\t\t; after a call\n"
+            "\tbanksel\tTRISB\n"
+            "\tbcf\tSTATUS, RP0\n"
+            "\tmovwf\tTRISB\t\t; the bank bits written\n"
+            "\tbanksel\t0x120\n"
+            "\tmovwf\t0x1A0\t\t; bank 3 while bank 2 is chosen\n"
+            "\tmovwf\t0x120\n"
+            "\tbanksel\tlater\n"
+            "\tmovwf\tlater\t\t; a bank known in pass 2 only\n"
+            "sub\treturn\n"
+            "later\tequ\t0xA0\n"
+            "\tend\n");
+  auto lines302 = [](const std::string& err) {
+    std::set<int> found;
+    for (const TMatch& m : Matched(err))
+      if (m.message.ends_with("[302]")) found.insert(m.line);
+    return found;
+  };
+  fs::create_directory(work / "tracked");
+  Outcome plain = Picmac({"-q", "b.asm"});
+  Outcome tracked = Picmac({"-q", "-Wbank-tracking", "-o", "tracked/b.hex", "b.asm"});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  ASSERT_EQ(tracked.status, 0) << tracked.err;
+  EXPECT_EQ(lines302(tracked.err), (std::set<int>{7, 9, 12, 15, 17, 20})) << tracked.err;
+  EXPECT_NE(tracked.err.find("b.asm:7:8: warning: Register 0x86 is in bank 1, but BANKSEL chose "
+                             "bank 0 [302]"),
+            std::string::npos)
+      << tracked.err;
+  EXPECT_EQ(ReadFile(work / "b.hex"), ReadFile(work / "tracked/b.hex"));
+
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  fs::create_directory(work / "theirs");
+  Outcome theirs = Run({gpasm, "-o", "theirs/b.hex", "b.asm"});
+  std::set<int> expected;
+  const std::regex kMessage(R"(^b\.asm:(\d+):Message\[302\].*$)");
+  for (const std::string& line : Lines(theirs.out + theirs.err)) {
+    std::smatch m;
+    if (std::regex_match(line, m, kMessage)) expected.insert(std::stoi(m[1]));
+  }
+  EXPECT_EQ(lines302(plain.err), expected) << plain.err << theirs.out;
+  EXPECT_EQ(ReadFile(work / "b.hex"), ReadFile(work / "theirs/b.hex"));
+}
+
 TEST_F(DiagnosticsTest, PicmacsSyntaxGivesTheColumnAndTheIncludeToo) {
   WriteFile(work / "p.asm", "\tDEVICE\tP16C54\n\tINCLUDE\t\"sub.inc\"\n\tEND\n");
   WriteFile(work / "sub.inc", "\tNOP\n\tGOTO\tNOWHERE\n\tEND\n");
