@@ -19,6 +19,10 @@ const char* FieldName(TOperandKind kind) {
       return "table half";
     case TOperandKind::Increment:
       return "increment";
+    case TOperandKind::Pointer:
+      return "pointer";
+    case TOperandKind::PointerMode:
+      return "pointer mode";
     default:
       return "operand";
   }
@@ -73,6 +77,19 @@ void TRangeCheck::Check(const TOperandField& field, const std::string& templ, in
       if (value >= lowest && value <= static_cast<int>(mask)) return;
       Warn(Format("Literal %d does not fit the %d-bit literal field (%d to %u); 0x%X is used",
                   value, bits, lowest, mask, kept));
+      return;
+    }
+    case TOperandKind::Relative:
+    case TOperandKind::SignedLiteral: {
+      // Two's complement: the field's top bit is the sign.
+      const int lowest = -(1 << (bits - 1));
+      const int highest = (1 << (bits - 1)) - 1;
+      if (value >= lowest && value <= highest) return;
+      Warn(Format(field.kind == TOperandKind::Relative
+                      ? "Branch of %d words does not fit the %d-bit offset field (%d to %d); 0x%X "
+                        "is used"
+                      : "Literal %d does not fit the %d-bit signed field (%d to %d); 0x%X is used",
+                  value, bits, lowest, highest, kept));
       return;
     }
     case TOperandKind::Address: {

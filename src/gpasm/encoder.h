@@ -77,6 +77,7 @@ class TEncoder {
   bool Instruction(int16_t row, const std::string& mnemonic, const std::vector<TGpToken>& tokens,
                    size_t from, std::vector<TWord>& words);
   void CheckField(TOperandKind kind, int width, int32_t value, TGpDiags& diags, int column = -1);
+  int32_t RelativeOffset(int32_t target) const;
   bool PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens, size_t from,
                 std::vector<TWord>& words);
   bool OperandsReadable(const std::vector<TGpToken>& tokens, size_t from);

@@ -112,6 +112,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
         w.diags.push_back(value.error);
       } else {
         v = value.value;
+        if (field.kind == TOperandKind::Relative) v = RelativeOffset(v);
         CheckField(field.kind, width, v, w.diags, operands[i].Root().column);
         const int32_t low = v & ((1 << shared.processor.RegisterBits()) - 1);
         if (field.kind == TOperandKind::Register && (low == kStatusRegister || low == kFsrRegister))
@@ -124,6 +125,13 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   words.push_back(std::move(w));
   if (bankUnknownAfter) shared.SetKnownBank(-1);
   return true;
+}
+
+// A branch target as the word count from the word after the branch.
+int32_t TEncoder::RelativeOffset(int32_t target) const {
+  const int unit =
+      shared.ctx.mSymbols->Core().addressUnit > 0 ? shared.ctx.mSymbols->Core().addressUnit : 1;
+  return (target - shared.pc) / unit - 1;
 }
 
 // Whether the tokens from `from` are a list of expressions, any of them
@@ -204,6 +212,21 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
     case TOperandKind::Destination:
       if (v != 0 && v != 1) outOfRange(Format("destination %d is not 0 or 1", static_cast<int>(v)));
       return;
+    case TOperandKind::Relative:
+    case TOperandKind::SignedLiteral: {
+      // Two's complement: an error, though the word keeps its low bits.
+      const int32_t lowest = -(1 << (width - 1));
+      const int32_t highest = (1 << (width - 1)) - 1;
+      if (v >= lowest && v <= highest) return;
+      diags.push_back(
+          {gmArgumentRange,
+           Format(kind == TOperandKind::Relative
+                      ? "Argument out of range: a branch of %d words is not within %d to %d"
+                      : "Argument out of range: %d is not within %d to %d",
+                  static_cast<int>(v), static_cast<int>(lowest), static_cast<int>(highest)),
+           column});
+      return;
+    }
     default:
       if (v > limit || v < -limit)
         outOfRange(

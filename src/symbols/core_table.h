@@ -21,6 +21,10 @@ enum class TOperandKind : uint8_t {
   Port,
   Table,
   Increment,
+  Relative,       // a program address, held as a signed offset from the next word
+  SignedLiteral,  // a literal held in two's complement: -2^(w-1) to 2^(w-1)-1
+  Pointer,        // which file select register (0, 1, ...)
+  PointerMode,    // how an indirect move steps its pointer: ++P, --P, P++, P--
 };
 
 struct TOperandField {

@@ -120,6 +120,9 @@ struct BadInput {
 std::ostream& operator<<(std::ostream& os, const BadInput& row) { return os << row.name; }
 
 const std::string kMn = "Invalid mnemonics file {lib}/pic16c5x.mn, line ";
+// The operand patterns the cores define (procdefs/cores.def): a record may
+// name 1 to the highest.
+const std::string kHighestPattern = "14";
 const std::string kPds = "Invalid pre-defined symbols file {lib}/pic16c5x.pds, line ";
 
 const BadInput kRows[] = {
@@ -289,11 +292,12 @@ const BadInput kRows[] = {
     {"MnemonicPatternZero",
      Definitions("pic16c5x.mn", "12\nNOP 000000000000 0\n"),
      2,
-     {kMn + "2: operand pattern outside 1 to 10"}},
-    {"MnemonicPatternEleven",
-     Definitions("pic16c5x.mn", "12\nNOP 000000000000 11\n"),
+     {kMn + "2: operand pattern outside 1 to " + kHighestPattern}},
+    {"MnemonicPatternPastTheHighest",
+     Definitions("pic16c5x.mn",
+                 "12\nNOP 000000000000 " + std::to_string(std::stoi(kHighestPattern) + 1) + "\n"),
      2,
-     {kMn + "2: operand pattern outside 1 to 10"}},
+     {kMn + "2: operand pattern outside 1 to " + kHighestPattern}},
     {"MnemonicTextAfterTheLastRecord",
      Definitions("pic16c5x.mn", "12\nNOP 000000000000 1\n(end of table)\n"),
      2,
