@@ -227,7 +227,12 @@ void TDirectives::ConfigSettings(const TDirectiveLine& line) {
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  for (const auto& [address, word] : changed) WriteConfigWord(text, address, word);
+  // One row in the listing, with the first word the line set.
+  bool listed = false;
+  for (const auto& [address, word] : changed) {
+    WriteConfigWord(listed ? std::string() : text, address, word);
+    listed = true;
+  }
 }
 
 // A configuration word goes to the object file at the END, once.
@@ -239,6 +244,7 @@ void TDirectives::WriteConfigWord(const std::string& text, int32_t address, uint
   const uint32_t mask = (1u << shared.processor.Info().wordBits) - 1;
   encoder.MarkWritten(address);
   configWords[address] = value & mask;
+  if (text.empty()) return;  // a further word of a line already listed
   shared.ctx.mPage->PrintInstruction(shared.Listed(text), static_cast<int16_t>(address),
                                      static_cast<uint16_t>(value & mask), stOk);
 }
