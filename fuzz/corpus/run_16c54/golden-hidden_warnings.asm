@@ -1,4 +1,4 @@
-; code 5 suppress-include -- warnings of hidden lines wait for the next listed line
+; code 5 suppress-include -- warnings of hidden lines are reported with their own lines
         INCLUDE "warn.inc"
         NOP
         END

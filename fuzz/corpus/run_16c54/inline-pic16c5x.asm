@@ -142,11 +142,14 @@ LOOP:   GOTO    LOOP:           ; expect 0A6B
         DATA    "AB"            ; expect 0041 0042
 ZTBL    ZERO    2               ; expect 0000 0000
 BUF     RES     3
+; A negative count writes nothing and leaves the counter, as 0 does.
+        ZERO    -3              ; expect 0000
         GOTO    ZTBL            ; expect 0A71
         GOTO    BUF             ; expect 0A73
 
 ; Forward references: the word pass 2 completes, marked f in pass 1.
-; '$' is the statement's own address; a SET variable has its last value.
+; '$' is the statement's own address; a SET variable has the value of the
+; statement's line, or its last value before it is first set.
         GOTO    AHEAD           ; expect 0BF0 f
         CALL    AHEAD+1         ; expect 09F1 f
 FWD     MOVLW   LATERK          ; expect 0C03 f
@@ -158,14 +161,19 @@ FWD     MOVLW   LATERK          ; expect 0C03 f
         DATA    $+LATERK        ; expect 0083 f
 TBL     DATA    AHEAD           ; expect 01F0 f
         MOVLW   LATERV          ; expect 0C02 f
+        MOVLW   LATERK+V        ; expect 0C05 f
         GOTO    AHEAD   ; this one is carried whole into pass 2, though long..... ; expect 0BF0 f
 AHEAD   ORG     0x1F0
         NOP                     ; expect 0000
         GOTO    FWD             ; expect 0A7A
+; A group after / or % that refers forward is completed like any operand.
+        MOVLW   8/(LATERK-1)    ; expect 0C04 f
+        MOVLW   9%(LATERK)      ; expect 0C00 f
 LATERK  EQU     3               ; expect 0003
 LATERD  EQU     1
 LATERF  EQU     0x27
 LATERB  EQU     4
 LATERV  SET     1
 LATERV  SET     2               ; expect 0002
+V       SET     9               ; expect 0009
         END

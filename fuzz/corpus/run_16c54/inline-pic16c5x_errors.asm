@@ -66,6 +66,8 @@
         MOVLW   1+"AB"          ; expect 0C01 ERROR "Invalid symbol <AB> at column 18"
         MOVLW   1+?             ; expect 0C01 ERROR "Invalid symbol <> at column 18"
         MOVLW   5/0             ; expect 0C01 ERROR "Divide by zero detected"
+        MOVLW   5/(             ; expect 0C01 ERROR "Missing closing parenthesis at column 32"
+        MOVLW   5%()            ; expect 0C01 ERROR "Operand required prior to <)> at column 19"
         MOVLW   5%0             ; expect 0C01 ERROR "Divide by zero detected"
         ADDWF   1/0,1           ; expect 01E1 ERROR "Divide by zero detected"
 
@@ -112,6 +114,7 @@ LOOP    NOP                     ; expect 0000
 LOOP    NOP                     ; expect 0000 ERROR "Duplicate Label"
 STATUS  NOP                     ; expect 0000 ERROR "Duplicate Label"
 LAB1    FOO     5               ; ERROR "Invalid Opcode, Directive, or Expression"
+        GOTO    LAB1            ; expect 0A3A
 
 ; Statements that are no statement.
         5+3                     ; ERROR "Syntax error"
@@ -129,6 +132,13 @@ LAB2    PAGE                    ; ERROR "Syntax error"
 ;+ ERROR "Illegal digit in decimal number <12d>"
 ;+ ERROR "Bad operand"
         DATA    NOWHERE         ; expect 0000 f
+; A string is a whole operand; what follows it is reported as after any.
+        DATA    "AB", 3         ; expect 0041 0042
+;+ ERROR "End of line expected, but <3> was found at column 22"
+        DATA    1+"AB"          ; expect 0001 ERROR "Invalid symbol <AB> at column 18"
+        DATA    5 "CD"          ; expect 0005 ERROR "Invalid symbol <CD> at column 18"
+        DATA    "EF"+1          ; expect 0045 0046
+;+ ERROR "End of line expected, but <+> was found at column 20"
 
 ; Values that must be known at once.
 BADK    EQU     NOWHERE         ; expect 0000 f ERROR "Expression Error - Bad Label/Symbol"

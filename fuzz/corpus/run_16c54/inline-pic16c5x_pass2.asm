@@ -17,5 +17,12 @@
 ;+ ERROR, Pass 2 "Expression Error - Bad Label/Symbol"
 LAB     GOTO    LAB+NOWHERE     ; expect 0A06 f
 ;+ ERROR, Pass 2 "Expression Error - Bad Label/Symbol"
+; Text after the operands of a statement that referred forward: no word.
+        GOTO    KNOWN, 5        ; expect 0A00 f
+;+ ERROR, Pass 2 "End of line expected, but <5> was found at column 23"
+        CLRF    KNOWN, 1        ; expect 0060 f
+;+ ERROR, Pass 2 "End of line expected, but <1> was found at column 23"
+        ADDWF   0x0C, KNOWN, 1  ; expect 01CC f
+;+ ERROR, Pass 2 "End of line expected, but <1> was found at column 29"
 KNOWN   EQU     5
         END

@@ -1,4 +1,4 @@
-; code 0 -- a fatal error ends the run
+; code 0 -- a fatal error ends the run at the line that raised it
         PARALLAX XT_OSC
         MOVLW   1
         END

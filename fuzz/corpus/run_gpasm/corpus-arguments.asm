@@ -24,6 +24,9 @@ clrf				; W203
 	expand	1		; E127
 	noexpand 1		; E127
 	space	1, 2		; E127
+	space	movlw 4		; E1102
+	space	"x"		; E124
+	space	later		; E113
 	errorlevel		; E1102
 	radix			; E128
 	radix	dec, hex	; E127
@@ -45,4 +48,31 @@ v	variable
 	while			; E128
 	nop
 	endw
+; An empty operand is one too many where the list holds more than the
+; statement takes, else one missing.
+	movwf	0x0D,		; E127
+	movlw	,1		; E127
+	addwf	0x0D,		; expect 070D E128
+	addwf	0x0D,,1		; expect 078D E127
+	bsf	5,		; expect 1405 E128
+	goto	,		; E127
+	dw	1,		; expect 0001 0000 E128
+	dt	,1		; expect 3400 3401 E128
+	org	1,		; E127
+	res	,1		; E127
+	__config 1,		; expect 3001 E128
+	fill	1, 2,		; E127
+	banksel	1,		; E127
+	movfw	5,		; E127
+	skpz	1,		; expect 1D03 E127
+	if	1,		; E127
+	endif
+; A WHILE's condition is read where it stands, its value at the ENDW.
+	while	0,		; E127
+	nop
+	endw
+	while	undefined_name
+	nop
+	endw			; E113
+	nop			; expect 0000
 	end

@@ -2,7 +2,13 @@
 ; at 0x2100 and the configuration word.
 	list	p=16f84a
 	#include <p16f84a.inc>
+	#include <p16f84a.inc>
+; Names of the header defined again with their values, as old programs do.
+W	equ	0
+STATUS	equ	3
+T0IF	set	2
 	__config _HS_OSC & _WDT_OFF & _PWRTE_ON & _CP_OFF ; expect 3FF2
+	__idlocs 0x12345	; expect 0002 0003 0004 0005 M304
 	cblock	0x0C
 	count
 	value:2
@@ -31,5 +37,10 @@ start	banksel	TRISB		; expect 1683
 	movwf	0x50		; expect 00D0 W219
 	goto	start		; expect 2805
 	org	0x2100
-	de	"OK", 1, 2	; expect 004F 004B 0001 0002
+ee_msg	de	"OK", 1, 2	; expect 004F 004B 0001 0002
+; DE keeps a byte of each value.
+ee_tab	de	0x1FF, -1, 0x345 ; expect 00FF 00FF 0045
+	dw	0x1234		; expect 1234
+	org	0x40
+	movlw	low ee_tab	; expect 3004
 	end

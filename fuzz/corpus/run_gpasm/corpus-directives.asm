@@ -82,6 +82,29 @@ lbl_#v(k*5) equ 9
 	noexpand
 	nolist
 	list
+; In column 1: the processor, file, listing and conditional directives and
+; CBLOCK as programs write them there, in silence; the others with 205.
+list
+errorlevel +302
+title "directives"
+subtitle "in column 1"
+processor 16c71
+include <p16c71.inc>
+cblock 0x30
+col1
+endc
+if 1
+else
+endif
+ifdef col1
+endif
+radix dec			; W205
+space				; W205
+while 0				; W205
+endw				; W205
+nop1	macro
+	nop
+endm				; W205
 ; Configuration, ID locations and RAM limits.
 	__idlocs 0x1234		; expect 0001 0002 0003 0004
 	__config _XT_OSC & _WDT_OFF & _PWRTE_ON ; expect 3FF9

@@ -44,6 +44,12 @@ lbl_#v(n) movlw	n
 load	0x29, 1			; expect 3001 00A9 W206
 lab	load	0x2A, 2		; expect 3002 00AA
 	goto	lab		; expect 2816
+; Text macros are put into a call's arguments before they are split.
+#define	TARGET	0x2B, 3
+#define	SUM(a,b) a+b
+	load	TARGET		; expect 3003 00AB
+	load	0x2C, SUM(1,2)	; expect 3003 00AC
+	twice	TARGET		; E127
 ; WHILE outside a macro.
 	variable j
 j = 0

@@ -19,6 +19,9 @@ dup	nop			; expect 0000
 dup	nop			; expect 0000 E116
 k	equ	1
 k	equ	2		; E116
+k	equ	1
+v	set	3
+v	equ	3
   indented			; E181
 	frobnicate 1		; E181
 	mode	5		; E181
