@@ -480,8 +480,19 @@ class TGenerator {
     }
   }
 
+  // Listing directives, and (at the top level only, where a line is read
+  // once) a change of the radix.
   void Listing() {
-    switch (draw.Below(8)) {
+    switch (draw.Below(10)) {
+      case 8: {
+        static const std::array<const char*, 3> kRadixes = {"hex", "dec", "oct"};
+        const unsigned r = draw.Below(3);
+        radix = r == 0 ? TRadix::kHex : r == 1 ? TRadix::kDec : TRadix::kOct;
+        return Line(draw.Chance(50) ? std::string("\tradix\t") + kRadixes[r]
+                                    : std::string("\tlist\tr=") + kRadixes[r]);
+      }
+      case 9:
+        return Line("\tlist\tc=132, n=0, st=off");
       case 0:
         return Line("\tmessg\t\"note " + std::to_string(lineNumber) + "\"");
       case 1:
