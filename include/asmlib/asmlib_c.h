@@ -181,12 +181,19 @@ ASMLIB_C_API void asmlib_options_init(asmlib_options* options, size_t size);
  * (6 to 9 name the PIC16C54 too, 11 to 13 the PIC16C55, 15 to 17 the
  * PIC16C56, 19 to 21 the PIC16C57, 23 to 25 the PIC16C58, 31, 40 and 50 the
  * PIC16C71, 61 the PIC17C42), and the codes of every other processor the
- * library knows, which `picmac --list-processors` lists (asmlib/processors.h in C++).  A code the
+ * library knows, which asmlib_processor_code gives by name and
+ * `picmac --list-processors` lists (asmlib/processors.h in C++).  A code the
  * library does not know ends the run before it starts (ASMLIB_RESULT_NOT_RUN).
  * The outputs lie beside the source, or beside object_file.  `options` may
  * be NULL for the defaults.  Returns one of ASMLIB_RESULT_...  Runs in
  * different threads do not interfere. */
 ASMLIB_C_API int asmlib_assemble(const char* source, int processor, const asmlib_options* options);
+
+/* The host processor code of the processor `name` ("16F84A", "PIC16F877A",
+ * "p12f675": any case, with or without PIC or P), to pass to
+ * asmlib_assemble: every processor the library knows has one.  -1 when
+ * the library knows no processor of that name. */
+ASMLIB_C_API int asmlib_processor_code(const char* name);
 
 /* The library's name and version, as the listing header shows them. */
 ASMLIB_C_API const char* asmlib_version(void);

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "asmlib/asmlib.h"
 #include "asmlib/asmlib_c.h"
+#include "asmlib/processors.h"
 
 namespace asmlib {
 
@@ -152,5 +154,23 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
 }
 
 const char* asmlib_version(void) { return asmlib::ProgramVersion(); }
+
+int asmlib_processor_code(const char* name) {
+  if (name == nullptr) return -1;
+  std::string_view bare = name;
+  auto startsWith = [&](std::string_view prefix) {
+    if (bare.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+      if ((bare[i] | 0x20) != (prefix[i] | 0x20)) return false;
+    return true;
+  };
+  if (startsWith("pic"))
+    bare.remove_prefix(3);
+  else if (startsWith("p"))
+    bare.remove_prefix(1);
+  const asmlib::TProcessorInfo* processor = asmlib::FindProcessorByName(bare);
+  if (processor == nullptr) processor = asmlib::FindProcessorByName(name);
+  return processor == nullptr ? -1 : asmlib::HostCodeOf(*processor);
+}
 
 }  // extern "C"

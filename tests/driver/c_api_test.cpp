@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "asmlib/asmlib_c.h"
+#include "asmlib/processors.h"
 #include "run_fixture.h"
 
 using picmac_test::FileExists;
@@ -96,6 +97,19 @@ TEST_F(CApiTest, DefaultsAreTheAssemblyOptionsDefaults) {
   EXPECT_EQ(options.include_dirs, nullptr);
   EXPECT_EQ(options.on_diagnostic, nullptr);
   EXPECT_EQ(options.user, nullptr);
+}
+
+// Every processor's code by its name, as the command line spells it too.
+TEST_F(CApiTest, EveryProcessorHasItsCodeByName) {
+  for (const asmlib::TProcessorInfo& processor : asmlib::Processors())
+    EXPECT_EQ(asmlib_processor_code(processor.name), asmlib::HostCodeOf(processor))
+        << processor.name;
+  EXPECT_EQ(asmlib_processor_code("16F84A"), 83);
+  EXPECT_EQ(asmlib_processor_code("pic16f84a"), 83);
+  EXPECT_EQ(asmlib_processor_code("P16C54"), 5);
+  EXPECT_EQ(asmlib_processor_code("16C9999"), -1);
+  EXPECT_EQ(asmlib_processor_code(""), -1);
+  EXPECT_EQ(asmlib_processor_code(nullptr), -1);
 }
 
 TEST_F(CApiTest, InitWritesNoFurtherThanTheGivenSize) {

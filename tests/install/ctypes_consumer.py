@@ -18,8 +18,9 @@ FORMAT_DEFAULT, INHX8M, INHX8S, INHX16, INHX32 = -1, 0, 1, 2, 3
 SYNTAX_PICMAC, SYNTAX_GPASM = 0, 1
 ICON_STOP, ICON_EXCLAMATION, ICON_INFORMATION = 0, 1, 2
 
-# The host codes of the processors (0: the source names its processor);
-# `picmac --list-processors` lists every one the library knows.
+# The host codes of the first processors (0: the source names its
+# processor); asmlib_processor_code gives every one the library knows by its
+# name, and `picmac --list-processors` lists them.
 PROCESSORS = {
     "16C54": 5, "16C55": 10, "16C56": 14, "16C57": 18, "16C58": 22,
     "16F54": 74, "16F57": 75, "12C508": 70, "12C509": 71, "12F508": 72,
@@ -74,6 +75,7 @@ def main():
     lib.asmlib_version.restype = ctypes.c_char_p
     lib.asmlib_assemble.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(Options)]
     lib.asmlib_options_init.argtypes = [ctypes.POINTER(Options), ctypes.c_size_t]
+    lib.asmlib_processor_code.argtypes = [ctypes.c_char_p]
     print(lib.asmlib_version().decode())
     syntax, processor = SYNTAX_PICMAC, 0
     for source in sys.argv[2:]:
@@ -81,7 +83,8 @@ def main():
             syntax = SYNTAX_GPASM
             continue
         if source.startswith("--processor="):
-            processor = PROCESSORS[source.split("=", 1)[1]]
+            name = source.split("=", 1)[1]
+            processor = PROCESSORS.get(name) or lib.asmlib_processor_code(name.encode())
             continue
         seen = []
 

@@ -91,7 +91,11 @@ case $which in
     printf '\tlist\tp=16f84a\n\t#include "%s/src/part.inc"\n\tend\n' "$work" >"$work/src/gpbad.asm"
     printf '\tnop\n\tgoto\tnowhere\n' >"$work/src/part.inc"
     "${preload[@]}" python3 "$source/tests/install/ctypes_consumer.py" "$lib/libasmlib.so" \
-      --syntax=gpasm "$work/src/gp.asm" "$work/src/gpbad.asm" >"$work/out"
+      --syntax=gpasm "$work/src/gp.asm" "$work/src/gpbad.asm" --processor=16F877A \
+      "$work/src/gp.asm" >"$work/out"
+    # -p 16F877A over LIST P=16F84A: gpasm's warning 215, so the code went in.
+    grep -q 'gp.asm:1:.*warning: Processor superseded by the command line \[215\]$' "$work/out" ||
+      { echo "the processor code did not reach the run"; cat "$work/out"; exit 1; }
     [ "$(cat "$work/src/gp.hex")" = "$(printf ':020000040000FA\n:020000001030BE\n:00000001FF')" ] ||
       { echo "not gpasm's object file"; cat "$work/src/gp.hex"; exit 1; }
     grep -qx "In file included from $work/src/gpbad.asm:2:" "$work/out" &&
