@@ -201,26 +201,34 @@ void RunAll(std::vector<TJob>& jobs, const std::string& dir, unsigned width) {
   }
 }
 
-// A diagnostic as both assemblers can be compared on: its line, whether it
-// is an error, and its message number (0 when picmac gives none).
-using TDiagnostic = std::tuple<int, char, int>;
+// A diagnostic as both assemblers can be compared on: the file it names
+// (empty for the probe itself, else the base name of the header), its
+// line, whether it is an error, and its message number (0 when picmac
+// gives none).
+using TDiagnostic = std::tuple<std::string, int, char, int>;
+
+std::string FileOf(const std::string& path) {
+  if (EndsWith(path, ".asm")) return std::string();
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 // gpasm: "probe.asm:12:Warning[220] ...".
 std::multiset<TDiagnostic> GpasmDiagnostics(const std::string& output) {
-  static const std::regex row(R"(^[^:]*:(\d+):(Error|Warning|Message)\[(\d+)\])");
+  static const std::regex row(R"(^([^:]*):(\d+):(Error|Warning|Message)\[(\d+)\])");
   std::multiset<TDiagnostic> found;
   std::istringstream in(output);
   std::string line;
   std::smatch m;
   while (std::getline(in, line))
     if (std::regex_search(line, m, row))
-      found.emplace(std::stoi(m[1]), m[2] == "Error" ? 'E' : 'W', std::stoi(m[3]));
+      found.emplace(FileOf(m[1]), std::stoi(m[2]), m[3] == "Error" ? 'E' : 'W', std::stoi(m[4]));
   return found;
 }
 
 // picmac: "probe.asm:12: warning: ... [220]", with a column or without.
 std::multiset<TDiagnostic> PicmacDiagnostics(const std::string& output) {
-  static const std::regex row(R"(^[^:]*:(\d+):(?:\d+:)? (error|warning): (.*)$)");
+  static const std::regex row(R"(^([^:]*):(\d+):(?:\d+:)? (error|warning): (.*)$)");
   static const std::regex number(R"(\[(\d+)\]$)");
   std::multiset<TDiagnostic> found;
   std::istringstream in(output);
@@ -228,16 +236,17 @@ std::multiset<TDiagnostic> PicmacDiagnostics(const std::string& output) {
   std::smatch m, n;
   while (std::getline(in, line)) {
     if (!std::regex_search(line, m, row)) continue;
-    const std::string text = m[3];
+    const std::string text = m[4];
     const int code = std::regex_search(text, n, number) ? std::stoi(n[1]) : 0;
-    found.emplace(std::stoi(m[1]), m[2] == "error" ? 'E' : 'W', code);
+    found.emplace(FileOf(m[1]), std::stoi(m[2]), m[3] == "error" ? 'E' : 'W', code);
   }
   return found;
 }
 
 std::string Describe(const TDiagnostic& d) {
-  const auto& [line, kind, code] = d;
-  return std::string(kind == 'E' ? "error " : "warning ") + std::to_string(code);
+  const auto& [file, line, kind, code] = d;
+  return std::string(kind == 'E' ? "error " : "warning ") + std::to_string(code) +
+         (file.empty() ? "" : " in " + file + ":" + std::to_string(line));
 }
 
 std::string Word(uint16_t w) {
@@ -285,11 +294,11 @@ std::vector<std::string> Compare(const TProbeRun& run, const TJob& gpasm, const 
   tally.diagnostics += theirs.size();
   for (const TDiagnostic& d : theirs)
     if (ours.count(d) < theirs.count(d))
-      found.push_back(Where(run, std::get<0>(d)) + ": gpasm gives " + Describe(d) +
+      found.push_back(Where(run, std::get<1>(d)) + ": gpasm gives " + Describe(d) +
                       ", picmac does not");
   for (const TDiagnostic& d : ours)
     if (theirs.count(d) < ours.count(d))
-      found.push_back(Where(run, std::get<0>(d)) + ": picmac gives " + Describe(d) +
+      found.push_back(Where(run, std::get<1>(d)) + ": picmac gives " + Describe(d) +
                       ", gpasm does not");
   const bool gpasmWrote = picmac_test::FileExists(stem + "-gpasm.hex");
   const bool picmacWrote = picmac_test::FileExists(stem + "-picmac.hex");
