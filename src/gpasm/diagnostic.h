@@ -42,6 +42,7 @@ enum TGpMessage : int {
   gmOpcodeInColumn1 = 203,
   gmDirectiveInColumn1 = 205,
   gmMacroInColumn1 = 206,
+  gmLabelAfterColumn1 = 207,  // MPASM's number; gpasm refuses such a label
   gmMissingQuote = 209,
   gmExtraneousArguments = 211,
   gmExpectedEndif = 212,
@@ -54,7 +55,8 @@ enum TGpMessage : int {
   gmProcessorRedefinition = 223,
   gmNotRecommended = 224,
   gmUnsupportedBadrom = 231,
-  gmIncludeLowerCase = 231,  // the same number for an include file found in lower case
+  gmIncludeLowerCase = 231,        // the same number for an include file found in lower case
+  gmIncludeByLastComponent = 231,  // and for one found by the last component of its path
   gmUserMessage = 301,
   gmNotBankZero = 302,
   gmWordTruncated = 303,

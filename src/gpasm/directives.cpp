@@ -102,12 +102,25 @@ void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>&
 // warning); a variable's assignment is done here.  False when the line is.
 bool TDirectives::ClassifyColumnOne(const std::string& text, std::vector<TGpToken>& tokens,
                                     TParts& c, size_t& i) {
-  if (!tokens[0].Is(TGpTok::Name) || tokens[0].column != 0) return true;
+  if (!tokens[0].Is(TGpTok::Name)) return true;
+  const int column = tokens[0].column;
+  if (column != 0) {
+    // A label further right, as MPASM took it (gpasm refuses the line).
+    if (!shared.IsLabelAfterColumnOne(tokens)) return true;
+    shared.Report(gmLabelAfterColumn1,
+                  Format("Found label after column 1: \"%s\"", tokens[0].text.c_str()), column);
+  }
   if (IsAssignment(tokens[1].kind)) {
     c.label = tokens[0].text;
-    c.labelColumn = 0;
+    c.labelColumn = column;
     Assignment(text, tokens, c);
     return false;
+  }
+  if (column != 0) {
+    c.label = tokens[0].text;
+    c.labelColumn = column;
+    i = tokens[1].Is(TGpTok::Colon) ? 2 : 1;
+    return true;
   }
   const std::string& word = tokens[0].text;
   if (shared.IsOperation(word)) {
@@ -309,7 +322,24 @@ std::string TDirectives::IncludedFile(const std::string& operand) {
   }
   std::string found;
   bool directory = false;
-  if (!shared.ctx.mFiles->FindIncludeFile(name, found, &directory)) {
+  bool foundIt = shared.ctx.mFiles->FindIncludeFile(name, found, &directory);
+  // A path written for another machine (`E:\PROJECT\LCD.INC`, `..\inc\x.inc`)
+  // is looked for by its last component, as the program's files travel
+  // together.
+  const size_t separator = name.find_last_of("\\/");
+  const bool foreign = name.find('\\') != std::string::npos ||
+                       (name.size() > 2 && name[1] == ':' && IsNameStart(name[0]));
+  const bool byLastComponent = !foundIt && !directory && foreign &&
+                               separator != std::string::npos && separator + 1 < name.size();
+  if (byLastComponent) {
+    const std::string last = name.substr(separator + 1);
+    foundIt = shared.ctx.mFiles->FindIncludeFile(last, found, &directory);
+    if (foundIt)
+      shared.Report(gmIncludeByLastComponent,
+                    Format("Include file \"%s\" found by its last component: %s", name.c_str(),
+                           found.c_str()));
+  }
+  if (!foundIt) {
     shared.Report(gmIncludeNotFound,
                   directory
                       ? Format("Include file \"%s\" cannot be read: Is a directory", name.c_str())
@@ -321,7 +351,7 @@ std::string TDirectives::IncludedFile(const std::string& operand) {
                                             name.c_str(), output->c_str()));
     return {};
   }
-  if (found.size() >= name.size() &&
+  if (!byLastComponent && found.size() >= name.size() &&
       found.compare(found.size() - name.size(), name.size(), name) != 0)
     shared.Report(gmIncludeLowerCase, Format("Include file \"%s\" found in lower case: %s",
                                              name.c_str(), found.c_str()));
@@ -443,6 +473,7 @@ void TDirectives::End(const TDirectiveLine& line) {
   if (reader.Conditionals().Depth() != 0)
     shared.Report(gmExpectedEndif, "ENDIF expected before END");
   if (inCblock) shared.Report(gmSyntaxError, "ENDC expected before END");
+  if (!configLater.empty()) FinishConfigWordsLater();
   if (!configWords.empty()) {
     TEmitter& emitter = shared.ctx.mAss->Emitter();
     for (const auto& [address, word] : configWords) {

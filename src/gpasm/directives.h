@@ -135,6 +135,8 @@ class TDirectives {
 
   // Memory and the configuration (directives_memory.cpp).
   void WriteConfigWord(const std::string& text, int32_t address, uint32_t value);
+  void FinishConfigWordsLater();
+  void OverwriteConfigLater(int32_t address);
   bool ConfigFormAllowed(TConfigForm form);
   std::optional<uint32_t> ApplySetting(const std::string& item, int32_t& address);
 
@@ -160,6 +162,17 @@ class TDirectives {
   // object file at the END.
   std::map<int32_t, uint32_t> configWords;
   TConfigForm configForm = TConfigForm::None;
+  // A __CONFIG whose value names what is defined only further down (the
+  // header included after it): its word is computed at the END, when every
+  // name is known, as gpasm's second pass does.
+  struct TConfigLater {
+    int32_t address = 0;
+    TGpExpr value;
+    int column = -1;
+    TStatementOrigin origin;
+    bool overwritten = false;  // by a later __CONFIG or CONFIG of its word
+  };
+  std::vector<TConfigLater> configLater;
   // The bits of each word that CONFIG settings have set.
   std::map<int32_t, uint32_t> settingBits;
   // The names IFDEF and IFNDEF found undefined: one that is a constant or a

@@ -103,15 +103,51 @@ void TDirectives::Config(const TDirectiveLine& line) {
     if (!a) return shared.ListPlain(text);
     address = *a;
   }
-  std::optional<int32_t> v = shared.ValueNow(operands.back(), tokens[from].column);
-  if (!v) return shared.ListPlain(text);
+  const int column = tokens[from].column;
+  const TGpValue later = shared.Value(operands.back(), shared.pc);
+  const bool deferred = later.status == TGpEvalStatus::Undefined && shared.processor.Known();
+  std::optional<int32_t> v;
+  if (!deferred) {
+    v = shared.ValueNow(operands.back(), column);
+    if (!v) return shared.ListPlain(text);
+  }
   if (!ConfigFormAllowed(TConfigForm::Value)) return shared.ListPlain(text);
   // The word takes its address here: a second __CONFIG, or code there
   // before or after, overwrites it.
   if (encoder.Written(address))
     shared.Report(gmOverwrite,
                   Format("Overwriting the word at 0x%X", static_cast<unsigned>(address & 0xFFFF)));
-  WriteConfigWord(text, address, static_cast<uint32_t>(*v));
+  if (!deferred) return WriteConfigWord(text, address, static_cast<uint32_t>(*v));
+  OverwriteConfigLater(address);
+  configLater.push_back({address, operands.back(), column, shared.ctx.origin});
+  encoder.MarkWritten(address);
+  configWords.erase(address);
+  shared.ListPlain(text);
+}
+
+void TDirectives::OverwriteConfigLater(int32_t address) {
+  for (TConfigLater& c : configLater)
+    if (c.address == address) c.overwritten = true;
+}
+
+// The END: each __CONFIG that waited for names further down gets its word,
+// or its error on its own line.
+void TDirectives::FinishConfigWordsLater() {
+  const uint32_t mask = (1u << shared.processor.Info().wordBits) - 1;
+  for (const TConfigLater& c : configLater) {
+    const TGpValue v = shared.Value(c.value, 0);
+    if (v.Ok()) {
+      if (!c.overwritten) configWords[c.address] = static_cast<uint32_t>(v.value) & mask;
+      continue;
+    }
+    if (v.status == TGpEvalStatus::Undefined)
+      shared.Report(gmUndefinedSymbol,
+                    Format("Symbol not defined: \"%s\"", v.undefinedName.c_str()), c.column);
+    else
+      shared.Report(v.error);
+    shared.ReportAt(c.origin);
+  }
+  configLater.clear();
 }
 
 // A program sets its configuration words with __CONFIG or with CONFIG, not
@@ -243,6 +279,7 @@ void TDirectives::WriteConfigWord(const std::string& text, int32_t address, uint
   }
   const uint32_t mask = (1u << shared.processor.Info().wordBits) - 1;
   encoder.MarkWritten(address);
+  OverwriteConfigLater(address);
   configWords[address] = value & mask;
   if (text.empty()) return;  // a further word of a line already listed
   shared.ctx.mPage->PrintInstruction(shared.Listed(text), static_cast<int16_t>(address),

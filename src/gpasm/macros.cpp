@@ -127,13 +127,17 @@ TGpLineWords FirstWords(std::string_view line) {
   auto word = [&]() {
     size_t start = i;
     while (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != ',' &&
-           line[i] != '(' && line[i] != '"' && line[i] != '\'')
+           line[i] != '(' && line[i] != '"' && line[i] != '\'' && line[i] != '<')
       ++i;
     return line.substr(start, i - start);
   };
   if (!line.empty() && !IsBlank(line[0]) && line[0] != ';') {
     size_t start = i;
-    while (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != ':') ++i;
+    // `#include"file"` and `INCLUDE<file>`, written without a space as
+    // MPASM took them, end their word at the quote or bracket.
+    while (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != ':' &&
+           line[i] != '"' && line[i] != '<')
+      ++i;
     w.label = line.substr(start, i - start);
     if (i < line.size() && line[i] == ':') ++i;
   }

@@ -263,7 +263,10 @@ void TReader::CheckSkippedLine(const std::string& text) {
   // parameterised one is an expression there too.
   if (!shared.defines.Expand(tokens, 0, shared.radix, ignored)) return;
   size_t i = 0;
-  if (tokens[0].Is(TGpTok::Name) && tokens[0].column == 0) {
+  if (shared.IsLabelAfterColumnOne(tokens)) {
+    if (IsAssignment(tokens[1].kind)) return;
+    i = tokens[1].Is(TGpTok::Colon) ? 2 : 1;
+  } else if (tokens[0].Is(TGpTok::Name) && tokens[0].column == 0) {
     if (IsAssignment(tokens[1].kind)) return;
     if (!shared.IsOperation(tokens[0].text)) {
       ++i;

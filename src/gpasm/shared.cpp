@@ -197,6 +197,14 @@ void TShared::SetOrigin(int32_t address) {
   ctx.mAss->Emitter().Origin(address);
 }
 
+bool TShared::IsLabelAfterColumnOne(const std::vector<TGpToken>& tokens) const {
+  if (!tokens[0].Is(TGpTok::Name) || tokens[0].column == 0 || IsOperation(tokens[0].text))
+    return false;
+  const TGpToken& next = tokens[1];
+  return next.Is(TGpTok::Colon) || IsAssignment(next.kind) ||
+         (next.Is(TGpTok::Name) && IsOperation(next.text));
+}
+
 bool TShared::IsInstructionWord(const std::string& word) const {
   return processor.Known() && ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) != -1;
 }

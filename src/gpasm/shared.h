@@ -110,6 +110,11 @@ struct TShared final : public TGpSymbolSource {
   // Whether `word` is a directive, a macro, or an instruction or
   // pseudo-instruction of the processor.
   bool IsOperation(const std::string& word) const;
+  // Whether the line's first word, written after column 1, is a label as
+  // MPASM took one: no operation itself, it is followed by a colon, an
+  // assignment or an operation.  A word alone, or before operands, stays
+  // an unknown opcode, so that a misspelt mnemonic is still refused.
+  bool IsLabelAfterColumnOne(const std::vector<TGpToken>& tokens) const;
   bool IsInstructionWord(const std::string& word) const;
 
   // Operands (operands.cpp).

@@ -10,9 +10,11 @@
 // are rewritten from what gpasm does now, for review in the diff.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "annotations.h"
@@ -30,7 +32,7 @@ const char* const kCorpus[] = {
     "macros.asm",        "conditionals.asm",    "refused.asm",      "forward.asm",
     "core12_12f508.asm", "core14_16f84a.asm",   "endings.asm",      "header_first.asm",
     "arguments.asm",     "config.asm",          "nesting.asm",      "values.asm",
-    "errorlevel.asm",    "config_settings.asm", "hostile.asm",
+    "errorlevel.asm",    "config_settings.asm", "hostile.asm",      "config_later.asm",
 };
 
 // The source with every line's announcement replaced by gpasm's report.
@@ -171,6 +173,104 @@ TEST_P(GpasmCorpus, PicmacAssemblesItAsGpasmDoes) {
 INSTANTIATE_TEST_SUITE_P(Sources, GpasmCorpus, ::testing::ValuesIn(kCorpus),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string n = info.param;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+// Programs in the layouts MPASM took and gpasm 1.4 refuses.  A line that
+// gpasm refuses says beside it what gpasm takes in its place and which of
+// MPASM's warnings picmac gives there:
+//
+//   count   equ     0x20            ; W207 gpasm: count equ 0x20
+//
+// gpasm assembles the program with those edits; picmac assembles it as it
+// stands, to the same words, with gpasm's messages on each line and the
+// announced ones beside them.  Lines without an edit are the same for both,
+// so a program that is wrong stays refused on gpasm's line.  Each program's
+// own directory is searched for its include files.
+struct TMpasmEraProgram {
+  std::string gpasmText;
+  std::map<int, std::vector<std::string>> announced;  // by line
+};
+
+TMpasmEraProgram ReadMpasmEraProgram(const std::string& text) {
+  static const std::regex kEdit(R"(;\s*((?:[EWM]\d+\s+)*)gpasm:\s?(.*)$)");
+  TMpasmEraProgram program;
+  int line = 0;
+  for (const std::string& l : SplitLines(text)) {
+    ++line;
+    std::smatch m;
+    if (!std::regex_search(l, m, kEdit)) {
+      program.gpasmText += l + "\n";
+      continue;
+    }
+    program.gpasmText += m[2].str() + "\n";
+    std::istringstream messages(m[1].str());
+    for (std::string message; messages >> message;) program.announced[line].push_back(message);
+  }
+  return program;
+}
+
+std::vector<std::string> MpasmEraSources() {
+  std::vector<std::string> paths;
+  for (const char* dir : {MPASM_ERA_DIR, MPASM_EXAMPLES_DIR})
+    for (const std::string& name : picmac_test::Entries(dir))
+      if (name.ends_with(".asm")) paths.push_back(std::string(dir) + "/" + name);
+  return paths;
+}
+
+class MpasmEra : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MpasmEra, PicmacAssemblesItAsGpasmDoesTheEditedProgram) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  const std::string path = GetParam();
+  const std::string home = path.substr(0, path.rfind('/'));
+  const std::string name = path.substr(home.size() + 1);
+  const std::string text = picmac_test::ReadFile(path);
+  const TMpasmEraProgram program = ReadMpasmEraProgram(text);
+
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File(name), program.gpasmText);
+  const TGpasmRun oracle = RunGpasm(gpasm, dir.Path(), dir.File(name), {"-I", home});
+
+  picmac_test::TRunOptions options;
+  options.code = 0;
+  options.name = name;
+  options.setup = [&home](picmac_test::TRecordingHost& host) {
+    host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+    host.Settings().SetMaxErrorsAllowed(32767);
+    host.IncludeDirectories().push_back(home);
+  };
+  const picmac_test::TRunResult run = picmac_test::Assemble(text, options);
+  std::map<int, std::vector<std::string>> got = PicmacMessages(run, name);
+  std::map<int, std::vector<std::string>> expected = program.announced;
+  for (const auto& [line, report] : oracle.byLine)
+    expected[line].insert(expected[line].end(), report.messages.begin(), report.messages.end());
+  bool anyError = false;
+  for (auto& [line, messages] : expected) {
+    std::sort(messages.begin(), messages.end());
+    std::sort(got[line].begin(), got[line].end());
+    for (const std::string& m : messages) anyError = anyError || m[0] == 'E';
+    EXPECT_EQ(Summary(got[line]), Summary(messages))
+        << name << ":" << line << ": picmac (left) and gpasm with the edits (right) differ";
+    got.erase(line);
+  }
+  for (const auto& [line, messages] : got)
+    if (!messages.empty())
+      ADD_FAILURE() << name << ":" << line << ": picmac reports " << Summary(messages);
+  EXPECT_EQ(oracle.status, anyError ? 1 : 0) << name << ": gpasm's exit status\n" << oracle.output;
+  if (anyError || !oracle.words) return;
+  ASSERT_TRUE(run.objExists) << name << ": no object file\n" << run.err;
+  EXPECT_EQ(picmac_test::ObjectWords(run.obj), *oracle.words) << name << ": the words differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, MpasmEra, ::testing::ValuesIn(MpasmEraSources()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string n = info.param.substr(0, info.param.size() - 4);
+                           n = (n.find("/examples/") != std::string::npos ? "example_" : "") +
+                               n.substr(n.rfind('/') + 1);
                            for (char& c : n)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
