@@ -40,6 +40,9 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
     if (ctx.fileOptions.objectFormat == TObjectFormat::SyntaxDefault)
       ctx.fileOptions.objectFormat = gpasm ? TObjectFormat::INHX32 : TObjectFormat::INHX8M;
     if (gpasm) ctx.fileOptions.generateCod = true;
+    // The diagnostics are told in the order of their statements, pass 1's
+    // and pass 2's merged; the gpasm syntax's error file lists them so too.
+    ctx.errors.HoldDiagnostics(gpasm);
     // Settings a host made without the options dialog follow its rules too.
     ctx.mOptions->SetMaxErrorsAllowed(TMacOptions::MaxErrorsFrom(ctx.mOptions->MaxErrorsAllowed()));
     ctx.gAsmDlg_pC = std::make_unique<TAsmDlg_C>(ctx.host, "asmdlg");
@@ -52,6 +55,12 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
       CheckWrites();
       ctx.ShowStage("Pass 2");
       DoPass2();
+    } else if (!gpasm) {
+      // What pass 2 would find is still told, though the listing and the
+      // error file end with pass 1's errors.
+      ctx.errors.BeginHostOnlyPass();
+      DoPass2(true);
+      ctx.errors.EndHostOnlyPass();
     }
     ReportStatistics();
     ctx.errors.ReportTotals(resultCode);
@@ -90,6 +99,7 @@ int16_t TAssemblyRun::Abandon() {
     } catch (const std::bad_alloc&) {
     }
   }
+  ctx.errors.ReleaseHeldDiagnostics();
   Cleanup("Terminated due to error");
   return 1;
 }
@@ -162,12 +172,13 @@ void TAssemblyRun::DoPass1() {
 }
 
 void TAssemblyRun::NoteOrigin(TPassRecord& record) {
+  ctx.origin.sequence = ctx.errors.NextPassTwoStatement();
   ctx.origin.where = std::move(record.origin.where);
   ctx.origin.expansion = std::move(record.origin.expansion);
   ctx.origin.SetText(record.text);
 }
 
-void TAssemblyRun::DoPass2() {
+void TAssemblyRun::DoPass2(bool checkOnly) {
   TAssemble& assembler = *ctx.mAss;
   assembler.Pass = 2;
   TPassFile& passFile = ctx.mFiles->PassFile();
@@ -182,21 +193,34 @@ void TAssemblyRun::DoPass2() {
       case TPassRecord::TKind::Origin:
         ctx.mObject->SetOrg(record.number);
         break;
+      case TPassRecord::TKind::FailedWord:
+        // A word in error, reported in pass 1: only a check meets it.
+        if (!checkOnly) ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
+        ctx.mObject->WriteData(record.number);
+        break;
       case TPassRecord::TKind::Statement:
         NoteOrigin(record);
+        // A check leaves the listing as pass 1 wrote it.
+        if (checkOnly)
+          record.patch = TPatchData(record.patch.Filename(), record.patch.LineNum(), -1);
         frontEnd->CompleteStatement(record);
         break;
       case TPassRecord::TKind::Pass2Statement:
+        // What pass 2 carries out (a message box) is not carried out by a
+        // check.
         NoteOrigin(record);
-        frontEnd->RunPass2Statement(record.text, record.patch);
+        if (!checkOnly) frontEnd->RunPass2Statement(record.text, record.patch);
         break;
       case TPassRecord::TKind::Variable:
         assembler.ProcessPass2Variable(record.text, static_cast<int16_t>(record.number));
         break;
       default:
-        ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
+        // A check meets what only statements in error leave (a patch line
+        // alone, after an EQU in error) and passes over it.
+        if (!checkOnly) ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
     }
   }
+  if (checkOnly) return;
   ctx.mObject->WriteParallax();
   ctx.mObject->Terminate();
 }

@@ -24,7 +24,10 @@ class TAssemblyRun {
 
   int16_t init_processor(const std::string& fileName, int16_t processorType);
   void DoPass1();
-  void DoPass2();
+  // Pass 2; `checkOnly` only reports what it finds, after pass 1 found
+  // errors: no listing patch, nothing carried out (the object file, which
+  // a run in error never keeps, still follows the addresses).
+  void DoPass2(bool checkOnly = false);
   void ReportStatistics();
   void Cleanup(const std::string& stsMessage);
 

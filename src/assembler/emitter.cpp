@@ -23,10 +23,12 @@ void TEmitter::Word(uint16_t word) { ctx.mFiles->PassFile().WriteWord(word); }
 void TEmitter::FailedWord(uint16_t word) { ctx.mFiles->PassFile().WriteFailedWord(word); }
 
 void TEmitter::PendingWord(const std::string& statement) {
+  ctx.errors.NotePassTwoStatement(ctx.origin.sequence);
   ctx.mFiles->PassFile().WriteStatement(statement);
 }
 
 void TEmitter::PendingWord(const TWordPlace& place, const std::string& statement) {
+  ctx.errors.NotePassTwoStatement(ctx.origin.sequence);
   ctx.mFiles->PassFile().WriteStatement(place, statement);
 }
 
@@ -36,6 +38,7 @@ void TEmitter::Data(std::span<const uint16_t> words) {
 }
 
 void TEmitter::Pass2Statement(const std::string& statement) {
+  ctx.errors.NotePassTwoStatement(ctx.origin.sequence);
   ctx.mFiles->PassFile().WritePass2Statement(statement, ctx.origin);
 }
 

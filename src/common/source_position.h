@@ -4,6 +4,7 @@
 // diagnostics and the symbol file report it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct TStatementOrigin {
   // The statement as it was assembled (after substitution), without its
   // line end.
   std::string text;
+  // The statement's place among those the run has read, counted from 1 (0:
+  // unknown): the diagnostics of both passes are shown in this order.
+  uint64_t sequence = 0;
 
   // Sets `text` from a statement's line, dropping its line end.
   void SetText(const std::string& line);

@@ -162,28 +162,70 @@ void TErrors::ReportItems(int pass, const std::string& file, int line, bool plac
   for (int i = 0; i < qindex; ++i) {
     const ERRITEM& item = errorQueue[i];
     if (item.type == WARNING && ctx.mOptions && ctx.mOptions->SuppressWarnings() == 1) continue;
+    if (hostOnly) {
+      Tell(Diagnostic(item, pass, file, line), std::string());
+      continue;
+    }
     std::string errLine =
         Format("(%s) %d: %s: %s\n", file.c_str(), line, words[item.type], item.msg.c_str());
+    const bool errorLineHeld = holding && holdErrorFile && reportFiles;
     if (reportFiles) {
-      if (!placed)
-        reportFiles->WriteErrorMsg(errLine,
-                                   Format("**** %s: %s\n", words[item.type], item.msg.c_str()));
+      std::string listed =
+          placed ? errLine : Format("**** %s: %s\n", words[item.type], item.msg.c_str());
+      if (errorLineHeld)
+        reportFiles->WriteListingText(listed);
       else
-        reportFiles->WriteErrorMsg(errLine, errLine);
+        reportFiles->WriteErrorMsg(errLine, listed);
     }
-    if (ctx.host) ctx.host->OnDiagnostic(Diagnostic(item, pass, file, line));
+    Tell(Diagnostic(item, pass, file, line), errorLineHeld ? errLine : std::string());
     if (item.type == FATAL) {
       ctx.ShowMessageBox(item.msg, words[item.type], TIcon::Stop);
       fatal = true;
     }
   }
-  if (fatal || ErrorLimit() <= ErrorTotal()) {
+  if (!hostOnly && (fatal || ErrorLimit() <= ErrorTotal())) {
     qindex = 0;
     int16_t rc = 0;
     ReportTotals(rc);
     throw TFatalShutdown{rc == 0 ? static_cast<int16_t>(1) : rc};
   }
   qindex = 0;
+}
+
+void TErrors::Tell(TDiagnostic diagnostic, const std::string& errorLine) {
+  if (!holding) {
+    if (ctx.host) ctx.host->OnDiagnostic(diagnostic);
+    return;
+  }
+  // A statement of pass 2 whose place is unknown goes after every other.
+  uint64_t order = ctx.origin.sequence;
+  if (order == 0 && diagnostic.pass == 2) order = UINT64_MAX;
+  held.push_back({order, std::move(diagnostic), errorLine});
+}
+
+void TErrors::ReleaseHeldDiagnostics() {
+  // Pass 1's diagnostics of a statement stay before pass 2's.
+  std::stable_sort(held.begin(), held.end(),
+                   [](const THeld& a, const THeld& b) { return a.order < b.order; });
+  std::vector<THeld> told;
+  told.swap(held);
+  for (const THeld& item : told) {
+    if (!item.errorLine.empty() && reportFiles) reportFiles->WriteErrorMsg(item.errorLine, "");
+    if (ctx.host) ctx.host->OnDiagnostic(item.diagnostic);
+  }
+}
+
+void TErrors::BeginHostOnlyPass() {
+  countsBeforeHostOnly = errorCounts;
+  hostOnly = true;
+}
+
+void TErrors::EndHostOnlyPass() {
+  hostOnly = false;
+  errorCounts = countsBeforeHostOnly;
+  qindex = 0;
+  errorIsQueued = 0;
+  // The status window keeps counting what the host was told.
 }
 
 void TErrors::ReportQueueErrors() {
@@ -203,7 +245,7 @@ void TErrors::ReportQueueErrors() {
 }
 
 void TErrors::ReportPass2Errors(const std::string& file, int line) {
-  if (qindex != 0 && reportFiles) reportFiles->ListingToEnd();
+  if (qindex != 0 && reportFiles && !hostOnly) reportFiles->ListingToEnd();
   ReportItems(2, file, line, true);
 }
 
@@ -213,6 +255,7 @@ void TErrors::ReportPass1ErrorsAt(const std::string& file, int line) {
 
 void TErrors::ReportTotals(int16_t& returnCode) {
   totalsReported = true;
+  ReleaseHeldDiagnostics();
   if (reportFiles) reportFiles->ListingToEnd();
   auto raw = [this](const std::string& text) {
     if (reportFiles) reportFiles->WriteListingText(text);

@@ -144,6 +144,29 @@ class TErrors {
   // does.
   void ReportPass1ErrorsAt(const std::string& file, int line);
   void ReportTotals(int16_t& returnCode);
+
+  // The order of the statements read: the next statement's number, and the
+  // numbers of the statements pass 2 completes or carries out, in the order
+  // pass 1 wrote them and pass 2 reads them back.
+  uint64_t NextStatement() { return ++statementsRead; }
+  void NotePassTwoStatement(uint64_t sequence) { passTwoOrder.push_back(sequence); }
+  uint64_t NextPassTwoStatement() {
+    return passTwoRead < passTwoOrder.size() ? passTwoOrder[passTwoRead++] : 0;
+  }
+  // What the host is told is held and told at the end of the run, in the
+  // order of the statements, pass 1's and pass 2's merged; with
+  // `errorFileToo`, the error file's lines are held and written so too.
+  void HoldDiagnostics(bool errorFileToo) {
+    holding = true;
+    holdErrorFile = errorFileToo;
+  }
+  void ReleaseHeldDiagnostics();
+  // A pass 2 that only finds what pass 1's errors hid: its diagnostics go
+  // to the host alone, left out of the summary's counts (the status window
+  // counts them), so that the listing and the error file stay those of a
+  // run that stopped after pass 1.
+  void BeginHostOnlyPass();
+  void EndHostOnlyPass();
   // Whether the summary has been written to the listing.
   bool TotalsReported() const { return totalsReported; }
   [[noreturn]] void ReportInternalError(TInternalError code, const char* filename, int16_t lineNum);
@@ -163,8 +186,24 @@ class TErrors {
   // The number of errors that abandons the run.
   int16_t ErrorLimit() const;
 
+  // A diagnostic held until the end of the run.
+  struct THeld {
+    uint64_t order;
+    TDiagnostic diagnostic;
+    std::string errorLine;  // empty when written at once
+  };
+  void Tell(TDiagnostic diagnostic, const std::string& errorLine);
+
   TRunContext& ctx;
   TReportFiles* reportFiles = nullptr;
+  uint64_t statementsRead = 0;
+  std::vector<uint64_t> passTwoOrder;
+  size_t passTwoRead = 0;
+  std::vector<THeld> held;
+  bool holding = false;
+  bool holdErrorFile = false;
+  bool hostOnly = false;
+  std::array<int16_t, 3> countsBeforeHostOnly{};
   std::array<ERRITEM, kErrorQueueSize> errorQueue{};
   std::string pendingMessage;
   size_t messageLimit = kMessageLength;

@@ -121,6 +121,7 @@ void TReader::AssembleNextLine() {
   ctx.origin.where.line = line.line;
   ctx.origin.expansion = sources.Expansion();
   ctx.origin.SetText(line.text);
+  ctx.origin.sequence = ctx.errors.NextStatement();
   if (linesRead < INT32_MAX) ++linesRead;
   if (ctx.gAsmDlg_pC) {
     ctx.gAsmDlg_pC->TotalLineNumber_pC->SetNumber(linesRead);

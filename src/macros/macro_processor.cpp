@@ -30,6 +30,7 @@ void TMacroProcessor::NoteOrigin(const std::string& file, int line,
   origin.where.file = file;
   origin.where.line = line;
   origin.expansion = expansion;
+  origin.sequence = ctx.errors.NextStatement();
 }
 
 void TMacroProcessor::Classify(const std::string& line) {

@@ -65,6 +65,7 @@ void TReptBase::NoteReplayOrigin(int16_t onIndex) {
   TStatementOrigin& origin = ctx.origin;
   if (onIndex >= 0 && onIndex < size) origin.where = sourcePosition[static_cast<size_t>(onIndex)];
   origin.expansion = replayExpansion;
+  origin.sequence = ctx.errors.NextStatement();
 }
 
 bool TReptBase::Add(const std::string& s, const TSourcePosition& where) {

@@ -44,7 +44,10 @@ check() {  # check OUTPUT_FILE
   [ -s "$work/src/good.OBJ" ] || { echo "no object file for the good program"; exit 1; }
   grep -q '^.*bad.asm:3: error: Unexpected end of line (operand(s) required)$' "$out" ||
     { echo "the bad program's diagnostic is missing"; cat "$out"; exit 1; }
-  grep -qx 'result 2, 1 diagnostics' "$out" || { echo "bad program not in error"; cat "$out"; exit 1; }
+  # The error of line 3 does not hide the name line 2 never finds, told first.
+  grep -A1 '^.*bad.asm:2:[0-9:]* error: Expression Error - Bad Label/Symbol$' "$out" | grep -q 'bad.asm:3:' ||
+    { echo "the bad program's diagnostics are not in their order"; cat "$out"; exit 1; }
+  grep -qx 'result 2, 2 diagnostics' "$out" || { echo "bad program not in error"; cat "$out"; exit 1; }
   rm -f "$work/src/good.OBJ"
 }
 
