@@ -52,8 +52,12 @@ TEST_P(ProcessorHeader, NamesAndRamLayoutAreGputils) {
   const std::string theirsPath = kGputilsHeaders + OracleName(p) + ".inc";
   if (picmac_test::RequireTool("gpasm").empty()) return;
   if (!picmac_test::FileExists(theirsPath)) {
-    // gputils is installed; without this header it is not the one meant.
-    if (picmac_test::RunningUnderCi()) FAIL() << "no gputils header " << theirsPath;
+    // gputils is installed: without its headers it is not the one meant;
+    // with them, it ships none for a few parts (the 16C52, the HCS and MCV
+    // parts), whose names come from our table alone.
+    const bool headersThere = picmac_test::FileExists(kGputilsHeaders + std::string("p16f84a.inc"));
+    if (!headersThere && picmac_test::RunningUnderCi())
+      FAIL() << "no gputils headers in " << kGputilsHeaders;
     GTEST_SKIP() << "no gputils header " << theirsPath;
   }
   ASSERT_TRUE(picmac_test::FileExists(OursPath())) << OursPath();
