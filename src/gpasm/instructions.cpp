@@ -185,11 +185,12 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
         return;
       }
       if (int problem = shared.processor.RamProblem(v))
-        diags.push_back(
-            {gmInvalidRam, problem == 1
-                               ? Format("Invalid RAM location: %s is beyond MAXRAM %s",
-                                        Hex(v).c_str(), Hex(shared.processor.MaxRam()).c_str())
-                               : Format("Invalid RAM location: %s is in BADRAM", Hex(v).c_str())});
+        diags.push_back({gmInvalidRam,
+                         problem == 1
+                             ? Format("Invalid RAM location: %s is beyond MAXRAM %s",
+                                      Hex(v).c_str(), Hex(shared.processor.MaxRam()).c_str())
+                             : Format("Invalid RAM location: %s is in BADRAM", Hex(v).c_str()),
+                         column});
       if (shared.processor.OutsideBankZero(v)) {
         const int known = shared.Context().bank;
         if (known >= 0 && known == shared.BankOf(v)) return;  // -Wbank-tracking: right
@@ -199,10 +200,10 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
                                   Hex(v).c_str(), shared.BankOf(v), known),
                            column});
         else
-          diags.push_back(
-              {gmNotBankZero, Format("Register %s is not in bank 0; make sure the bank bits are "
-                                     "right",
-                                     Hex(v).c_str())});
+          diags.push_back({gmNotBankZero,
+                           Format("Register %s is not in bank 0; make sure the bank bits are right",
+                                  Hex(v).c_str()),
+                           column});
       }
       return;
     }

@@ -56,6 +56,7 @@ constexpr const char* kGpasmProgram =
     "\taddwf\t0x20 1\t\t; at 1\n"
     "\tmovlw\t\"ab\"\t\t; at \"ab\"\n"
     "\tbsf\t0x20, 9\t\t; at 9\n"
+    "\tmovwf\t0x88\t\t; at 0x88\n"
     "\t#include \"part.inc\"\n"
     "\tend\n";
 constexpr const char* kGpasmPart =
@@ -80,9 +81,9 @@ TEST_F(DiagnosticsTest, TheGpasmSyntaxPointsAtTheCulpritOnGpasmsLine) {
         << "column " << m.column << " of: " << line;
     ours.insert(m.file + ":" + std::to_string(m.line) + ":" + m.severity);
   }
-  EXPECT_EQ(ours.size(), 6u) << run.err;
+  EXPECT_EQ(ours.size(), 7u) << run.err;
   // The included file's diagnostic says where it was included from.
-  EXPECT_NE(run.err.find("In file included from g.asm:7:\npart.inc:2:7: error: "),
+  EXPECT_NE(run.err.find("In file included from g.asm:8:\npart.inc:2:7: error: "),
             std::string::npos)
       << run.err;
 
@@ -90,7 +91,7 @@ TEST_F(DiagnosticsTest, TheGpasmSyntaxPointsAtTheCulpritOnGpasmsLine) {
   if (gpasm.empty()) return;
   Outcome theirs = Run({gpasm, "-I.", "g.asm"});
   std::set<std::string> expected;
-  const std::regex kGpasmLine(R"(^(.*?):(\d+):(Error|Warning)\[\d+\].*$)");
+  const std::regex kGpasmLine(R"(^(.*?):(\d+):(Error|Warning|Message)\[\d+\].*$)");
   for (const std::string& line : Lines(theirs.out + theirs.err)) {
     std::smatch m;
     if (std::regex_match(line, m, kGpasmLine))
