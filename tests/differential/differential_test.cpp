@@ -195,7 +195,7 @@ TEST(DifferentialGrammar, TheFixedSeedsCoverEveryProcessorAndBothKindsOfProgram)
     if (program.errorLine != 0) ++withError;
     EXPECT_EQ(differential::Generate(seed).text, program.text) << "seed " << seed << " draws alike";
   }
-  EXPECT_EQ(processors.size(), 16u);
+  EXPECT_EQ(processors.size(), 23u);
   EXPECT_GT(withError, 20);
   EXPECT_LT(withError, static_cast<int>(kBlocks * kSeedsPerBlock) - 20);
 }

@@ -20,14 +20,30 @@ struct TProcessor {
 };
 
 const TProcessor kProcessors[] = {
-    {"16c54", 12, 0x07, 0x1F, false, false},  {"16c55", 12, 0x08, 0x1F, false, false},
-    {"16c56", 12, 0x07, 0x1F, false, false},  {"16c57", 12, 0x08, 0x1F, false, false},
-    {"16f54", 12, 0x07, 0x1F, false, false},  {"16f57", 12, 0x08, 0x1F, false, false},
-    {"12c508", 12, 0x07, 0x1F, false, false}, {"12c509", 12, 0x07, 0x1F, false, false},
-    {"12f508", 12, 0x07, 0x1F, false, false}, {"12f509", 12, 0x07, 0x1F, false, false},
-    {"16c71", 14, 0x0C, 0x7F, false, false},  {"16c84", 14, 0x0C, 0x7F, true, false},
-    {"16f83", 14, 0x0C, 0x7F, true, false},   {"16f84", 14, 0x0C, 0x7F, true, false},
-    {"16f84a", 14, 0x0C, 0x7F, true, true},   {"17c42", 16, 0x20, 0xFF, false, false},
+    {"16c54", 12, 0x07, 0x1F, false, false},
+    {"16c55", 12, 0x08, 0x1F, false, false},
+    {"16c56", 12, 0x07, 0x1F, false, false},
+    {"16c57", 12, 0x08, 0x1F, false, false},
+    {"16f54", 12, 0x07, 0x1F, false, false},
+    {"16f57", 12, 0x08, 0x1F, false, false},
+    {"12c508", 12, 0x07, 0x1F, false, false},
+    {"12c509", 12, 0x07, 0x1F, false, false},
+    {"12f508", 12, 0x07, 0x1F, false, false},
+    {"12f509", 12, 0x07, 0x1F, false, false},
+    {"16c71", 14, 0x0C, 0x7F, false, false},
+    {"16c84", 14, 0x0C, 0x7F, true, false},
+    {"16f83", 14, 0x0C, 0x7F, true, false},
+    {"16f84", 14, 0x0C, 0x7F, true, false},
+    {"16f84a", 14, 0x0C, 0x7F, true, true},
+    {"17c42", 16, 0x20, 0xFF, false, false},
+    // Newer parts of the table of processors.
+    {"10f200", 12, 0x10, 0x1F, false, false},
+    {"12f629", 14, 0x20, 0x7F, true, false},
+    {"12f675", 14, 0x20, 0x7F, true, false},
+    {"16f628a", 14, 0x20, 0x7F, true, false},
+    {"16f690", 14, 0x20, 0x7F, true, false},
+    {"16f877a", 14, 0x20, 0x7F, true, false},
+    {"16f88", 14, 0x20, 0x7F, true, false},
 };
 
 // A small, portable generator: the same seed draws the same program with

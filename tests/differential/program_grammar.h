@@ -1,5 +1,5 @@
 // A small grammar of programs in the gpasm syntax, and a generator that
-// draws one from a seed: a processor of the 17, its header or none, a radix,
+// draws one from a seed: one of 23 processors, its header or none, a radix,
 // constants, variables and assignments, CBLOCK, #define with and without
 // parameters, nested conditionals in every spelling, WHILE loops, macros with
 // parameters, LOCAL labels and EXITM, the data directives, the configuration
