@@ -504,6 +504,9 @@ class TGenerator {
         static const std::array<const char*, 3> kRadixes = {"hex", "dec", "oct"};
         const unsigned r = draw.Below(3);
         radix = r == 0 ? TRadix::kHex : r == 1 ? TRadix::kDec : TRadix::kOct;
+        // A #define's text is read in the radix where it is used: those
+        // written before may hold numbers the new radix does not read.
+        defines.clear();
         return Line(draw.Chance(50) ? std::string("\tradix\t") + kRadixes[r]
                                     : std::string("\tlist\tr=") + kRadixes[r]);
       }
