@@ -22,7 +22,8 @@ std::string MakeQuoted(const std::string& name) {
 }
 
 std::string DependencyRules(const std::vector<std::string>& targets,
-                            const std::vector<std::string>& prerequisites, bool phonyTargets) {
+                            const std::vector<std::string>& prerequisites, bool phonyTargets,
+                            size_t firstIncluded) {
   constexpr size_t kWidth = 76;
   std::string text;
   size_t column = 0;
@@ -42,7 +43,7 @@ std::string DependencyRules(const std::vector<std::string>& targets,
   for (const std::string& prerequisite : prerequisites) add(MakeQuoted(prerequisite));
   text += '\n';
   if (phonyTargets)
-    for (size_t i = 1; i < prerequisites.size(); ++i)
+    for (size_t i = firstIncluded; i < prerequisites.size(); ++i)
       text += "\n" + MakeQuoted(prerequisites[i]) + ":\n";
   return text;
 }

@@ -16,8 +16,10 @@ std::string MakeQuoted(const std::string& name);
 // The whole file: "TARGETS: PREREQUISITES" (the targets as make reads
 // them, the prerequisites quoted here; lines continued with a
 // backslash past 76 columns), then with `phonyTargets` a line "NAME:" for
-// every prerequisite after the first (the main source).
+// every prerequisite from `firstIncluded` on (after the main source, when
+// there is one).
 std::string DependencyRules(const std::vector<std::string>& targets,
-                            const std::vector<std::string>& prerequisites, bool phonyTargets);
+                            const std::vector<std::string>& prerequisites, bool phonyTargets,
+                            size_t firstIncluded = 1);
 
 }  // namespace asmlib

@@ -500,8 +500,11 @@ void TMacFiles::WriteDependencies() {
                     });
     if (!options.userHeadersOnly || !systemHeader) prerequisites.push_back(file);
   }
-  std::fputs(DependencyRules(targets, prerequisites, ctx.fileOptions.phonyTargets).c_str(),
-             dependencies.Stream());
+  // The standard input has no name to list: the included files come first.
+  const size_t firstIncluded = inFile[0].filename == kStandardInputName ? 0 : 1;
+  std::fputs(
+      DependencyRules(targets, prerequisites, ctx.fileOptions.phonyTargets, firstIncluded).c_str(),
+      dependencies.Stream());
 }
 
 void TMacFiles::WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) {

@@ -121,6 +121,13 @@ TEST_F(PicmacTest, ADashReadsTheSourceFromTheStandardInput) {
             std::string::npos)
       << gpasm.err;
   EXPECT_EQ(ReadFile(work / "fw.hex"), ":020000040000FA\n:02000000100CE2\n:00000001FF\n");
+
+  // Its make rule has no name for it: the included files alone.
+  WriteFile(work / "defs.inc", "ONE\tEQU\t1\n\tEND\n");
+  WriteFile(stdinFile, "\tDEVICE\tP16C54\n\tINCLUDE\t\"defs.inc\"\n\tEND\n");
+  Outcome deps = Picmac({"-q", "-MD", "-MP", "-o", "d.hex", "-"});
+  EXPECT_EQ(deps.status, 0) << deps.err;
+  EXPECT_EQ(ReadFile(work / "d.d"), "d.hex: defs.inc\n\ndefs.inc:\n");
 }
 
 TEST_F(PicmacTest, CleanRunWritesObjectBesideTheSource) {
