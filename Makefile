@@ -94,6 +94,7 @@ fuzz: fuzz-build
 # goes to docs/performance.md (see bench/run.sh; BENCH_RUNS, BENCH_SIZES).
 BENCH_BUILD ?= build-bench
 BENCH_CXX ?= g++
+BENCH_CC ?= gcc
 
 .PHONY: bench
 
@@ -102,4 +103,5 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DPICMAC_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target picmac
 	$(BENCH_CXX) -std=c++20 -O2 -Wall -Wextra -Werror bench/gen_program.cpp -o $(BENCH_BUILD)/gen_program
-	bash bench/run.sh $(BENCH_BUILD)/bin/picmac $(BENCH_BUILD)/gen_program docs/performance.md
+	$(BENCH_CC) -std=c11 -O2 -Wall -Wextra -Werror bench/io_floor.c -o $(BENCH_BUILD)/io_floor
+	bash bench/run.sh $(BENCH_BUILD)/bin/picmac $(BENCH_BUILD)/gen_program $(BENCH_BUILD)/io_floor docs/performance.md

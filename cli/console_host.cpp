@@ -54,14 +54,29 @@ ConsoleHost::ConsoleHost(std::ostream& out, std::ostream& err, StatusMode mode, 
                          Columns columns)
     : out(out), err(err), mode(mode), clock(std::move(clock)), columns(std::move(columns)) {}
 
+ConsoleHost::FieldText* ConsoleHost::Slot(TStatusField field) {
+  const int index = static_cast<int>(field) - kFirstField;
+  if (index < 0 || index >= static_cast<int>(fields.size())) return nullptr;
+  return &fields[static_cast<size_t>(index)];
+}
+
+const ConsoleHost::FieldText* ConsoleHost::Slot(TStatusField field) const {
+  return const_cast<ConsoleHost*>(this)->Slot(field);
+}
+
+bool ConsoleHost::IsSet(TStatusField field) const {
+  const FieldText* slot = Slot(field);
+  return slot != nullptr && slot->set;
+}
+
 std::string ConsoleHost::Field(TStatusField field) const {
-  auto it = fields.find(field);
-  return it == fields.end() ? std::string() : it->second;
+  const FieldText* slot = Slot(field);
+  return slot == nullptr || !slot->set ? std::string() : OneLine(slot->text);
 }
 
 std::string ConsoleHost::Totals() const {
-  if (!fields.contains(TStatusField::TotalLines) && !fields.contains(TStatusField::TotalWarnings) &&
-      !fields.contains(TStatusField::TotalErrors))
+  if (!IsSet(TStatusField::TotalLines) && !IsSet(TStatusField::TotalWarnings) &&
+      !IsSet(TStatusField::TotalErrors))
     return "";
   return Counted(Field(TStatusField::TotalLines), "line") + ", " +
          Counted(Field(TStatusField::TotalWarnings), "warning") + ", " +
@@ -136,11 +151,19 @@ void ConsoleHost::OnFileError(const std::string& file, const std::string& reason
 
 void ConsoleHost::SetStatusField(TStatusField field, const std::string& text) {
   if (mode == StatusMode::None || finished) return;
-  std::string line = OneLine(text);
-  std::string& current = fields[field];
-  if (field == TStatusField::Status && line != current && !current.empty())
-    previousStatus = current;
-  current = std::move(line);
+  // Neither line shows the per-file counters or the main file.
+  if (field == TStatusField::FileLine || field == TStatusField::MainFile ||
+      field == TStatusField::FileWarnings || field == TStatusField::FileErrors)
+    return;
+  FieldText* slot = Slot(field);
+  if (slot == nullptr) return;
+  if (field == TStatusField::Status && slot->set) {
+    std::string line = OneLine(text);
+    std::string current = OneLine(slot->text);
+    if (line != current && !current.empty()) previousStatus = std::move(current);
+  }
+  slot->set = true;
+  slot->text = text;
   if (mode != StatusMode::Live) return;
   if (lastDraw && clock() - *lastDraw < kRedrawInterval) return;
   std::string live = LiveLine();

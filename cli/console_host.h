@@ -5,7 +5,7 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
+#include <array>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -83,8 +83,21 @@ class ConsoleHost : public asmlib::THost {
   Clock clock;
   Columns columns;
 
+  // The raw text of each field as the library last set it, made one line
+  // only when a status line is drawn: the line counters change with every
+  // statement.
+  struct FieldText {
+    bool set = false;
+    std::string text;
+  };
+  static constexpr int kFirstField = static_cast<int>(asmlib::TStatusField::Status);
+  static constexpr int kLastField = static_cast<int>(asmlib::TStatusField::FileErrors);
+  FieldText* Slot(asmlib::TStatusField field);
+  const FieldText* Slot(asmlib::TStatusField field) const;
+  bool IsSet(asmlib::TStatusField field) const;
+
   DiagnosticStyle diagnosticStyle;
-  std::map<asmlib::TStatusField, std::string> fields;
+  std::array<FieldText, kLastField - kFirstField + 1> fields;
   std::string previousStatus;  // the stage text before the current one
   std::optional<std::chrono::steady_clock::time_point> lastDraw;
   bool lineShown = false;  // the live line is on screen
