@@ -3,9 +3,9 @@
 // one-line report on the error stream.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
-#include <array>
 #include <optional>
 #include <ostream>
 #include <string>

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -22,6 +23,14 @@
 namespace asmlib {
 
 namespace {
+
+// The bytes a source line's plain run stops at: a line end, a CR, a Ctrl-Z
+// and a NUL, each looked at on its own.
+constexpr std::array<bool, 256> kLineStops = [] {
+  std::array<bool, 256> stops{};
+  for (unsigned char c : {'\n', '\r', '\x1A', '\0'}) stops[c] = true;
+  return stops;
+}();
 
 constexpr size_t kStreamBuffer = 1 << 16;
 
@@ -385,9 +394,6 @@ bool TMacFiles::fgets(std::string& text) {
   // Keeps a character of the line: the first 99 are the text, the rest is
   // only noted.
   auto keep = [&](const char* from, size_t count) {
-    if (nulColumn == 0)
-      if (const void* nul = std::memchr(from, '\0', count))
-        nulColumn = read + static_cast<size_t>(static_cast<const char*>(nul) - from) + 1;
     read += count;
     size_t room = limit - std::min(text.size(), limit);
     size_t kept = std::min(count, room);
@@ -410,12 +416,11 @@ bool TMacFiles::fgets(std::string& text) {
     size_t available = file.input.Available();
     if (available == 0) break;
     const char* next = file.input.Data();
-    // The plain characters up to a line end, a CR or a Ctrl-Z.
-    size_t plain = std::min(available, kMaxSourceLineBytes - read);
-    for (char stop : {'\n', '\r', '\x1A'}) {
-      const void* found = std::memchr(next, stop, plain);
-      if (found != nullptr) plain = static_cast<size_t>(static_cast<const char*>(found) - next);
-    }
+    // The plain characters up to a line end, a CR, a Ctrl-Z or a NUL, in
+    // one pass over them.
+    const size_t most = std::min(available, kMaxSourceLineBytes - read);
+    size_t plain = 0;
+    while (plain < most && !kLineStops[static_cast<unsigned char>(next[plain])]) ++plain;
     if (plain != 0) {
       keep(next, plain);
       file.input.Take(plain);
@@ -423,6 +428,13 @@ bool TMacFiles::fgets(std::string& text) {
       continue;
     }
     char c = *next;
+    if (c == '\0') {  // kept, and its column noted
+      if (nulColumn == 0) nulColumn = read + 1;
+      keep(next, 1);
+      file.input.Take(1);
+      gotAny = true;
+      continue;
+    }
     file.input.Take(1);
     if (c == 0x1A) {  // Ctrl-Z ends a DOS text file
       file.ended = true;
@@ -447,7 +459,7 @@ bool TMacFiles::fgets(std::string& text) {
   // scanner, the listing, the pass file), so nothing beyond the NUL is
   // handed on, except the line end; the reader says whether the NUL may
   // stand where it is.
-  size_t nul = text.find('\0');
+  size_t nul = nulColumn == 0 ? std::string::npos : text.find('\0');
   if (nul != std::string::npos) {
     text.erase(nul);
     dropped = TDropped::Nothing;
