@@ -85,7 +85,7 @@ class TEncoder {
   int SelectionBits(const std::string& name) const;
   bool SelectionStatements(const std::string& name, const TGpExpr& e,
                            std::vector<std::string>& statements);
-  void WarnAfterSkip(const std::string& selection);
+  void WarnAfterSkip(const std::string& selection, int column);
   bool Selection(TWordDirective d, const std::vector<TGpToken>& tokens, size_t from,
                  std::vector<TWord>& words);
   void MarkUnknown(const TGpValue& v, size_t first, std::vector<TWord>& words);

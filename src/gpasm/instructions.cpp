@@ -282,7 +282,7 @@ bool TEncoder::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>&
     return false;
   }
   const bool longJump = pseudo.name == "lcall" || pseudo.name == "lgoto";
-  if (longJump) WarnAfterSkip("pagesel");
+  if (longJump) WarnAfterSkip("pagesel", from > 0 ? tokens[from - 1].column : -1);
   const int count = static_cast<int>(operands.size());
   if (count > pseudo.maxOperands || count < pseudo.minOperands) {
     // A long jump says first that its page needs no selection here.
@@ -384,14 +384,15 @@ bool TEncoder::Selection(TWordDirective d, const std::vector<TGpToken>& tokens, 
   // A page selection after a skip is warned of even where it writes
   // nothing, a bank selection only where it writes something.
   const bool page = selection.starts_with("pagesel");
-  if (page) WarnAfterSkip(selection);
+  const int column = from > 0 ? tokens[from - 1].column : -1;
+  if (page) WarnAfterSkip(selection, column);
   // What the processor needs none of is not read any further.
   if (!SelectionNeeded(selection)) {
     shared.Report(gmSelectionNotNeeded,
                   "Page or bank selection not needed for this device; no code generated");
     return true;
   }
-  if (!page) WarnAfterSkip(selection);
+  if (!page) WarnAfterSkip(selection, column);
   std::vector<TGpExpr> operands;
   if (!shared.ParseOperands(tokens, from, operands, 1)) return false;
   if (operands.size() != 1) {
@@ -421,13 +422,13 @@ bool TEncoder::Selection(TWordDirective d, const std::vector<TGpToken>& tokens, 
 
 // A selection right after a skip instruction: the skip passes over its
 // first instruction only.
-void TEncoder::WarnAfterSkip(const std::string& selection) {
+void TEncoder::WarnAfterSkip(const std::string& selection, int column) {
   if (!shared.afterSkip) return;
   std::string name = selection;
   name[0] = UpperCase(name[0]);
-  shared.Report(
-      gmSelectionAfterSkip,
-      name + " after a skip instruction: the skip passes over its first instruction only");
+  shared.Report(gmSelectionAfterSkip,
+                name + " after a skip instruction: the skip passes over its first instruction only",
+                column);
 }
 
 // The words from `first` on depend on `v`: finished in pass 2 when it is not
