@@ -146,6 +146,7 @@ class TDirectives {
   int RadixOrHex(const std::string& word);
   void SetRadix(const std::string& word);
   void SetObjectFormat(const std::string& word);
+  void ListLayoutOption(const std::string& word, const std::optional<std::string>& value);
   void Message(bool error, const TDirectiveLine& line);
   void Heading(bool subtitle, const TDirectiveLine& line);
 

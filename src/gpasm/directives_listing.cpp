@@ -84,14 +84,45 @@ void TDirectives::List(const TDirectiveLine& line) {
       shared.Report(0, "LIST PE= is for the PIC18 core");
     } else if (key == "F") {
       SetObjectFormat(value);
-    } else if (key == "N" || key == "C" || key == "B" || key == "ST" || key == "MM" || key == "X" ||
-               key == "T" || key == "M" || key == "FREE" || key == "FIXED") {
-      // The listing's layout: picmac's listing has its own.
     } else {
-      shared.Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", w.c_str()));
+      ListLayoutOption(w.substr(0, equals), equals == std::string::npos
+                                                ? std::nullopt
+                                                : std::optional<std::string>(value));
     }
   }
   shared.ListPlain(text);
+}
+
+// The options of LIST that shape gpasm's listing: picmac's listing has its
+// own layout, so they are read and checked only.  WRAP, NOWRAP, FREE and
+// FIXED take no value; ST, X, T and MM take ON or OFF; N (lines a page),
+// C (columns), B (tab stops) and M an expression; L any word, as gpasm
+// reads it.
+void TDirectives::ListLayoutOption(const std::string& word,
+                                   const std::optional<std::string>& value) {
+  const std::string key = ToUpper(word);
+  const auto illegal = [&] {
+    shared.Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", word.c_str()));
+  };
+  if (key == "WRAP" || key == "NOWRAP" || key == "FREE" || key == "FIXED") {
+    if (value) illegal();
+  } else if (key == "ST" || key == "X" || key == "T" || key == "MM") {
+    const std::string v = value ? ToUpper(*value) : "";
+    if (v != "ON" && v != "OFF")
+      shared.Report(gmIllegalArgument, Format("LIST %s= expects ON or OFF", key.c_str()));
+  } else if (key == "N" || key == "C" || key == "B" || key == "M") {
+    TGpDiags diags;
+    std::vector<TGpToken> tokens = TGpLexer::Scan(value.value_or(""), shared.radix, diags);
+    TGpParser parser(tokens);
+    TGpExpr e = parser.Parse(diags);
+    if (diags.empty() && (e.Empty() || !parser.AtEnd()))
+      diags.push_back({gmSyntaxError, "Syntax error", -1});
+    for (TGpDiag& d : diags) d.column = -1;
+    shared.ReportAll(diags);
+    if (diags.empty()) shared.ValueNow(e, -1);
+  } else if (key != "L" || !value) {
+    illegal();
+  }
 }
 
 // NOLIST

@@ -25,6 +25,13 @@ v	equ	3
   indented			; E181
 	frobnicate 1		; E181
 	mode	5		; E181
+	list	wrap=1		; E124
+	list	x=abc		; E124
+	list	st=1		; E129
+	list	c=		; E1102
+	list	b=abc		; E113
+	list	L		; E124
+	list	zz		; E124
 	error	"stop here"	; E101
 	exitm			; E181
 	endm			; E145
