@@ -315,7 +315,10 @@ class TScan {
         value = DigitValue(At(pos + 2)) * 16 + DigitValue(At(pos + 3));
         pos += 4;
       }
-    } else if (c != '\0' && c != '\'' && c != '"' && static_cast<unsigned char>(c) < 0x80) {
+    } else if (c != '\0' && c != '\'' && c != '"') {
+      // A byte outside ASCII is its own value, as in a Latin-1 source
+      // (`'\xD1'` for an N with tilde); a UTF-8 character is two bytes,
+      // refused as 'ab' is.
       value = static_cast<unsigned char>(c);
       ++pos;
     }
