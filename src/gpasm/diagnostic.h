@@ -55,8 +55,10 @@ enum TGpMessage : int {
   gmProcessorRedefinition = 223,
   gmNotRecommended = 224,
   gmUnsupportedBadrom = 231,
-  gmIncludeLowerCase = 231,        // the same number for an include file found in lower case
-  gmIncludeByLastComponent = 231,  // and for one found by the last component of its path
+  gmIncludeLowerCase = 231,  // the same number for an include file found in lower case
+  gmIncludeByLastComponent = 231,
+  gmUnassignedLocal = 231,  // and for a LOCAL name without a value  // and for one found by the
+                            // last component of its path
   gmUserMessage = 301,
   gmNotBankZero = 302,
   gmWordTruncated = 303,

@@ -80,7 +80,10 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
       shared.Report(gmOverwrite,
                     Format("Overwriting the word at 0x%X", static_cast<unsigned>(address)));
     written[address] = true;
-    if (!w.resolved) undefinedInWords.push_back({w.undefinedName, shared.ctx.origin});
+    if (!w.resolved) {
+      const std::string& unique = shared.LocalName(w.undefinedName);
+      undefinedInWords.push_back({unique, shared.ctx.origin, unique != w.undefinedName});
+    }
     if (w.program && !shared.processor.HoldsCode(w.address) && shared.Shows(gmAddressBeyondMemory))
       shared.Report(gmAddressBeyondMemory, Format("Address 0x%X exceeds the processor's memory",
                                                   static_cast<unsigned>(address)));
@@ -141,8 +144,17 @@ void TEncoder::CompleteStatement(const TPassRecord& record) {
 void TEncoder::ReportNamesNeverDefined() {
   for (const TNameUse& use : undefinedInWords) {
     if (shared.ctx.mSymbols->IsIdentInTable(use.name, definedSymbol) != -1) continue;
-    shared.Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", use.name.c_str()),
-                  NameColumn(use.origin.text, use.name));
+    if (use.local) {
+      // Its words are finished in pass 2 with the expression as 0.
+      const std::string written = use.name.substr(0, use.name.rfind("#L"));
+      shared.unassignedLocals.insert(use.name);
+      shared.Report(gmUnassignedLocal,
+                    Format("Symbol not assigned a value: \"%s\"", written.c_str()),
+                    NameColumn(use.origin.text, written));
+    } else {
+      shared.Report(gmUndefinedSymbol, Format("Symbol not defined: \"%s\"", use.name.c_str()),
+                    NameColumn(use.origin.text, use.name));
+    }
     shared.ReportAt(use.origin);
   }
   undefinedInWords.clear();

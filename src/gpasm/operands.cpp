@@ -114,12 +114,22 @@ TGpValue TShared::Value(const TGpExpr& e, int32_t dollar) {
         return v;
       }
   }
-  return Evaluate(e, *this, dollar);
+  TGpValue v = Evaluate(e, *this, dollar);
+  if (v.status == TGpEvalStatus::Undefined && !unassignedLocals.empty() &&
+      unassignedLocals.count(LocalName(v.undefinedName)) != 0)
+    return TGpValue();
+  return v;
 }
 
 std::optional<int32_t> TShared::ValueNow(const TGpExpr& e, int column) {
   TGpValue v = Value(e, pc);
   if (v.Ok()) return v.value;
+  if (v.status == TGpEvalStatus::Undefined && LocalName(v.undefinedName) != v.undefinedName) {
+    // A LOCAL name without a value (yet): the expression is 0, as in gpasm.
+    Report(gmUnassignedLocal,
+           Format("Symbol not assigned a value: \"%s\"", v.undefinedName.c_str()), column);
+    return 0;
+  }
   if (v.status == TGpEvalStatus::Undefined)
     Report(gmUndefinedSymbol,
            Format("Symbol not defined: \"%s\" (its value is needed here)", v.undefinedName.c_str()),

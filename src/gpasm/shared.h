@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,7 @@ struct TMessageContext {
 struct TNameUse {
   std::string name;
   TStatementOrigin origin;
+  bool local = false;  // the unique name of a macro's LOCAL name
 };
 
 // Where `line` writes the name `name` (a whole word, before any comment),
@@ -157,6 +159,9 @@ struct TShared final : public TGpSymbolSource {
   TGpProcessorFacts processor;
   TGpDefines defines;
   TGpMacroTable macros;
+  // The unique names of LOCAL names that their expansions never defined:
+  // an expression naming one is 0 (gpasm's warning 231).
+  std::set<std::string> unassignedLocals;
   std::vector<TMessageContext> contexts;
   size_t contextIndex = 0;
 

@@ -33,7 +33,7 @@ const char* const kCorpus[] = {
     "core12_12f508.asm", "core14_16f84a.asm",   "endings.asm",      "header_first.asm",
     "arguments.asm",     "config.asm",          "nesting.asm",      "values.asm",
     "errorlevel.asm",    "config_settings.asm", "hostile.asm",      "config_later.asm",
-    "latin1.asm",
+    "latin1.asm",        "locals.asm",
 };
 
 // The source with every line's announcement replaced by gpasm's report.
