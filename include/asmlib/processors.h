@@ -65,6 +65,10 @@ struct TProcessorInfo {
   bool osccal = false;
   // A 12-bit part of the enhanced core (MOVLB, RETURN, RETFIE).
   bool enhanced = false;
+  // A byte-addressed part (the PIC18): where the access bank's registers
+  // below the special function registers end; a register operand from
+  // there to 0xF00 + accessSplit is reached through the bank BSR selects.
+  int accessSplit = 0;
   // A row of the device table (procdefs/devices.def): its predefined-symbol
   // file and its header are written by the build from its device file,
   // devices/<gpasm>.dev beside the library.

@@ -188,7 +188,7 @@ void TAssemblyRun::DoPass2(bool checkOnly) {
     CheckCancel();
     switch (record.kind) {
       case TPassRecord::TKind::Word:
-        ctx.mObject->WriteData(record.number);
+        ctx.mObject->WriteData(static_cast<uint16_t>(record.number));
         break;
       case TPassRecord::TKind::Origin:
         ctx.mObject->SetOrg(record.number);

@@ -12,6 +12,8 @@ void TEmitter::Origin(int32_t address) {
   ctx.mFiles->PassFile().WriteOrigin(static_cast<uint16_t>(address));
 }
 
+void TEmitter::WideOrigin(uint32_t address) { ctx.mFiles->PassFile().WriteOrigin(address); }
+
 void TEmitter::NoteWords(int32_t address, int count) {
   if (ctx.mCod && ctx.mCod->Generating())
     ctx.mCod->NoteSource(static_cast<uint16_t>(address), count, ctx.origin.where.file,

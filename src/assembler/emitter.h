@@ -24,6 +24,8 @@ class TEmitter {
   // The location counter moves to `address`: the words that follow belong
   // there.
   void Origin(int32_t address);
+  // The same, for an address beyond 16 bits (the gpasm syntax's).
+  void WideOrigin(uint32_t address);
   // `count` words from `address` on come from the statement being read.
   void NoteWords(int32_t address, int count);
 

@@ -10,8 +10,16 @@ int FieldWidth(const std::string& field, char letter) {
   return static_cast<int>(end - start);
 }
 
+int AllRunsWidth(const std::string& field, char letter) {
+  int width = 0;
+  for (char c : field) width += c == letter ? 1 : 0;
+  return width;
+}
+
 TWordTemplate::TWordTemplate(const std::string& field, int size)
     : field(field), size(size > 0 ? static_cast<size_t>(size) : 0) {
+  // A template of two words holds twice the word size.
+  if (this->size != 0 && field.size() == 2 * this->size) this->size = field.size();
   // The 1s, the first character at the top; beyond the word size none count.
   size_t length = field.size() < this->size ? field.size() : this->size;
   for (size_t p = 0; p < length; ++p) word = (word << 1) | (field[p] == '1' ? 1u : 0u);
@@ -25,17 +33,42 @@ void TWordTemplate::Place(size_t start, size_t end, uint32_t bits) {
     bits >>= end - size;
     end = size;
   }
-  word |= bits << (size - end);
+  word |= static_cast<uint64_t>(bits) << (size - end);
 }
 
-void TWordTemplate::Fill(char letter, int16_t value) {
+void TWordTemplate::Fill(char letter, int32_t value) {
   size_t start = field.find(letter);
   if (start == std::string::npos) return;
   size_t end = start;
   while (end < field.size() && field[end] == letter) ++end;
-  uint32_t bits = static_cast<uint16_t>(value);
-  if (end - start < 16) bits &= (1u << (end - start)) - 1;
+  uint32_t bits = static_cast<uint32_t>(value);
+  if (end - start < 32) bits &= (1u << (end - start)) - 1;
   Place(start, end, bits);
+}
+
+void TWordTemplate::FillRuns(char letter, uint32_t value, bool lowFirst) {
+  // The runs, left to right.
+  struct TRun {
+    size_t start, end;
+  };
+  TRun runs[4];
+  size_t count = 0;
+  for (size_t p = 0; p < field.size() && count < 4;) {
+    if (field[p] != letter) {
+      ++p;
+      continue;
+    }
+    size_t end = p;
+    while (end < field.size() && field[end] == letter) ++end;
+    runs[count++] = {p, end};
+    p = end;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const TRun& run = runs[lowFirst ? i : count - 1 - i];
+    const size_t width = run.end - run.start;
+    Place(run.start, run.end, value & ((1u << width) - 1));
+    value >>= width;
+  }
 }
 
 }  // namespace asmlib

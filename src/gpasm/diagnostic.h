@@ -36,6 +36,7 @@ enum TGpMessage : int {
   gmUnknownOpcode = 181,
   gmConfigSetting = 181,  // the same number for a CONFIG setting the part lacks
   gmBadNumber = 181,      // the same number for a foreign character in a number
+  gmBadMoveTarget = 181,  // the same number for a move into PCL or the stack's top
   gmSyntaxError = 1102,
   gmNotDefined = 201,
   gmOutOfRange = 202,
@@ -54,6 +55,7 @@ enum TGpMessage : int {
   gmErrorsNotDisabled = 222,
   gmProcessorRedefinition = 223,
   gmNotRecommended = 224,
+  gmWordAligned = 226,
   gmUnsupportedBadrom = 231,
   gmIncludeLowerCase = 231,  // the same number for an include file found in lower case
   gmIncludeByLastComponent = 231,
@@ -68,13 +70,15 @@ enum TGpMessage : int {
   gmCblockFromZero = 313,
   gmWRegisterModified = 316,
   gmSpecialMnemonic = 318,
+  gmDefaultAccess = 1301,
   gmSelectionAfterSkip = 1201,
 };
 
 enum class TGpSeverity { Error, Warning, Message };
 
 inline TGpSeverity SeverityOf(int number) {
-  if (number >= 300 && number < 400) return TGpSeverity::Message;
+  if ((number >= 300 && number < 400) || (number >= 1300 && number < 1400))
+    return TGpSeverity::Message;
   if ((number >= 200 && number < 300) || (number >= 1200 && number < 1300))
     return TGpSeverity::Warning;
   return TGpSeverity::Error;

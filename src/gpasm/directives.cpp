@@ -86,6 +86,7 @@ void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>&
     return shared.ListPlain(text);
   }
   c.op = i;
+  GlueTableMnemonic(tokens, i);
   c.operands = i + 1;
   c.rawOperands = static_cast<size_t>(tokens[i].end);
   const std::string& op = tokens[i].text;
@@ -96,6 +97,25 @@ void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>&
   if (const TDirectiveRow* row = FindDirective(op)) return Directive(*row, text, tokens, c);
   if (const TGpMacro* macro = shared.macros.Find(op)) return CallMacro(*macro, text, c);
   Instruction(text, tokens, c);
+}
+
+// A table read or write names its pointer's step with the mnemonic
+// (TBLRD*+, TBLWT+*, also written TBLRD *+): the operators after the name
+// join it when together they are a mnemonic.
+void TDirectives::GlueTableMnemonic(std::vector<TGpToken>& tokens, size_t at) {
+  size_t next = at + 1;
+  std::string name = tokens[at].text;
+  while (next < tokens.size() && next < at + 3 &&
+         (tokens[next].Is(TGpTok::Star) || tokens[next].Is(TGpTok::Plus) ||
+          tokens[next].Is(TGpTok::Minus))) {
+    name += tokens[next].Is(TGpTok::Star) ? '*' : tokens[next].Is(TGpTok::Plus) ? '+' : '-';
+    ++next;
+  }
+  if (next == at + 1 || !shared.IsInstructionWord(name)) return;
+  tokens[at].text = name;
+  tokens[at].end = tokens[next - 1].end;
+  tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(at + 1),
+               tokens.begin() + static_cast<std::ptrdiff_t>(next));
 }
 
 // The word in column 1: a label, or an operation written there (with a

@@ -113,6 +113,7 @@ class TDirectives {
 
  private:
   // Classification and dispatch (directives.cpp).
+  void GlueTableMnemonic(std::vector<TGpToken>& tokens, size_t at);
   void AssembleTokens(const std::string& text, std::vector<TGpToken>& tokens);
   // Whether the line's first token is a label, the line done when not.
   bool ClassifyColumnOne(const std::string& text, std::vector<TGpToken>& tokens, TParts& c,

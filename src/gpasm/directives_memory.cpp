@@ -66,7 +66,7 @@ void TDirectives::Res(const TDirectiveLine& line) {
   std::vector<TWord> words(static_cast<size_t>(*count));
   const uint16_t blank = static_cast<uint16_t>((1u << shared.processor.Info().wordBits) - 1);
   for (size_t i = 0; i < words.size(); ++i) {
-    words[i].address = shared.pc + static_cast<int32_t>(i);
+    words[i].address = shared.pc + static_cast<int32_t>(i) * shared.processor.AddressUnit();
     words[i].word = blank;
   }
   encoder.EmitWords(text, "", words);

@@ -17,7 +17,10 @@ namespace asmlib::gpasm {
 
 TEncoder::TEncoder(TShared& shared) : shared(shared) {}
 
-void TEncoder::Start() { written.assign(0x10000, false); }
+void TEncoder::Start() {
+  written.assign(0x10000, false);
+  writtenHigh.clear();
+}
 
 void TEncoder::Assemble(const std::string& text, const std::string& op, TWordDirective directive,
                         const std::vector<TGpToken>& tokens, size_t from, int16_t row) {
@@ -73,24 +76,23 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
                          std::vector<TWord>& words) {
   TEmitter& emitter = shared.ctx.mAss->Emitter();
   statementStart = shared.pc;
+  const int unit = shared.processor.AddressUnit();
   for (size_t i = 0; i < words.size(); ++i) {
     TWord& w = words[i];
-    uint32_t address = static_cast<uint32_t>(w.address) & 0xFFFF;
-    if (written[address])
+    if (MarkWritten(w.address))
       shared.Report(gmOverwrite,
-                    Format("Overwriting the word at 0x%X", static_cast<unsigned>(address)));
-    written[address] = true;
+                    Format("Overwriting the word at 0x%X", static_cast<unsigned>(w.address)));
     if (!w.resolved) {
       const std::string& unique = shared.LocalName(w.undefinedName);
       undefinedInWords.push_back({unique, shared.ctx.origin, unique != w.undefinedName});
     }
     if (w.program && !shared.processor.HoldsCode(w.address) && shared.Shows(gmAddressBeyondMemory))
       shared.Report(gmAddressBeyondMemory, Format("Address 0x%X exceeds the processor's memory",
-                                                  static_cast<unsigned>(address)));
+                                                  static_cast<unsigned>(w.address)));
     if (w.resolved) shared.ReportAll(w.diags);
   }
   if (words.empty()) return emitter.LabelRow(shared.Listed(text), shared.pc);
-  emitter.NoteWords(shared.pc, static_cast<int>(words.size()));
+  emitter.NoteWords(shared.pc / unit, static_cast<int>(words.size()));
   auto writeWord = [&](size_t i) {
     const TWord& w = words[i];
     if (w.resolved)
@@ -107,7 +109,24 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
     writeWord(i);
     if (!words[i].resolved) emitter.UnlistedPatch();
   }
-  shared.pc += static_cast<int32_t>(words.size());
+  shared.pc += static_cast<int32_t>(words.size()) * unit;
+}
+
+bool TEncoder::MarkWritten(int32_t address) {
+  const uint32_t word = static_cast<uint32_t>(address) / shared.processor.AddressUnit();
+  if (word < written.size()) {
+    const bool before = written[word];
+    written[word] = true;
+    return before;
+  }
+  // Beyond the first 64K words: the configuration, ID and EEPROM areas of a
+  // byte-addressed part.
+  return !writtenHigh.insert(word).second;
+}
+
+bool TEncoder::Written(int32_t address) const {
+  const uint32_t word = static_cast<uint32_t>(address) / shared.processor.AddressUnit();
+  return word < written.size() ? written[word] : writtenHigh.count(word) != 0;
 }
 
 void TEncoder::CompleteStatement(const TPassRecord& record) {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "gpasm/diagnostic.h"
@@ -61,8 +62,9 @@ class TEncoder {
   void CompleteStatement(const TPassRecord& record);
 
   // Whether a statement wrote the program word at `address` already.
-  bool Written(int32_t address) const { return written[static_cast<uint32_t>(address) & 0xFFFF]; }
-  void MarkWritten(int32_t address) { written[static_cast<uint32_t>(address) & 0xFFFF] = true; }
+  bool Written(int32_t address) const;
+  // Marks it written; whether it was before.
+  bool MarkWritten(int32_t address);
   // At the END: the names words needed that are still not defined.
   void ReportNamesNeverDefined();
 
@@ -78,6 +80,9 @@ class TEncoder {
                    size_t from, std::vector<TWord>& words);
   void CheckField(TOperandKind kind, int width, int32_t value, TGpDiags& diags, int column = -1);
   int32_t RelativeOffset(int32_t target) const;
+  int32_t OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w);
+  int32_t DefaultOperand(TOperandKind kind, TOperandKind before, int32_t registerValue,
+                         TGpDiags& diags);
   bool PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens, size_t from,
                 std::vector<TWord>& words);
   bool OperandsReadable(const std::vector<TGpToken>& tokens, size_t from);
@@ -105,6 +110,7 @@ class TEncoder {
   TShared& shared;
   // The words of program memory statements have written, for overwrites.
   std::vector<bool> written;
+  std::unordered_set<uint32_t> writtenHigh;
   // A name a word needed that was not defined yet, and where: one that is
   // still not defined at the END is an error there.
   std::vector<TNameUse> undefinedInWords;

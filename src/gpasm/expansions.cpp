@@ -11,6 +11,7 @@ namespace asmlib::gpasm {
 namespace {
 
 constexpr unsigned kEnhancedCore = 8;
+constexpr unsigned kCore18 = 32;
 
 unsigned CoreBit(TGpCore core) {
   switch (core) {
@@ -20,6 +21,8 @@ unsigned CoreBit(TGpCore core) {
       return 2;
     case TGpCore::Core16:
       return 4;
+    case TGpCore::Core18:
+      return kCore18;
   }
   return 0;
 }
@@ -60,7 +63,8 @@ int Number(std::string_view text, int line) {
 }
 
 // "12,14": bit 0 for the 12-bit core, 1 for the 14-bit, 2 for the 16-bit,
-// 3 for the enhanced 12-bit core's own entries ("12e").
+// 3 for the enhanced 12-bit core's own entries ("12e"), 5 for the PIC18's
+// ("18").
 unsigned CoreMask(std::string_view cores, int line) {
   unsigned mask = 0;
   for (size_t start = 0;;) {
@@ -74,6 +78,8 @@ unsigned CoreMask(std::string_view cores, int line) {
       mask |= 4;
     else if (core == "12e")
       mask |= kEnhancedCore;
+    else if (core == "18")
+      mask |= kCore18;
     else
       Malformed(line);
     if (comma == std::string_view::npos) break;

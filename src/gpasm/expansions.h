@@ -12,11 +12,11 @@
 namespace asmlib::gpasm {
 
 // The instruction word layouts the syntax knows.
-enum class TGpCore { Core12, Core14, Core16 };
+enum class TGpCore { Core12, Core14, Core16, Core18 };
 
 struct TGpExpansion {
   std::string name;    // lower case; selection entries start with '.'
-  unsigned cores = 0;  // bit 0: 12-bit, 1: 14-bit, 2: 16-bit, 3: enhanced 12-bit
+  unsigned cores = 0;  // bit 0: 12-bit, 1: 14-bit, 2: 16-bit, 3: enhanced 12-bit, 5: PIC18
   int minOperands = 0;
   int maxOperands = 0;
   // Selection entries: the address bit of selection bit 0; -1 when every

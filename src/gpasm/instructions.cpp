@@ -36,6 +36,11 @@ bool IsDestinationName(const TGpExpr& e, int32_t& value) {
   return false;
 }
 
+bool IsOptional(TOperandKind kind) {
+  return kind == TOperandKind::Destination || kind == TOperandKind::Access ||
+         kind == TOperandKind::Fast;
+}
+
 std::string Hex(int32_t v) { return Format("0x%X", static_cast<unsigned>(v)); }
 
 }  // namespace
@@ -70,29 +75,37 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   }
   if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, shared.processor.Core()))
     shared.Report(number, "Use of this instruction is not recommended");
-  const bool destinationLast = want != 0 && fields[want - 1].kind == TOperandKind::Destination;
+  // Operands of these kinds may be left out at the end: a destination, an
+  // access bit, a FAST.
+  size_t required = want;
+  while (required > 0 && IsOptional(fields[required - 1].kind)) --required;
   if (count > want) {
     shared.Report(gmTooManyArguments, "Too many arguments");
     return false;
   }
-  if (count < want && !(destinationLast && count + 1 == want)) {
+  if (count < required) {
     shared.Report(gmMissingArgument, "Missing argument(s)");
     return false;
   }
   TWord w;
   w.address = shared.pc;
-  TWordTemplate word(m.field, shared.processor.Info().wordBits);
+  const int wordBits = shared.processor.Info().wordBits;
+  TWordTemplate word(m.field, wordBits);
+  int32_t registerValue = 0;
   // A jump or call, or a write of the registers the bank bits are in, ends
   // what -Wbank-tracking knows of the bank.
   bool bankUnknownAfter = false;
   for (size_t i = 0; i < want; ++i) {
     const TOperandField& field = fields[i];
-    const int width = FieldWidth(m.field, field.letter);
+    const bool runs =
+        field.kind == TOperandKind::LongAddress || field.kind == TOperandKind::LongLiteral;
+    const int width =
+        runs ? AllRunsWidth(m.field, field.letter) : FieldWidth(m.field, field.letter);
     if (field.kind == TOperandKind::Address) bankUnknownAfter = true;
     int32_t v = 0;
     if (i >= count) {
-      shared.Report(gmDefaultDestination, "Using default destination of 1 (file)");
-      v = 1;
+      v = DefaultOperand(field.kind, i > 0 ? fields[i - 1].kind : field.kind, registerValue,
+                         w.diags);
     } else if (field.kind == TOperandKind::Destination && IsDestinationName(operands[i], v)) {
       // W or F, whatever symbols the program has.
     } else if (operands[i].IsString() && field.kind != TOperandKind::Literal) {
@@ -100,38 +113,99 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
                          Format("Illegal argument: \"%s\"", operands[i].Root().text.c_str()),
                          operands[i].Root().column});
     } else {
-      TGpValue value = shared.Value(operands[i], shared.pc);
-      if (value.status == TGpEvalStatus::Undefined && !shared.completing) {
-        w.resolved = false;
-        w.undefinedName = value.undefinedName;
-      } else if (value.status == TGpEvalStatus::Undefined) {
-        w.diags.push_back({gmUndefinedSymbol,
-                           Format("Symbol not defined: \"%s\"", value.undefinedName.c_str()),
-                           operands[i].Root().column});
-      } else if (value.status == TGpEvalStatus::Error) {
-        w.diags.push_back(value.error);
-      } else {
-        v = value.value;
-        if (field.kind == TOperandKind::Relative) v = RelativeOffset(v);
-        CheckField(field.kind, width, v, w.diags, operands[i].Root().column);
-        const int32_t low = v & ((1 << shared.processor.RegisterBits()) - 1);
-        if (field.kind == TOperandKind::Register && (low == kStatusRegister || low == kFsrRegister))
-          bankUnknownAfter = true;
-      }
+      v = OperandValue(field.kind, width, operands[i], w);
+      const int32_t low = v & ((1 << shared.processor.RegisterBits()) - 1);
+      if (field.kind == TOperandKind::Register && (low == kStatusRegister || low == kFsrRegister))
+        bankUnknownAfter = true;
+      if (field.kind == TOperandKind::Register) registerValue = v;
     }
-    word.Fill(field.letter, static_cast<int16_t>(Mask(v, width)));
+    if (runs)
+      word.FillRuns(field.letter, static_cast<uint32_t>(Mask(v, width)),
+                    field.kind == TOperandKind::LongAddress);
+    else
+      word.Fill(field.letter, Mask(v, width));
   }
-  w.word = word.Word();
-  words.push_back(std::move(w));
+  if (m.field.size() == 2 * static_cast<size_t>(wordBits)) {
+    // An instruction of two words: the second follows at the next address.
+    TWord second = w;
+    second.address = shared.pc + shared.processor.AddressUnit();
+    second.diags.clear();
+    w.word = static_cast<uint16_t>(word.Words() >> 16);
+    second.word = static_cast<uint16_t>(word.Words() & 0xFFFF);
+    words.push_back(std::move(w));
+    words.push_back(std::move(second));
+  } else {
+    w.word = word.Word();
+    words.push_back(std::move(w));
+  }
   if (bankUnknownAfter) shared.SetKnownBank(-1);
   return true;
+}
+
+// An operand's value as its field takes it, checked; 0 when it has none
+// yet (the word is then finished in pass 2) or none at all.
+int32_t TEncoder::OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w) {
+  TGpValue value = shared.Value(e, shared.pc);
+  if (value.status == TGpEvalStatus::Undefined && !shared.completing) {
+    w.resolved = false;
+    w.undefinedName = value.undefinedName;
+    return 0;
+  }
+  if (value.status == TGpEvalStatus::Undefined) {
+    w.diags.push_back({gmUndefinedSymbol,
+                       Format("Symbol not defined: \"%s\"", value.undefinedName.c_str()),
+                       e.Root().column});
+    return 0;
+  }
+  if (value.status == TGpEvalStatus::Error) {
+    w.diags.push_back(value.error);
+    return 0;
+  }
+  int32_t v = value.value;
+  if (kind == TOperandKind::Relative) {
+    if (shared.processor.ByteAddressed() && ((v - shared.pc) & 1) != 0)
+      w.diags.push_back(
+          {gmWordAligned,
+           Format("Destination address must be word aligned: 0x%X", static_cast<unsigned>(v)),
+           e.Root().column});
+    v = RelativeOffset(v);
+  }
+  // A byte-addressed part's jump holds the word address.
+  if (kind == TOperandKind::LongAddress && shared.processor.ByteAddressed())
+    v = static_cast<int32_t>(static_cast<uint32_t>(v) >> 1);
+  CheckField(kind, width, v, w.diags, e.Root().column);
+  return v;
 }
 
 // A branch target as the word count from the word after the branch.
 int32_t TEncoder::RelativeOffset(int32_t target) const {
   const int unit =
       shared.ctx.mSymbols->Core().addressUnit > 0 ? shared.ctx.mSymbols->Core().addressUnit : 1;
-  return (target - shared.pc) / unit - 1;
+  // Rounded down, as gpasm shifts an odd distance.
+  const int32_t distance = target - shared.pc;
+  const int32_t words = distance >= 0 ? distance / unit : -((unit - 1 - distance) / unit);
+  return words - 1;
+}
+
+// An operand left out at the end of an instruction: the destination (the
+// register, with gpasm's message), the access bit (from the register's
+// address; with gpasm's message when it follows the register), FAST off.
+// The message follows those of the operands before it, as gpasm orders them.
+int32_t TEncoder::DefaultOperand(TOperandKind kind, TOperandKind before, int32_t registerValue,
+                                 TGpDiags& diags) {
+  switch (kind) {
+    case TOperandKind::Destination:
+      diags.push_back({gmDefaultDestination, "Using default destination of 1 (file)"});
+      return 1;
+    case TOperandKind::Access:
+      if (before == TOperandKind::Register)
+        diags.push_back({gmDefaultAccess,
+                         "Using default access of 0 (the access bank) or 1 "
+                         "(the bank BSR selects) by the register's address"});
+      return shared.processor.InAccessBank(registerValue) ? 0 : 1;
+    default:
+      return 0;
+  }
 }
 
 // Whether the tokens from `from` are a list of expressions, any of them
@@ -177,6 +251,20 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
       return;
     case TOperandKind::Address:  // kept to its page in silence
       return;
+    case TOperandKind::MoveTarget: {
+      // A move cannot write the program counter's low byte or the top of
+      // the return stack.
+      const uint32_t a = static_cast<uint32_t>(v) & 0xFFF;
+      const char* name = a == 0xFF9   ? "PCL"
+                         : a == 0xFFD ? "TOSL"
+                         : a == 0xFFE ? "TOSH"
+                         : a == 0xFFF ? "TOSU"
+                                      : nullptr;
+      if (name != nullptr)
+        diags.push_back({gmBadMoveTarget, Format("A move cannot write %s", name), column});
+      CheckField(TOperandKind::WideRegister, width, v, diags, column);
+      return;
+    }
     case TOperandKind::Register: {
       if (width < shared.processor.RegisterBits()) {
         // The 17C4x's 5-bit register field: its registers 0..0x1F of any bank.
@@ -263,7 +351,7 @@ bool TEncoder::AssembleTexts(const std::vector<std::string>& statements,
   const int32_t start = shared.pc;
   bool ok = true;
   for (const std::string& s : statements) {
-    shared.pc = start + static_cast<int32_t>(words.size());
+    shared.pc = start + static_cast<int32_t>(words.size()) * shared.processor.AddressUnit();
     ok = AssembleText(s, words) && ok;
   }
   shared.pc = start;

@@ -39,6 +39,13 @@ TGpProcessorFacts::TGpProcessorFacts(const TProcessorInfo& processor)
   // 128 and 2048 on the 14-bit core.
   const TCoreDescription* described = FindCore(processor.mnemonics);
   if (described != nullptr) registerBits = described->registerBits;
+  if (described != nullptr && described->addressUnit == 2) {
+    // Byte addresses: 16 banks of 256 registers that MOVLB selects, and no
+    // pages.
+    core = TGpCore::Core18;
+    bankBits = described->bankBits;
+    return;
+  }
   const int bankSize = 1 << registerBits;
   const int pageSize = described != nullptr ? 1 << described->pageBits : 2048;
   if (core != TGpCore::Core16) {
@@ -83,14 +90,32 @@ int TGpProcessorFacts::RamProblem(int32_t address) const {
 
 bool TGpProcessorFacts::OutsideBankZero(int32_t address) const {
   uint32_t a = static_cast<uint32_t>(address);
-  if (core == TGpCore::Core16) return ((a >> 8) & 0xFF) != 0;
+  if (core == TGpCore::Core16 || core == TGpCore::Core18) return ((a >> 8) & 0xFF) != 0;
   if (bankBits == 0) return false;
   uint32_t bank = (a >> RegisterBits()) & ((1u << bankBits) - 1);
   return bank != 0;
 }
 
+bool TGpProcessorFacts::InAccessBank(int32_t address) const {
+  const uint32_t a = static_cast<uint32_t>(address) & 0xFFF;
+  const uint32_t split = info == nullptr ? 0x80 : static_cast<uint32_t>(info->accessSplit);
+  return a < split || a >= 0xF00 + split;
+}
+
 bool TGpProcessorFacts::HoldsCode(int32_t address) const {
   if (info == nullptr) return true;
+  if (core == TGpCore::Core18) {
+    // Byte addresses: program memory, the ID locations, the configuration
+    // bytes and the data EEPROM.
+    const uint32_t a = static_cast<uint32_t>(address);
+    if (a < static_cast<uint32_t>(info->programWords) * 2) return true;
+    if (const TDeviceFacts* d = Device(); d != nullptr) {
+      if (d->hasIdLocations && a >= d->idFirst && a <= d->idLast) return true;
+      for (const TConfigWord& w : d->configWords)
+        if (w.address == a) return true;
+    }
+    return InDataEeprom(address);
+  }
   if (address >= 0 && address < info->programWords) {
     // gpasm keeps code off the calibration word of some 14-bit parts.
     if (info->osccal && core == TGpCore::Core14 && address == info->programWords - 1)

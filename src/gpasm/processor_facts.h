@@ -42,6 +42,14 @@ class TGpProcessorFacts {
   // A register outside bank 0: the bank bits of its address are set.
   bool OutsideBankZero(int32_t address) const;
 
+  // Whether a register operand of a byte-addressed part is in the access
+  // bank, where an instruction reaches it without the bank BSR selects.
+  bool InAccessBank(int32_t address) const;
+  // A byte-addressed part: addresses count bytes, words are two of them.
+  bool ByteAddressed() const { return core == TGpCore::Core18; }
+  // Program memory addresses per word: 2 on a byte-addressed part, else 1.
+  int AddressUnit() const { return ByteAddressed() ? 2 : 1; }
+
   // Whether a word of code or data may stand at `address`: program memory,
   // the data EEPROM of a 14-bit part, and on the 17C4x the configuration
   // area.

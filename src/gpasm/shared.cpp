@@ -194,7 +194,9 @@ void TShared::DefineSymbol(const std::string& given, int32_t value, bool constan
 
 void TShared::SetOrigin(int32_t address) {
   pc = address;
-  ctx.mAss->Emitter().Origin(address);
+  // The object file counts words; a byte-addressed part's origin is in bytes.
+  ctx.mAss->Emitter().WideOrigin(static_cast<uint32_t>(address) /
+                                 static_cast<uint32_t>(processor.AddressUnit()));
 }
 
 bool TShared::IsLabelAfterColumnOne(const std::vector<TGpToken>& tokens) const {

@@ -63,7 +63,7 @@ void TMacObject::SelectSegment(uint16_t upper) {
 void TMacObject::WriteData(uint16_t data) {
   if (packed) {
     image.emplace_back(localOrg, data);
-    if (ctx.mCod) ctx.mCod->WriteData(localOrg, data);
+    if (ctx.mCod) ctx.mCod->WriteData(static_cast<uint16_t>(localOrg), data);
     ++localOrg;
     return;
   }
@@ -71,12 +71,12 @@ void TMacObject::WriteData(uint16_t data) {
   switch (format) {
     case TObjectFormat::INHX16: {
       const uint8_t bytes[2] = {hi, lo};
-      WriteRecord(objFile, localOrg, 0, bytes, 2, true);
+      WriteRecord(objFile, static_cast<uint16_t>(localOrg), 0, bytes, 2, true);
       break;
     }
     case TObjectFormat::INHX8S:
-      WriteRecord(objFile, localOrg, 0, &lo, 1);
-      WriteRecord(highFile, localOrg, 0, &hi, 1);
+      WriteRecord(objFile, static_cast<uint16_t>(localOrg), 0, &lo, 1);
+      WriteRecord(highFile, static_cast<uint16_t>(localOrg), 0, &hi, 1);
       break;
     default: {
       uint32_t byteAddress = static_cast<uint32_t>(localOrg) * 2;
@@ -86,8 +86,9 @@ void TMacObject::WriteData(uint16_t data) {
       break;
     }
   }
-  if (ctx.mCod) ctx.mCod->WriteData(localOrg, data);
-  ++localOrg;
+  if (ctx.mCod) ctx.mCod->WriteData(static_cast<uint16_t>(localOrg), data);
+  // picmac's syntax counts 16-bit word addresses, and wraps.
+  localOrg = static_cast<uint16_t>(localOrg + 1);
 }
 
 void TMacObject::WriteParallax() {

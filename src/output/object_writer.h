@@ -44,8 +44,8 @@ class TMacObject {
   // whose second file only a host's choice opens.
   bool ChooseFormat(TObjectFormat chosen);
 
-  void SetOrg(uint16_t to) { localOrg = to; }
-  uint16_t Org() const { return localOrg; }
+  void SetOrg(uint32_t to) { localOrg = to; }
+  uint32_t Org() const { return localOrg; }
   void WriteData(uint16_t data);
   void WriteParallax();
   void Terminate();
@@ -64,7 +64,7 @@ class TMacObject {
   TObjectFormat format;
   bool packed;
   bool dosLineEnds;
-  uint16_t localOrg = 0;
+  uint32_t localOrg = 0;
   std::FILE* objFile;
   std::FILE* highFile;
   // The upper half of the byte address the last extended linear address

@@ -63,7 +63,7 @@ bool ReadPatch(const std::string& line, TPatchData& patch) {
 
 // The number of a record, the text after its first two characters as
 // strtoul reads it in base 16.
-uint16_t RecordNumber(const char* text) {
+uint32_t RecordNumber(const char* text) {
   // What pass 1 writes, a few hex digits and the line end, is read here.
   uint32_t value = 0;
   int digits = 0;
@@ -77,9 +77,8 @@ uint16_t RecordNumber(const char* text) {
     else
       break;
   }
-  if (digits != 0 && (text[digits] == '\n' || text[digits] == '\0'))
-    return static_cast<uint16_t>(value);
-  return static_cast<uint16_t>(std::strtoul(text, nullptr, 16));
+  if (digits != 0 && (text[digits] == '\n' || text[digits] == '\0')) return value;
+  return static_cast<uint32_t>(std::strtoul(text, nullptr, 16));
 }
 
 // The hexadecimal number at `pos` of `text` and the blank after it,
@@ -123,7 +122,7 @@ void TPassFile::WriteText(char kind, const std::string& text) {
   if (text.empty() || text.back() != '\n') std::fputc('\n', file);
 }
 
-void TPassFile::WriteOrigin(uint16_t address) { WriteNumber('@', address); }
+void TPassFile::WriteOrigin(uint32_t address) { WriteNumber('@', address); }
 
 void TPassFile::WriteWord(uint16_t word) { WriteNumber('#', word); }
 

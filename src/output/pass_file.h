@@ -64,7 +64,7 @@ struct TPassRecord {
 
   TKind kind = TKind::Malformed;
   // The address, the word or the variable's value.
-  uint16_t number = 0;
+  uint32_t number = 0;
   // A statement's text with its line end, or the variable's name.
   std::string text;
   // A statement to complete written with its word's place; for a statement
@@ -87,7 +87,7 @@ class TPassFile {
   void Attach(std::FILE* to) { file = to; }
 
   // Pass 1.
-  void WriteOrigin(uint16_t address);
+  void WriteOrigin(uint32_t address);
   void WriteWord(uint16_t word);
   void WriteFailedWord(uint16_t word);
   // A statement to complete; its patch line must follow it.

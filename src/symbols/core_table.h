@@ -25,6 +25,12 @@ enum class TOperandKind : uint8_t {
   SignedLiteral,  // a literal held in two's complement: -2^(w-1) to 2^(w-1)-1
   Pointer,        // which file select register (0, 1, ...)
   PointerMode,    // how an indirect move steps its pointer: ++P, --P, P++, P--
+  Access,         // a register operand's access bit: access bank or BSR's bank
+  Fast,           // whether a call or return uses the shadow registers
+  WideRegister,   // a register by its full address, no bank selecting it
+  MoveTarget,     // a WideRegister that a move writes: not PCL nor the stack's top
+  LongAddress,    // a program address over every run of its letter, low bits first
+  LongLiteral,    // a literal over every run of its letter, high bits first
 };
 
 struct TOperandField {

@@ -121,6 +121,8 @@ bool ReadDeviceFacts(std::string_view text, bool withNames, TDeviceFacts& facts,
       facts.banks = static_cast<int>(a);
     } else if (key == "maxram") {
       ok = numbers(1, {&facts.maxRam});
+    } else if (key == "access") {
+      ok = numbers(1, {&facts.accessSplit});
     } else if (key == "common") {
       ok = facts.hasCommon = numbers(2, {&facts.commonFirst, &facts.commonLast});
     } else if (key == "badram") {

@@ -45,7 +45,7 @@ struct TDeviceName {
 struct TDeviceFacts {
   std::string name;   // "16F628A"
   std::string gpasm;  // "p16f628a"
-  std::string core;   // "12", "12e" or "14"
+  std::string core;   // "12", "12e", "14" or "18" (the PIC18, byte addressed)
   uint32_t programWords = 0;
   int pages = 1;
   uint32_t pageSize = 0;
@@ -53,6 +53,9 @@ struct TDeviceFacts {
   uint32_t bankSize = 0;
   uint32_t bankMask = 0;
   uint32_t maxRam = 0;
+  // A PIC18's access bank: registers below it and from 0xF00 plus it on
+  // are reached without the bank BSR selects.
+  uint32_t accessSplit = 0;
   bool hasCommon = false;
   uint32_t commonFirst = 0, commonLast = 0;
   std::vector<std::pair<uint32_t, uint32_t>> badRam;

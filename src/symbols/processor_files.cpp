@@ -133,7 +133,9 @@ tagPass TSymbolTable::LoadMnemonics(const std::string& mnemFilename) {
     if (opcodeIdEnd == kMaxMnemonics) return refuse(lineNo, "more than 100 mnemonics");
     if (words[0].size() > static_cast<size_t>(kMnemonicLength))
       return refuse(lineNo, "mnemonic longer than 20 characters");
-    if (static_cast<int>(words[1].size()) != ctx.instructionSize)
+    // An instruction of two words has a template of twice the word size.
+    if (static_cast<int>(words[1].size()) != ctx.instructionSize &&
+        static_cast<int>(words[1].size()) != 2 * ctx.instructionSize)
       return refuse(lineNo, "template length differs from the word size");
     for (char c : words[1])
       if (!IsTemplateCharacter(c))

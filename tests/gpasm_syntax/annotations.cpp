@@ -19,7 +19,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 std::vector<TAnnotation> ReadAnnotations(const std::string& text,
                                          std::vector<std::string>& problems) {
   static const std::regex kStart(R"(;\s*(expect\b|[EWM]\d+\b))");
-  static const std::regex kWord(R"([0-9A-F]{4})");
+  // A word that reads as an error's number (E280) is written in lower case.
+  static const std::regex kWord(R"([0-9A-F]{4}|e[0-9]{3})");
   static const std::regex kMessage(R"([EWM]\d+)");
   std::vector<TAnnotation> result;
   int number = 0;
@@ -57,6 +58,9 @@ std::string Describe(const std::vector<uint16_t>& words, const std::vector<std::
   for (uint16_t w : words) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "%04X", w);
+    // Not to be read as an error's number.
+    if (buffer[0] == 'E' && (w & 0xF00) < 0xA00 && (w & 0xF0) < 0xA0 && (w & 0xF) < 0xA)
+      buffer[0] = 'e';
     out += (out.empty() ? "" : " ") + std::string(buffer);
   }
   for (const std::string& m : messages) out += (out.empty() ? "" : " ") + m;

@@ -27,13 +27,13 @@ namespace {
 using namespace gpasm_oracle;
 
 const char* const kCorpus[] = {
-    "core12_16c54.asm",  "core12_16c57.asm",    "core14_16c71.asm", "core16_17c42.asm",
-    "numbers.asm",       "expressions.asm",     "directives.asm",   "data.asm",
-    "macros.asm",        "conditionals.asm",    "refused.asm",      "forward.asm",
-    "core12_12f508.asm", "core14_16f84a.asm",   "endings.asm",      "header_first.asm",
-    "arguments.asm",     "config.asm",          "nesting.asm",      "values.asm",
-    "errorlevel.asm",    "config_settings.asm", "hostile.asm",      "config_later.asm",
-    "latin1.asm",        "locals.asm",
+    "core12_16c54.asm",  "core12_16c57.asm",    "core14_16c71.asm",  "core16_17c42.asm",
+    "numbers.asm",       "expressions.asm",     "directives.asm",    "data.asm",
+    "macros.asm",        "conditionals.asm",    "refused.asm",       "forward.asm",
+    "core12_12f508.asm", "core14_16f84a.asm",   "endings.asm",       "header_first.asm",
+    "arguments.asm",     "config.asm",          "nesting.asm",       "values.asm",
+    "errorlevel.asm",    "config_settings.asm", "hostile.asm",       "config_later.asm",
+    "latin1.asm",        "locals.asm",          "core18_18f452.asm", "core18_refused.asm",
 };
 
 // The source with every line's announcement replaced by gpasm's report.
@@ -103,9 +103,9 @@ std::map<int, std::vector<std::string>> PicmacMessages(const picmac_test::TRunRe
     if (!d.file.ends_with("/" + name) && d.file != name) continue;
     std::smatch m;
     int number = std::regex_search(d.text, m, kNumber) ? std::stoi(m[1]) : 0;
-    char kind = d.severity == asmlib::TDiagSeverity::Error ? 'E'
-                : number >= 300 && number < 400            ? 'M'
-                                                           : 'W';
+    char kind = d.severity == asmlib::TDiagSeverity::Error                             ? 'E'
+                : (number >= 300 && number < 400) || (number >= 1300 && number < 1400) ? 'M'
+                                                                                       : 'W';
     byLine[d.line].push_back(std::string(1, kind) + std::to_string(number));
   }
   return byLine;

@@ -106,6 +106,9 @@ TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
   if (gpasm.empty()) return;
   int checked = 0;
   for (const TProcessorInfo& p : Processors()) {
+    // A PIC18 counts bytes and has configuration bytes: tests/gpasm_syntax
+    // holds its facts against gpasm.
+    if (p.accessSplit != 0) continue;
     SCOPED_TRACE(p.name);
     picmac_test::TempDir dir;
     // gpasm's output for BODY, and the words of its object file.

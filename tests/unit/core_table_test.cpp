@@ -81,15 +81,19 @@ TEST(CoreDescriptions, AgreeWithTheirMnemonicFiles) {
       const TOperandPattern* pattern = FindOperandPattern(m.type);
       ASSERT_NE(pattern, nullptr) << m.id;
       for (const TOperandField& field : pattern->Fields()) {
-        int width = FieldWidth(m.field, field.letter);
+        const bool longAddress = field.kind == TOperandKind::LongAddress;
+        int width =
+            longAddress ? AllRunsWidth(m.field, field.letter) : FieldWidth(m.field, field.letter);
         EXPECT_GT(width, 0) << m.id << " has no field " << field.letter;
         if (field.kind == TOperandKind::Register) registerBits = std::max(registerBits, width);
-        if (field.kind == TOperandKind::Address) pageBits = std::max(pageBits, width);
+        if (field.kind == TOperandKind::Address || longAddress)
+          pageBits = std::max(pageBits, width);
       }
     }
     EXPECT_EQ(core->registerBits, registerBits);
     EXPECT_EQ(core->pageBits, pageBits);
-    EXPECT_EQ(core->addressUnit, 1);
+    // Word addressed, or byte addressed with the long jumps of two words.
+    EXPECT_TRUE(core->addressUnit == 1 || core->addressUnit == 2);
   }
 }
 
