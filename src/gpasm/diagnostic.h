@@ -49,6 +49,7 @@ enum TGpMessage : int {
   gmExpectedEndif = 212,
   gmProcessorSuperseded = 215,
   gmRadixSuperseded = 216,
+  gmFormatSuperseded = 217,
   gmUnknownRadix = 218,
   gmInvalidRam = 219,
   gmAddressBeyondMemory = 220,

@@ -224,7 +224,11 @@ void TDirectives::SetObjectFormat(const std::string& word) {
   }
   const bool hostChose = shared.ctx.host && shared.ctx.host->FileOptions().objectFormat !=
                                                 TObjectFormat::SyntaxDefault;
-  if (hostChose || !shared.ctx.mObject) return;
+  if (hostChose) {
+    shared.Report(gmFormatSuperseded, "Object file format superseded by the command line");
+    return;
+  }
+  if (!shared.ctx.mObject) return;
   if (!shared.ctx.mObject->ChooseFormat(*format))
     shared.Report(0, "LIST F=INHX8S needs the format on the command line (-a inhx8s)");
 }

@@ -144,9 +144,15 @@ TEST_F(ToolchainTest, GpasmsOptionsDoWhatTheyDoInGpasm) {
   Outcome them = Run({gpasm, "-o", "theirs/f.hex", "f.asm"});
   EXPECT_EQ(ReadFile(work / "ours/f.hex"), ReadFile(work / "theirs/f.hex"));
   EXPECT_EQ(ReadFile(work / "ours/f.hex"), ":020000000130CD\n:00000001FF\n");
+  // The command line's format wins, with gpasm's warning 217.
   us = Picmac({"-q", "-a", "inhx32", "-o", "ours/f.hex", "f.asm"});
   them = Run({gpasm, "-a", "inhx32", "-o", "theirs/f.hex", "f.asm"});
   EXPECT_EQ(ReadFile(work / "ours/f.hex"), ReadFile(work / "theirs/f.hex"));
+  EXPECT_NE(them.out.find("f.asm:1:Warning[217]"), std::string::npos) << them.out;
+  EXPECT_NE(us.err.find("f.asm:1: warning: Object file format superseded by the command line "
+                        "[217]"),
+            std::string::npos)
+      << us.err;
 }
 
 TEST_F(ToolchainTest, ASourceInAReadOnlyDirectoryAssemblesWithDashO) {
