@@ -53,7 +53,7 @@ void TEmitter::LabelRow(const std::string& line, int32_t address) {
 }
 
 void TEmitter::ValueRow(const std::string& line, int32_t value, tagExprEvalSts status) {
-  ctx.mPage->PrintSymDef(line, static_cast<int16_t>(value), status);
+  ctx.mPage->PrintSymDef(line, value, status);
 }
 
 void TEmitter::WordRow(const std::string& line, int32_t address, uint16_t word,

@@ -47,6 +47,8 @@ class TFrontEnd : public TTableCounts {
   void AddCounts(TRunCounts& /*counts*/) const override {}
   // The names of the macros the verbose listing's table shows.
   virtual std::vector<std::string> ListedMacroNames() const { return {}; }
+  // What the listing shows after the statements, before the summary.
+  virtual void ListTables() {}
 };
 
 }  // namespace asmlib

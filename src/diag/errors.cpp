@@ -26,6 +26,14 @@ int ColumnNamedIn(const std::string& message) {
   return end == digits ? -1 : column;
 }
 
+// A warning that gpasm calls a message: its number, at the end of the
+// text, is of the 300s.
+bool IsGpasmMessage(const std::string& text) {
+  const size_t n = text.size();
+  return n >= 5 && text[n - 1] == ']' && text[n - 5] == '[' && text[n - 4] == '3' &&
+         text[n - 3] >= '0' && text[n - 3] <= '9' && text[n - 2] >= '0' && text[n - 2] <= '9';
+}
+
 const char* const kPass1Words[3] = {"WARNING", "ERROR", "ERROR"};
 const char* const kPass2Words[3] = {"WARNING, Pass 2", "ERROR, Pass 2", "ERROR, Pass 2"};
 
@@ -97,7 +105,11 @@ void TErrors::QueueStockError(tagErrCode theError, tagErrType type, int16_t colu
 }
 
 void TErrors::RegisterErrorMessage(tagErrType type, tagErrCode code) {
-  if (type == WARNING && ctx.mOptions && ctx.mOptions->SuppressWarnings() != 0) return;
+  if (type == WARNING && ctx.mOptions && ctx.mOptions->SuppressWarnings() != 0) {
+    BumpCounter(IsGpasmMessage(pendingMessage) ? messagesSuppressed : warningsSuppressed);
+    return;
+  }
+  if (type == WARNING && IsGpasmMessage(pendingMessage)) BumpCounter(messagesReported);
   // A full queue drops the text of further items; they are still counted.
   // A fatal item is never dropped: it takes the place of the last item that
   // is not fatal.
@@ -260,26 +272,33 @@ void TErrors::ReportTotals(int16_t& returnCode) {
   auto raw = [this](const std::string& text) {
     if (reportFiles) reportFiles->WriteListingText(text);
   };
-  raw("\n\nSummary:\n");
-  raw(Format("%4d %s\n", errorCounts[WARNING], "Warnings"));
-  raw(Format("%4d %s\n", errorCounts[CRITICAL], "Critical errors"));
-  raw(Format("%4d %s\n", errorCounts[FATAL], "Fatal errors"));
-  // picmac's own summary counts its warnings among the errors; the gpasm
-  // syntax's, as gpasm's users count them, does not.
-  const bool gpasm = ctx.mOptions && ctx.mOptions->SourceSyntax() == TSourceSyntax::Gpasm;
-  raw(Format("%4d %s\n",
-             (gpasm ? 0 : errorCounts[WARNING]) + errorCounts[CRITICAL] + errorCounts[FATAL],
-             "Total errors"));
-  if (reportFiles) {
-    raw(Format("%4d %s\n", reportFiles->TotalLinesWritten(), "Lines written"));
-    reportFiles->AdvanceListingLine();
-  }
   if (ErrorsFound())
     returnCode = 2;
   else if (errorCounts[WARNING] != 0)
     returnCode = 3;
   else
     returnCode = 0;
+  if (ctx.mOptions && ctx.mOptions->SourceSyntax() == TSourceSyntax::Gpasm) {
+    // gpasm's totals, where warnings are no errors and its messages (the
+    // 300s) are counted apart from its warnings.
+    const int warnings = errorCounts[WARNING] - messagesReported;
+    raw(Format("\n\nErrors   : %5d\n", errorCounts[CRITICAL] + errorCounts[FATAL]));
+    raw(Format("Warnings : %5d reported, %5d suppressed\n", warnings, warningsSuppressed));
+    raw(Format("Messages : %5d reported, %5d suppressed\n\n", messagesReported,
+               messagesSuppressed));
+    return;
+  }
+  raw("\n\nSummary:\n");
+  raw(Format("%4d %s\n", errorCounts[WARNING], "Warnings"));
+  raw(Format("%4d %s\n", errorCounts[CRITICAL], "Critical errors"));
+  raw(Format("%4d %s\n", errorCounts[FATAL], "Fatal errors"));
+  // picmac's own summary counts its warnings among the errors.
+  raw(Format("%4d %s\n", errorCounts[WARNING] + errorCounts[CRITICAL] + errorCounts[FATAL],
+             "Total errors"));
+  if (reportFiles) {
+    raw(Format("%4d %s\n", reportFiles->TotalLinesWritten(), "Lines written"));
+    reportFiles->AdvanceListingLine();
+  }
   auto percent = [](int used, int capacity) { return static_cast<int>(used * 100.0 / capacity); };
   const TRunCounts counts = ctx.Counts();
   raw(Format("%3d%% symbol table capacity used\n",

@@ -203,6 +203,11 @@ class TErrors {
   bool holding = false;
   bool holdErrorFile = false;
   bool hostOnly = false;
+  // gpasm's counts: its messages among the warnings, and what was not
+  // reported of each.
+  int16_t messagesReported = 0;
+  int16_t warningsSuppressed = 0;
+  int16_t messagesSuppressed = 0;
   std::array<int16_t, 3> countsBeforeHostOnly{};
   std::array<ERRITEM, kErrorQueueSize> errorQueue{};
   std::string pendingMessage;

@@ -303,7 +303,11 @@ void TDirectives::Heading(bool subtitle, const TDirectiveLine& line) {
     else
       shared.ctx.mPage->SetTitle(tokens[from].text);
   }
-  shared.ListAddress(text);
+  // As gpasm lists them: SUBTITLE with the location counter, TITLE without.
+  if (subtitle)
+    shared.ListAddress(text);
+  else
+    shared.ListPlain(text);
 }
 
 // SPACE [lines]: an expression, whose value must be known here.
@@ -312,6 +316,7 @@ void TDirectives::Space(const TDirectiveLine& line) {
   std::vector<TGpToken>& tokens = line.Tokens();
   const size_t from = line.From();
   std::vector<TGpExpr> operands;
+  int32_t lines = 0;
   if (!tokens[from].Is(TGpTok::End) && shared.ParseOperands(tokens, from, operands, 1)) {
     if (operands.size() > 1)
       shared.Report(gmTooManyArguments, "Too many arguments");
@@ -319,15 +324,22 @@ void TDirectives::Space(const TDirectiveLine& line) {
       shared.Report(gmIllegalArgument,
                     Format("Illegal argument: \"%s\"", operands[0].Root().text.c_str()));
     else
-      shared.ValueNow(operands[0], operands[0].Root().column);
+      lines = shared.ValueNow(operands[0], operands[0].Root().column).value_or(0);
   }
+  // The blank lines come before the statement's own.
+  if (lines > 0) shared.ctx.mPage->Space(lines);
   shared.ListPlain(text);
 }
 
-// PAGE   EXPAND   NOEXPAND: taken, and change nothing.
+// PAGE: a new page of the listing, headed by the title, from this line.
+// EXPAND   NOEXPAND: whether a macro's expansion is listed from now on.
 void TDirectives::NoOperands(const TDirectiveLine& line) {
   if (!line.Tokens()[line.From()].Is(TGpTok::End))
     shared.Report(gmTooManyArguments, "Too many arguments");
+  const std::string word = ToUpper(line.Tokens()[line.parts.op].text);
+  TListPage& page = *shared.ctx.mPage;
+  if (word == "PAGE" && !shared.ctx.origin.expansion) page.Eject(1);
+  if (word == "EXPAND" || word == "NOEXPAND") page.SetExpandMacros(word == "EXPAND");
   shared.ListPlain(line.text);
 }
 

@@ -5,6 +5,7 @@
 #include "asmlib/processors.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
+#include "gpasm/listing_tables.h"
 #include "output/files.h"
 #include "symbols/symbol_table.h"
 
@@ -63,6 +64,11 @@ void TGpasmFrontEnd::AddCounts(TRunCounts& counts) const {
   counts.macroCalls = reader.MacroCalls();
   counts.macroCapacity = 0;
   counts.macroLineCapacity = 0;
+}
+
+void TGpasmFrontEnd::ListTables() {
+  ListSymbolTable(shared);
+  ListMemoryUsage(shared);
 }
 
 void TGpasmFrontEnd::RunPass2Statement(const std::string&, const TPatchData&) {

@@ -38,6 +38,7 @@ class TGpasmFrontEnd : public TFrontEnd {
   void CompleteStatement(const TPassRecord& record) override;
   void RunPass2Statement(const std::string& text, const TPatchData& patch) override;
   void AddCounts(TRunCounts& counts) const override;
+  void ListTables() override;
 
  private:
   void Start();

@@ -1,5 +1,6 @@
 #include "output/listing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -28,7 +29,10 @@ void ListingDateTime(std::string& date, std::string& time) {
 }  // namespace
 
 TListPage::TListPage(TRunContext& ctx, int16_t lines, int16_t width)
-    : ctx(ctx), linesPerPage(lines), pageWidth(width) {
+    : ctx(ctx),
+      linesPerPage(lines),
+      pageWidth(width),
+      gpasmLayout(ctx.mOptions && ctx.mOptions->SourceSyntax() == TSourceSyntax::Gpasm) {
   std::string date, time;
   ListingDateTime(date, time);
   standardTitle =
@@ -74,7 +78,16 @@ void TListPage::EndRow(int number, char level, char ifColumn, const std::string&
   }
 }
 
-void TListPage::PrintTitle() {
+void TListPage::PrintTitle(bool columns) {
+  if (gpasmLayout) {
+    // The heading, its title and subtitle lines (empty when not given),
+    // and the columns' names.
+    linesOnPage = 6;
+    Write(Format("%s   PAGE %2d\n%s\n%s\n%s", standardTitle.c_str(), pageNumber, userTitle.c_str(),
+                 userSubtitle.c_str(),
+                 columns ? "LOC    OBJECT CODE    LINE  SOURCE TEXT\n  VALUE\n\n" : ""));
+    return;
+  }
   linesOnPage = 3;
   Write(Format("%s   Page %5d\n", standardTitle.c_str(), pageNumber));
   if (!userTitle.empty()) {
@@ -92,6 +105,91 @@ void TListPage::Eject(int16_t printTitle) {
   Write("\f");
   ++pageNumber;
   if (printTitle == 1) PrintTitle();
+}
+
+void TListPage::Space(int count) {
+  if (EliminateNested() || HiddenExpansion()) return;
+  for (int i = 0; i < count && i < linesPerPage; ++i) PrintRawText("\n");
+}
+
+bool TListPage::HiddenExpansion() const {
+  return ctx.origin.expansion != nullptr &&
+         (!expandMacros || (ctx.mOptions && ctx.mOptions->SuppressMacros() != 0));
+}
+
+void TListPage::AddGpasmLineColumns(const std::string& theLine) {
+  // The line's number in its own file, or M for a statement of a macro's
+  // expansion; then the text, its tabs expanded to every eighth column.
+  if (ctx.origin.expansion != nullptr) {
+    row.append("    M ");
+  } else {
+    char number[16];
+    char* end = PutDecimal(number, ctx.origin.where.line, 5);
+    row.append(number, end);
+    row.push_back(' ');
+  }
+  size_t column = 0;
+  for (char c : theLine) {
+    if (c == '\0') break;
+    if (c == '\t') {
+      size_t next = (column / 8 + 1) * 8;
+      row.append(next - column, ' ');
+      column = next;
+      continue;
+    }
+    row.push_back(c);
+    column = c == '\n' ? 0 : column + 1;
+  }
+  if (row.empty() || row.back() != '\n') row.push_back('\n');
+}
+
+void TListPage::PrintGpasmRow(const std::string& columns, const std::string& theLine) {
+  if (EliminateNested() || HiddenExpansion()) return Hide(theLine);
+  ctx.mFiles->AdvanceListingLine();
+  StartRow();
+  row.append(columns);
+  AddGpasmLineColumns(theLine);
+  Write(row);
+  Finish(theLine);
+}
+
+void TListPage::PrintGpasmValue(std::string_view lead, uint32_t value, int digits, int trailing,
+                                bool unresolved, const std::string& theLine) {
+  if (EliminateNested() || HiddenExpansion()) {
+    if (!unresolved) return Hide(theLine);
+    int number = ctx.mFiles->AdvanceListingLine();
+    ctx.mFiles->PassFile().WritePatch(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1),
+                                      ctx.origin);
+    Finish(theLine);
+    return;
+  }
+  StartRow();
+  row.append(lead);
+  int number = ctx.mFiles->AdvanceListingLine();
+  if (unresolved) {
+    // Pass 2 writes the word's four digits here.
+    row.append(static_cast<size_t>(digits - 4), '0');
+    Write(row);
+    std::FILE* list = ctx.mFiles->ListFile();
+    long position = list ? std::ftell(list) : -1;
+    ctx.mFiles->PassFile().WritePatch(
+        TPatchData(ctx.mFiles->CurrentSourceName(), number, static_cast<int32_t>(position)),
+        ctx.origin);
+    row.clear();
+    AppendHex(row, static_cast<uint16_t>(value), 4);
+  } else {
+    AppendHex(row, value, digits);
+  }
+  row.append(static_cast<size_t>(trailing), ' ');
+  AddGpasmLineColumns(theLine);
+  Write(row);
+  Finish(theLine);
+}
+
+void TListPage::EjectForTables() {
+  Write("\f");
+  ++pageNumber;
+  PrintTitle(false);
 }
 
 int TListPage::CheckForEject() {
@@ -137,6 +235,7 @@ void TListPage::Report(const std::string& theLine) {
 }
 
 void TListPage::PrintPlainSource(const std::string& theLine) {
+  if (gpasmLayout) return PrintGpasmRow(std::string(22, ' '), theLine);
   if (EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
@@ -146,6 +245,7 @@ void TListPage::PrintPlainSource(const std::string& theLine) {
 }
 
 void TListPage::PrintComment(const std::string& theLine) {
+  if (gpasmLayout) return PrintGpasmRow(std::string(22, ' '), theLine);
   if (ctx.mOptions->SuppressAllComments() != 0 || EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
@@ -155,6 +255,12 @@ void TListPage::PrintComment(const std::string& theLine) {
 }
 
 void TListPage::PrintLabel(const std::string& theLine, int16_t address) {
+  if (gpasmLayout) {
+    std::string columns;
+    AppendHex(columns, static_cast<uint16_t>(address), 4);
+    columns.append(18, ' ');
+    return PrintGpasmRow(columns, theLine);
+  }
   if (EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
@@ -240,12 +346,23 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, bool unre
   Finish(theLine);
 }
 
-void TListPage::PrintSymDef(const std::string& theLine, int16_t dataValue, tagExprEvalSts status) {
-  PrintValueLine("  = ", dataValue, status == stUnresolved, theLine);
+void TListPage::PrintSymDef(const std::string& theLine, int32_t dataValue, tagExprEvalSts status) {
+  if (gpasmLayout)
+    return PrintGpasmValue("  ", static_cast<uint32_t>(dataValue), 8, 12, status == stUnresolved,
+                           theLine);
+  PrintValueLine("  = ", static_cast<int16_t>(dataValue), status == stUnresolved, theLine);
 }
 
 void TListPage::PrintInstruction(const std::string& theLine, int16_t address, uint16_t instrValue,
                                  tagExprEvalSts status) {
+  if (gpasmLayout) {
+    // "%04X   %04X": the address and the word.
+    char lead[8];
+    char* end = PutHex(lead, static_cast<uint16_t>(address), 4);
+    end = std::fill_n(end, 3, ' ');
+    return PrintGpasmValue(std::string_view(lead, static_cast<size_t>(end - lead)), instrValue, 4,
+                           11, status == stUnresolved, theLine);
+  }
   // "%04X  ": the instruction's address.
   char prefix[6];
   char* end = PutHex(prefix, static_cast<uint16_t>(address), 4);

@@ -20,10 +20,17 @@ class TListPage {
   void SetTitle(const std::string& text) { userTitle = text.substr(0, 99); }
   void SetSubtitle(const std::string& text) { userSubtitle = text.substr(0, 99); }
   void Eject(int16_t printTitle);
+  // The gpasm syntax's page of tables: its heading has no columns' names.
+  void EjectForTables();
   void PrintRawText(const std::string& theLine);
   // NOLIST and LIST of the gpasm syntax: while the listing is off, the
   // statements are not listed; their diagnostics are still reported.
   void SetListingOn(bool on) { listingOn = on; }
+  // EXPAND and NOEXPAND of the gpasm syntax: whether the statements of a
+  // macro's expansion are listed.
+  void SetExpandMacros(bool on) { expandMacros = on; }
+  // SPACE of the gpasm syntax: `count` blank lines.
+  void Space(int count);
 
   void PrintPlainSource(const std::string& theLine);
   void PrintComment(const std::string& theLine);
@@ -38,7 +45,7 @@ class TListPage {
                         std::optional<int16_t> labelAddress);
   // A symbol's or an instruction's row; a value whose statement is
   // stUnresolved is a placeholder that pass 2 fills in.
-  void PrintSymDef(const std::string& theLine, int16_t dataValue, tagExprEvalSts status);
+  void PrintSymDef(const std::string& theLine, int32_t dataValue, tagExprEvalSts status);
   void PrintInstruction(const std::string& theLine, int16_t address, uint16_t instrValue,
                         tagExprEvalSts status);
 
@@ -49,7 +56,7 @@ class TListPage {
   const std::string& StandardTitle() const { return standardTitle; }
 
  private:
-  void PrintTitle();
+  void PrintTitle(bool columns = true);
   int CheckForEject();
   int EliminateNested() const;
   char MacroExpansionLevel() const;
@@ -64,6 +71,13 @@ class TListPage {
   // unresolved value records where pass 2 must write it.
   void PrintValueLine(std::string_view prefix, int16_t value, bool unresolved,
                       const std::string& theLine);
+  // The gpasm syntax's rows: gpasm's columns, each line numbered in its
+  // own file (a macro's expansion marked M), tabs expanded.
+  bool HiddenExpansion() const;
+  void AddGpasmLineColumns(const std::string& theLine);
+  void PrintGpasmRow(const std::string& columns, const std::string& theLine);
+  void PrintGpasmValue(std::string_view lead, uint32_t value, int digits, int trailing,
+                       bool unresolved, const std::string& theLine);
   // The statement `theLine` is done: its queued diagnostics are reported.
   void Finish(const std::string& theLine);
   void Hide(const std::string& theLine);
@@ -80,6 +94,8 @@ class TListPage {
   std::string userSubtitle;
   std::string row;  // the row being built, kept to reuse its storage
   bool listingOn = true;
+  bool gpasmLayout = false;
+  bool expandMacros = true;
 };
 
 }  // namespace asmlib

@@ -49,6 +49,9 @@ class TMacObject {
   void WriteData(uint16_t data);
   void WriteParallax();
   void Terminate();
+  // The gpasm syntax's words so far, each with its address, in the order
+  // written (a later word at an address replaces an earlier).
+  const std::vector<std::pair<uint32_t, uint16_t>>& Words() const { return image; }
 
  private:
   // Byte addresses above 0xFFFF need an extended linear address record.

@@ -85,16 +85,18 @@ TEST_F(PicmacTest, GpasmNolistLeavesStatementsOutOfTheListing) {
   Outcome run = Picmac({"--syntax=gpasm", "n.asm"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(Has(run.err, "n.asm:5:8: warning: Argument out of range")) << run.err;
-  const std::string listing = ReadFile(work / "n.lst");
-  EXPECT_TRUE(Has(listing, "movlw\t0x22")) << listing;
-  EXPECT_FALSE(Has(listing, "movlw\t0x11")) << listing;
+  const std::string whole = ReadFile(work / "n.lst");
+  // The statements, before the symbol table (which names the header's too).
+  const std::string listing = whole.substr(0, whole.find("SYMBOL TABLE"));
+  EXPECT_TRUE(Has(listing, "movlw   0x22")) << listing;
+  EXPECT_FALSE(Has(listing, "movlw   0x11")) << listing;
   EXPECT_FALSE(Has(listing, "INDF")) << listing;
   EXPECT_EQ(ReadFile(work / "n.hex"), ":020000040000FA\n:060000001130FF30223038\n:00000001FF\n");
 }
 
-// The listing's summary counts this syntax's macros, which memory alone
-// limits, and its symbols against its own table.
-TEST_F(PicmacTest, GpasmListingSummaryCountsItsMacros) {
+// The listing's symbol table names this syntax's macros, without a value,
+// among its symbols.
+TEST_F(PicmacTest, GpasmListingNamesItsMacros) {
   WriteFile(work / "m.asm",
             "\tlist\tp=16f84a\n"
             "two\tmacro\n\tnop\n\tnop\n\tendm\n"
@@ -103,8 +105,8 @@ TEST_F(PicmacTest, GpasmListingSummaryCountsItsMacros) {
   Outcome run = Picmac({"--syntax=gpasm", "m.asm"});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string listing = ReadFile(work / "m.lst");
-  for (const char* line : {"  0% symbol table capacity used\n", "   2 Macros defined\n",
-                           "   3 Macro definition source lines\n", "   3 Macro calls\n"})
+  for (const char* line :
+       {"\none                               \n", "\ntwo                               \n"})
     EXPECT_TRUE(Has(listing, line)) << line << "in\n" << listing;
 }
 

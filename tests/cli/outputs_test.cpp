@@ -310,14 +310,24 @@ TEST_F(OutputsTest, AListingBesideAFailedErrorFileIsWhole) {
     const char* source;
     const char* errorFile;
     const char* listing;
+    const char* summary;  // where the summary starts, and how it ends
+    const char* end;
   };
   const Case cases[] = {
-      {"picmac", {"-p", "16C54", "-Wrange"}, "\tMOVLW\t0x1FF\n\tEND\n", "prog.ERR", "prog.LST"},
+      {"picmac",
+       {"-p", "16C54", "-Wrange"},
+       "\tMOVLW\t0x1FF\n\tEND\n",
+       "prog.ERR",
+       "prog.LST",
+       "\n\nSummary:\n",
+       " Macro calls\n"},
       {"gpasm",
        {"--syntax=gpasm"},
        "\tlist\tp=16f84a\n\tmovwf\t0x300\n\tend\n",
        "prog.err",
-       "prog.lst"},
+       "prog.lst",
+       "\n\nErrors   :",
+       " suppressed\n\n"},
   };
   for (const Case& c : cases) {
     for (const std::string& entry : Entries(work)) fs::remove_all(work / entry);
@@ -331,8 +341,8 @@ TEST_F(OutputsTest, AListingBesideAFailedErrorFileIsWhole) {
               std::string::npos)
         << c.name << ": " << run.err;
     const std::string listing = ReadFile(work / c.listing);
-    EXPECT_NE(listing.find("\n\nSummary:\n"), std::string::npos) << c.name << ": " << listing;
-    EXPECT_TRUE(listing.ends_with(" Macro calls\n")) << c.name << ": " << listing;
+    EXPECT_NE(listing.find(c.summary), std::string::npos) << c.name << ": " << listing;
+    EXPECT_TRUE(listing.ends_with(c.end)) << c.name << ": " << listing;
   }
 }
 

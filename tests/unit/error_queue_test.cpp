@@ -471,10 +471,30 @@ TEST(ErrorFileOfARun, TheGpasmSyntaxsTotalErrorsLeavesWarningsOut) {
   };
   auto run = Assemble("\tlist\tp=16c54\n\tmovlw\t0x1FF\n\tmovlw\t0x1FF\n\tfooz\n\tend\n", options);
   EXPECT_EQ(run.rc, 2);
-  EXPECT_NE(
-      run.lst.find("   2 Warnings\n   1 Critical errors\n   0 Fatal errors\n   1 Total errors\n"),
-      std::string::npos)
+  EXPECT_NE(run.lst.find("Errors   :     1\nWarnings :     2 reported,     0 suppressed\n"
+                         "Messages :     0 reported,     0 suppressed\n"),
+            std::string::npos)
       << run.lst;
+}
+
+TEST(ErrorFileOfARun, TheGpasmSyntaxCountsItsMessagesApart) {
+  // A bank warning is one of gpasm's messages; a value out of range one of
+  // its warnings; with -w 2 neither is reported, and both are counted so.
+  for (int16_t suppress : {0, 1}) {
+    TRunOptions options;
+    options.code = 0;
+    options.setup = [suppress](picmac_test::TRecordingHost& host) {
+      host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+      host.Settings().SetSuppressWarnings(suppress);
+    };
+    auto run = Assemble("\tlist\tp=16f84a\n\tmovwf\t0x86\n\tmovlw\t0x1FF\n\tend\n", options);
+    const char* expected = suppress
+                               ? "Errors   :     0\nWarnings :     0 reported,     1 suppressed\n"
+                                 "Messages :     0 reported,     1 suppressed\n"
+                               : "Errors   :     0\nWarnings :     1 reported,     0 suppressed\n"
+                                 "Messages :     1 reported,     0 suppressed\n";
+    EXPECT_NE(run.lst.find(expected), std::string::npos) << run.lst;
+  }
 }
 
 TEST(ErrorFileOfARun, TotalErrorsCountsWarnings) {

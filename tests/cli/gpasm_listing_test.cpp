@@ -1,0 +1,134 @@
+// The gpasm syntax's listing read against gpasm's own on the same program:
+// the same rows (address, value or word, each line's number in its own
+// file, M on a macro's expansion, the text with its tabs expanded), the
+// headings TITLE and SUBTITLE set, the pages PAGE starts, SPACE's blank
+// lines, the program's rows of the symbol table and the memory map with the
+// words used and free.  The heading's program, date and version differ.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "picmac_fixture.h"
+#include "required_tool.h"
+
+namespace {
+
+using namespace picmac_cli;
+
+constexpr const char* kProgram =
+    "\tlist\tp=16f84a\n"
+    "\ttitle\t\"Blink\"\n"
+    "\tsubtitle \"the main loop\"\n"
+    "STATUS\tequ\t3\n"
+    "cnt\tequ\t0x20\n"
+    "put\tmacro\tv\n"
+    "\tmovlw\tv\n"
+    "\tmovwf\tcnt\n"
+    "\tendm\n"
+    "\torg\t0\n"
+    "start\tput\t3\n"
+    "\tif 0\n"
+    "\tnop\n"
+    "\telse\n"
+    "\tclrw\n"
+    "\tendif\n"
+    "\tinclude\t\"part.inc\"\n"
+    "\tnoexpand\n"
+    "\tput\t4\n"
+    "\texpand\n"
+    "\tgoto\tlater\n"
+    "\tspace\t2\n"
+    "\tpage\n"
+    "\torg\t0x45\n"
+    "later\tgoto\tstart\n"
+    "\tend\n";
+constexpr const char* kPart =
+    "incv\tequ\t5\n"
+    "\tmovlw\tincv\t; from the include\n";
+
+// A statement's row: the address and word, value or blanks (22 columns),
+// the line's number or M, the text.
+const std::regex kRow(R"(^[ 0-9A-F]{22}(?: {4}M|\d{5}) .*$)");
+
+std::vector<std::string> Rows(const std::string& listing) {
+  std::vector<std::string> rows;
+  for (const std::string& line : Lines(listing.substr(0, listing.find("SYMBOL TABLE"))))
+    if (std::regex_match(line, kRow)) rows.push_back(line);
+  return rows;
+}
+
+// The rows of the symbol table whose names the program chose (lower case).
+std::vector<std::string> ProgramSymbols(const std::string& listing) {
+  std::vector<std::string> rows;
+  const size_t from = listing.find("SYMBOL TABLE");
+  if (from == std::string::npos) return rows;
+  for (const std::string& line : Lines(listing.substr(from, listing.find("MEMORY USAGE") - from)))
+    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') rows.push_back(line);
+  return rows;
+}
+
+std::string MemoryMap(const std::string& listing) {
+  const size_t from = listing.find("MEMORY USAGE MAP");
+  const size_t to = listing.find("Program Memory Words Free");
+  if (from == std::string::npos || to == std::string::npos) return "";
+  return listing.substr(from, listing.find('\n', to) - from);
+}
+
+// The lines that follow each page's heading: title, subtitle, columns.
+std::vector<std::string> Headings(const std::string& listing) {
+  std::vector<std::string> headings;
+  const std::vector<std::string> lines = Lines(listing);
+  for (size_t i = 0; i + 3 < lines.size(); ++i)
+    if (lines[i].find("PAGE ") != std::string::npos && lines[i + 3].starts_with("LOC "))
+      headings.push_back(lines[i + 1] + "|" + lines[i + 2]);
+  return headings;
+}
+
+class GpasmListingTest : public PicmacTest {};
+
+TEST_F(GpasmListingTest, RowsTablesAndPagesAreGpasms) {
+  WriteFile(work / "prog.asm", kProgram);
+  WriteFile(work / "part.inc", kPart);
+  Outcome ours = Picmac({"--syntax=gpasm", "prog.asm"});
+  ASSERT_EQ(ours.status, 0) << ours.err;
+  const std::string listing = ReadFile(work / "prog.lst");
+  const std::vector<std::string> rows = Rows(listing);
+  // What gpasm cannot judge: the include's own numbers, the marked
+  // expansion, NOEXPAND's hidden one, the forward word filled in.
+  for (const char* row : {"  00000005            00001 incv    equ     5",
+                          "0000   3003               M         movlw   3",
+                          "0006   2845           00021         goto    later"})
+    EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row << "\n" << listing;
+  EXPECT_EQ(listing.find("movlw   4"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("\n\n\n                      00022         space   2\n"),
+            std::string::npos)
+      << listing;
+
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  fs::create_directory(work / "theirs");
+  WriteFile(work / "theirs" / "prog.asm", kProgram);
+  WriteFile(work / "theirs" / "part.inc", kPart);
+  ASSERT_EQ(Run({"/bin/sh", "-c", "cd theirs && " + gpasm + " prog.asm"}).status, 0);
+  const std::string theirs = ReadFile(work / "theirs" / "prog.lst");
+  EXPECT_EQ(rows, Rows(theirs)) << listing << theirs;
+  EXPECT_EQ(Headings(listing), Headings(theirs)) << listing << theirs;
+  EXPECT_EQ(ProgramSymbols(listing), ProgramSymbols(theirs)) << listing << theirs;
+  EXPECT_EQ(MemoryMap(listing), MemoryMap(theirs)) << listing << theirs;
+}
+
+TEST_F(GpasmListingTest, ExpandOffLeavesEveryExpansionOut) {
+  WriteFile(work / "prog.asm", kProgram);
+  WriteFile(work / "part.inc", kPart);
+  Outcome ours = Picmac({"--syntax=gpasm", "-e", "OFF", "prog.asm"});
+  ASSERT_EQ(ours.status, 0) << ours.err;
+  const std::vector<std::string> rows = Rows(ReadFile(work / "prog.lst"));
+  for (const std::string& row : rows) EXPECT_NE(row.substr(22, 5), "    M") << row;
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "0000                  00011 start   put     3"),
+            rows.end());
+}
+
+}  // namespace
