@@ -162,7 +162,19 @@ void TEncoder::CompleteStatement(const TPassRecord& record) {
 
 void TEncoder::ReportNamesNeverDefined() {
   for (const TNameUse& use : undefinedInWords) {
-    if (shared.ctx.mSymbols->IsIdentInTable(use.name, definedSymbol) != -1) continue;
+    const int16_t row = shared.ctx.mSymbols->IsIdentInTable(use.name, definedSymbol);
+    if (row != -1 && shared.ctx.mSymbols->EntryAt(row).key == symVariable) {
+      // A variable has the value of where it stands: none above its first
+      // assignment, as gpasm has it.
+      shared.Report(gmUndefinedSymbol,
+                    Format("Symbol not previously defined: \"%s\" (a variable, assigned further "
+                           "down)",
+                           use.name.c_str()),
+                    NameColumn(use.origin.text, use.name));
+      shared.ReportAt(use.origin);
+      continue;
+    }
+    if (row != -1) continue;
     if (use.local) {
       // Its words are finished in pass 2 with the expression as 0.
       const std::string written = use.name.substr(0, use.name.rfind("#L"));

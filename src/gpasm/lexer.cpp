@@ -266,8 +266,9 @@ class TScan {
     std::string_view body = line.substr(pos, close - pos);
     pos = close + 1;
     if ((kind | 0x20) == 'a') {
-      // A'c': the character's code, taken as it stands.
-      if (body.empty()) {
+      // A'c': the character's code, taken as it stands; an escape is its
+      // backslash, two characters are no number.
+      if (body.empty() || (body.size() > 1 && !(body.size() == 2 && body[0] == '\\'))) {
         SyntaxError(start);
         return;
       }

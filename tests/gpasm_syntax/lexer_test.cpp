@@ -78,6 +78,7 @@ TEST(GpasmLexer, Tokens) {
       {"D'10' H'1F' O'17' Q'17' B'0101' d'-5' h'-1'", 16, "#A #1F #F #F #5 #FFFFFFFB #FFFFFFFF"},
       {"A'a' a'Z' A'\\n'", 16, "#61 #5A #5C"},
       {"D'1A' H''", 16, "bad:1102 bad:1102"},
+      {"A'xy' A''", 16, "bad:1102 bad:1102"},
       {"B'102'", 16, "#0!181"},
       // Characters: the escapes gpasm takes, and the ones it refuses.
       {"'a' '\\x41' '\\'' '\\\\' '\\0' '\\012' '\\n' ';'", 16, "#61 #41 #27 #5C #0 #A #A #3B"},

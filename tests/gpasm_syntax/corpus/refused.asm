@@ -32,6 +32,12 @@ v	equ	3
 	list	b=abc		; E113
 	list	L		; E124
 	list	zz		; E124
+	movlw	A'xy'		; E1102
+	set			; E128
+	movlw	later_var	; expect 3000 E113
+	dw	later_var2	; expect 0000 E113
+later_var set 3
+	variable later_var2 = 4
 	error	"stop here"	; E101
 	exitm			; E181
 	endm			; E145
