@@ -79,6 +79,7 @@ class TEncoder {
   bool Instruction(int16_t row, const std::string& mnemonic, const std::vector<TGpToken>& tokens,
                    size_t from, std::vector<TWord>& words);
   void CheckField(TOperandKind kind, int width, int32_t value, TGpDiags& diags, int column = -1);
+  void CheckRegister(int32_t value, TGpDiags& diags, int column);
   int32_t RelativeOffset(int32_t target) const;
   int32_t OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w);
   int32_t DefaultOperand(TOperandKind kind, TOperandKind before, int32_t registerValue,

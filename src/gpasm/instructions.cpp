@@ -232,6 +232,31 @@ bool TEncoder::OperandsReadable(const std::vector<TGpToken>& tokens, size_t from
   }
 }
 
+// A register's place in the RAM map: beyond MAXRAM, in BADRAM, outside the
+// bank selected.
+void TEncoder::CheckRegister(int32_t v, TGpDiags& diags, int column) {
+  if (int problem = shared.processor.RamProblem(v))
+    diags.push_back({gmInvalidRam,
+                     problem == 1 ? Format("Invalid RAM location: %s is beyond MAXRAM %s",
+                                           Hex(v).c_str(), Hex(shared.processor.MaxRam()).c_str())
+                                  : Format("Invalid RAM location: %s is in BADRAM", Hex(v).c_str()),
+                     column});
+  if (shared.processor.OutsideBankZero(v)) {
+    const int known = shared.Context().bank;
+    if (known >= 0 && known == shared.BankOf(v)) return;  // -Wbank-tracking: right
+    if (known >= 0)
+      diags.push_back({gmNotBankZero,
+                       Format("Register %s is in bank %d, but BANKSEL chose bank %d",
+                              Hex(v).c_str(), shared.BankOf(v), known),
+                       column});
+    else
+      diags.push_back({gmNotBankZero,
+                       Format("Register %s is not in bank 0; make sure the bank bits are right",
+                              Hex(v).c_str()),
+                       column});
+  }
+}
+
 // The syntax's checks of a field's value, before its low bits are kept.
 void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& diags, int column) {
   const int32_t limit = width >= 31 ? INT32_MAX : (1 << width) - 1;
@@ -241,13 +266,9 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
   };
   switch (kind) {
     case TOperandKind::Port:
-      // TRIS: a port number, kept to its bits as it is.  gpasm looks the
-      // number up in the RAM map as a register, so that a port the part
-      // lacks is said to be bad RAM.
-      if (shared.processor.RamProblem(v) == 2)
-        diags.push_back({gmInvalidRam, Format("Invalid RAM location: %s is in BADRAM (no port "
-                                              "there)",
-                                              Hex(v).c_str())});
+      // TRIS: a port number, kept to its bits.  gpasm checks it as a
+      // register of the RAM map (beyond MAXRAM, in BADRAM, outside bank 0).
+      CheckRegister(v, diags, column);
       return;
     case TOperandKind::Address:  // kept to its page in silence
       return;
@@ -272,27 +293,7 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
           outOfRange(Hex(v) + " is not a register of this field");
         return;
       }
-      if (int problem = shared.processor.RamProblem(v))
-        diags.push_back({gmInvalidRam,
-                         problem == 1
-                             ? Format("Invalid RAM location: %s is beyond MAXRAM %s",
-                                      Hex(v).c_str(), Hex(shared.processor.MaxRam()).c_str())
-                             : Format("Invalid RAM location: %s is in BADRAM", Hex(v).c_str()),
-                         column});
-      if (shared.processor.OutsideBankZero(v)) {
-        const int known = shared.Context().bank;
-        if (known >= 0 && known == shared.BankOf(v)) return;  // -Wbank-tracking: right
-        if (known >= 0)
-          diags.push_back({gmNotBankZero,
-                           Format("Register %s is in bank %d, but BANKSEL chose bank %d",
-                                  Hex(v).c_str(), shared.BankOf(v), known),
-                           column});
-        else
-          diags.push_back({gmNotBankZero,
-                           Format("Register %s is not in bank 0; make sure the bank bits are right",
-                                  Hex(v).c_str()),
-                           column});
-      }
+      CheckRegister(v, diags, column);
       return;
     }
     case TOperandKind::Bit:
