@@ -10,7 +10,7 @@ namespace asmlib {
 tagPass TAssemble::ProcessPass1Opcode(TStatement& srcTok) {
   const tagMnemonic& mnemonic = ctx.mSymbols->OpcodeAt(srcTok.OpcodeSymbolIndex());
   errorInLine = 0;
-  TWordTemplate word(mnemonic.field, ctx.instructionSize);
+  TWordTemplate word(mnemonic, ctx.instructionSize);
   const TOperandPattern* pattern = mnemonic.pattern;
   if (pattern == nullptr) {
     ctx.errors.ReportInternalError(ieInconsistentState, "MASS2", 321);

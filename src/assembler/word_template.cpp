@@ -26,6 +26,21 @@ TWordTemplate::TWordTemplate(const std::string& field, int size)
   word <<= this->size - length;
 }
 
+TWordTemplate::TWordTemplate(const tagMnemonic& m, int size)
+    : TWordTemplate(m.field, m.compiled && static_cast<int>(m.field.size()) == size ? 0 : size) {
+  if (m.compiled && static_cast<int>(m.field.size()) == size) {
+    mnemonic = &m;
+    this->size = m.field.size();
+    word = m.ones;
+  }
+}
+
+int TWordTemplate::Width(char letter) const {
+  if (mnemonic == nullptr) return FieldWidth(field, letter);
+  const TTemplateRun* run = mnemonic->Run(letter);
+  return run == nullptr ? 0 : run->end - run->start;
+}
+
 void TWordTemplate::Place(size_t start, size_t end, uint32_t bits) {
   // Characters beyond the word size have no bit.
   if (start >= size) return;
@@ -37,10 +52,18 @@ void TWordTemplate::Place(size_t start, size_t end, uint32_t bits) {
 }
 
 void TWordTemplate::Fill(char letter, int32_t value) {
-  size_t start = field.find(letter);
-  if (start == std::string::npos) return;
-  size_t end = start;
-  while (end < field.size() && field[end] == letter) ++end;
+  size_t start, end;
+  if (mnemonic != nullptr) {
+    const TTemplateRun* run = mnemonic->Run(letter);
+    if (run == nullptr) return;
+    start = run->start;
+    end = run->end;
+  } else {
+    start = field.find(letter);
+    if (start == std::string::npos) return;
+    end = start;
+    while (end < field.size() && field[end] == letter) ++end;
+  }
   uint32_t bits = static_cast<uint32_t>(value);
   if (end - start < 32) bits &= (1u << (end - start)) - 1;
   Place(start, end, bits);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "symbols/symbol_table.h"
+
 namespace asmlib {
 
 // The length of the first run of `letter` in a bit template: the width of
@@ -22,7 +24,12 @@ int AllRunsWidth(const std::string& field, char letter);
 class TWordTemplate {
  public:
   TWordTemplate(const std::string& field, int size);
+  // The mnemonic's template, read from what its Compile() found where it
+  // can be.
+  TWordTemplate(const tagMnemonic& mnemonic, int size);
   void Fill(char letter, int32_t value);
+  // FieldWidth(field, letter).
+  int Width(char letter) const;
   // Lays `value` over every run of `letter`: with `lowFirst` its low bits in
   // the first run and the next bits in the run after it, else its low bits
   // in the last run and the higher bits in the runs before it.
@@ -37,6 +44,7 @@ class TWordTemplate {
   void Place(size_t start, size_t end, uint32_t bits);
 
   const std::string& field;
+  const tagMnemonic* mnemonic = nullptr;  // compiled, of `size` characters
   size_t size;
   uint64_t word = 0;
 };

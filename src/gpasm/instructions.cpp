@@ -90,7 +90,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   TWord w;
   w.address = shared.pc;
   const int wordBits = shared.processor.Info().wordBits;
-  TWordTemplate word(m.field, wordBits);
+  TWordTemplate word(m, wordBits);
   int32_t registerValue = 0;
   // A jump or call, or a write of the registers the bank bits are in, ends
   // what -Wbank-tracking knows of the bank.
@@ -99,8 +99,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     const TOperandField& field = fields[i];
     const bool runs =
         field.kind == TOperandKind::LongAddress || field.kind == TOperandKind::LongLiteral;
-    const int width =
-        runs ? AllRunsWidth(m.field, field.letter) : FieldWidth(m.field, field.letter);
+    const int width = runs ? AllRunsWidth(m.field, field.letter) : word.Width(field.letter);
     if (field.kind == TOperandKind::Address) bankUnknownAfter = true;
     int32_t v = 0;
     if (i >= count) {

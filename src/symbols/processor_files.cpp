@@ -75,6 +75,26 @@ bool IsTemplateCharacter(char c) {
 
 }  // namespace
 
+void tagMnemonic::Compile() {
+  compiled = false;
+  ones = 0;
+  runCount = 0;
+  if (field.size() > runs.size()) return;
+  for (size_t p = 0; p < field.size(); ++p) {
+    const char c = field[p];
+    ones = (ones << 1) | (c == '1' ? 1u : 0u);
+    if (c == '0' || c == '1') continue;
+    if (p > 0 && field[p - 1] == c) {
+      TTemplateRun* last = &runs[runCount - 1];
+      if (last->letter == c && last->end == p) ++last->end;
+      continue;
+    }
+    if (Run(c) == nullptr)
+      runs[runCount++] = {c, static_cast<uint8_t>(p), static_cast<uint8_t>(p + 1)};
+  }
+  compiled = true;
+}
+
 std::string TSymbolTable::LibraryDirectory() {
   Dl_info info{};
   if (dladdr(reinterpret_cast<void*>(&TSymbolTable::LibraryDirectory), &info) == 0 ||
@@ -149,6 +169,7 @@ tagPass TSymbolTable::LoadMnemonics(const std::string& mnemFilename) {
     m.field = words[1];
     m.type = static_cast<int16_t>(type);
     m.pattern = FindOperandPattern(m.type);
+    m.Compile();
     opcodeIndex.emplace(ToUpper(m.id), opcodeIdEnd);
     ++opcodeIdEnd;
   }

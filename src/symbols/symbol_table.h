@@ -69,12 +69,31 @@ class TNameIndex {
   size_t significant = kNameLength;
 };
 
+// The first run of one letter in a bit template: characters [start, end).
+struct TTemplateRun {
+  char letter = 0;
+  uint8_t start = 0, end = 0;
+};
+
 struct tagMnemonic {
   std::string id;
   std::string field;  // the bit template, instructionSize characters
   int16_t type = 0;
   // The operand pattern of `type`, found once when the mnemonic is loaded.
   const TOperandPattern* pattern = nullptr;
+  // What encoding a statement reads of `field`, found once by Compile():
+  // its 1s as a word of field.size() bits and the first run of each letter.
+  // A template of more than 16 characters is not compiled.
+  bool compiled = false;
+  uint32_t ones = 0;
+  uint8_t runCount = 0;
+  std::array<TTemplateRun, 16> runs{};
+  void Compile();
+  const TTemplateRun* Run(char letter) const {
+    for (uint8_t i = 0; i < runCount; ++i)
+      if (runs[i].letter == letter) return &runs[i];
+    return nullptr;
+  }
 };
 
 class TSymbolTable {

@@ -33,6 +33,7 @@ const TFillCase kFillCases[] = {
     {"FirstRunOfALetterOnly", "kkkk0000kkkk", 12, {{'k', 0xF}}, 0xF00},
     {"SixteenBitField", "kkkkkkkkkkkkkkkk", 16, {{'k', -2}}, 0xFFFE},
     {"TwoFieldsOfOneWord", "011fffffpppppppp", 16, {{'p', 0x13}, {'f', 0x1F}}, 0x7F13},
+    {"LetterAfterAnother", "00bbbfffffffbbbb", 16, {{'b', 5}, {'f', 0x7F}}, 0x2FF0},
 };
 
 class WordTemplate : public ::testing::TestWithParam<TFillCase> {};
@@ -43,6 +44,19 @@ TEST_P(WordTemplate, LaysOperandsOverTheTemplate) {
   TWordTemplate word(field, c.size);
   for (const auto& [letter, value] : c.operands) word.Fill(letter, value);
   EXPECT_EQ(word.Word(), c.word);
+  // A mnemonic's template compiled when it is loaded gives the same word
+  // and the same field widths.
+  tagMnemonic mnemonic;
+  mnemonic.field = field;
+  mnemonic.Compile();
+  EXPECT_TRUE(mnemonic.compiled);
+  TWordTemplate compiled(mnemonic, c.size);
+  for (const auto& [letter, value] : c.operands) compiled.Fill(letter, value);
+  EXPECT_EQ(compiled.Word(), c.word);
+  for (char letter : field) {
+    if (letter == '0' || letter == '1') continue;
+    EXPECT_EQ(compiled.Width(letter), FieldWidth(field, letter)) << letter;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fills, WordTemplate, ::testing::ValuesIn(kFillCases),
