@@ -45,6 +45,11 @@ class ConsoleHost : public asmlib::THost {
 
   void MessageBox(const std::string& text, const std::string& caption, asmlib::TIcon icon) override;
   void SetStatusField(asmlib::TStatusField field, const std::string& text) override;
+  asmlib::TStatusDisplay StatusDisplay() const override {
+    return mode == StatusMode::None    ? asmlib::TStatusDisplay::None
+           : mode == StatusMode::Final ? asmlib::TStatusDisplay::AtEnd
+                                       : asmlib::TStatusDisplay::Live;
+  }
   // "In file included from FILE:LINE:" for an included file, then
   // FILE:LINE:COLUMN: error: TEXT (FILE:LINE: where the column is not
   // known), then the statement's line with a caret, then a note per

@@ -13,15 +13,24 @@ namespace asmlib {
 // through the host.
 class ASMLIB_API TStatic {
  public:
-  TStatic(THost* host, TStatusField field) : host(host), field(field) {}
+  // A host that shows no status keeps no text here either; one that shows
+  // it only at the end gets the counts from Flush.
+  TStatic(THost* host, TStatusField field)
+      : host(host),
+        field(field),
+        display(host == nullptr ? TStatusDisplay::Live : host->StatusDisplay()) {}
   void SetText(const std::string& text);
   // Shows a count: its decimal digits, as SetText would.
   void SetNumber(int32_t value);
   const std::string& GetText() const { return text; }
+  // Shows the count SetNumber kept back, if any.
+  void Flush();
 
  private:
   THost* host;
   TStatusField field;
+  TStatusDisplay display;
+  bool pending = false;  // a count not shown yet
   std::string text;
   // The count `text` shows, when it shows one that is not negative.
   int32_t shownCount = -1;
@@ -45,6 +54,7 @@ class ASMLIB_API TAsmDlg_C {
 
   TAsmDlg_C(const TAsmDlg_C&) = delete;
   TAsmDlg_C& operator=(const TAsmDlg_C&) = delete;
+  // Shows the counts kept back for a host that shows the status at the end.
   ~TAsmDlg_C();
 
  private:

@@ -29,6 +29,13 @@ enum class TStatusField {
   FileErrors = 568,
 };
 
+// How a host shows the status display.
+enum class TStatusDisplay {
+  None,   // not at all: the run makes no status text and calls no SetStatusField
+  AtEnd,  // only as it ends: the counts reach SetStatusField when the run ends
+  Live,   // as the run goes: every change reaches SetStatusField
+};
+
 enum class TDiagSeverity { Warning, Error };
 
 // An expansion a diagnostic's statement came through.
@@ -70,6 +77,8 @@ class ASMLIB_API THost {
   virtual void RestoreCursor();
   // Sets the text of one field of the status display.
   virtual void SetStatusField(TStatusField field, const std::string& text);
+  // How the host shows the status display; asked once, when a run starts.
+  virtual TStatusDisplay StatusDisplay() const;
   virtual void OnDiagnostic(const TDiagnostic& diagnostic);
   // A file the run could not open, create, write or put in place, with the
   // operating system's reason (its strerror text).  Comes before the

@@ -4,12 +4,21 @@
 namespace asmlib {
 
 void TStatic::SetText(const std::string& newText) {
+  if (display == TStatusDisplay::None) return;
   text = newText;
   shownCount = -1;
+  pending = false;
+  if (host) host->SetStatusField(field, text);
+}
+
+void TStatic::Flush() {
+  if (!pending) return;
+  pending = false;
   if (host) host->SetStatusField(field, text);
 }
 
 void TStatic::SetNumber(int32_t value) {
+  if (display == TStatusDisplay::None) return;
   // The line counters change with every statement, mostly by one: then the
   // digits shown are counted on rather than written anew.
   if (shownCount >= 0 && value > 0 && value - 1 == shownCount) {
@@ -24,6 +33,12 @@ void TStatic::SetNumber(int32_t value) {
     text.assign(digits, PutDecimal(digits, value, 0));
   }
   shownCount = value >= 0 ? value : -1;
+  // The line counters change with every statement: a host that shows only
+  // the end gets them then.
+  if (display == TStatusDisplay::AtEnd) {
+    pending = true;
+    return;
+  }
   if (host) host->SetStatusField(field, text);
 }
 
@@ -48,7 +63,15 @@ TAsmDlg_C::TAsmDlg_C(THost* AParent, const char*)
   FileErrors_pC = &fileErrors;
 }
 
-TAsmDlg_C::~TAsmDlg_C() = default;
+TAsmDlg_C::~TAsmDlg_C() {
+  try {
+    for (TStatic* control : {&status, &mainfile, &assemblefile, &totalLines, &fileLines,
+                             &totalWarnings, &fileWarnings, &totalErrors, &fileErrors})
+      control->Flush();
+  } catch (...) {
+    // A host that cannot take the last counts (out of memory) goes without.
+  }
+}
 
 void TAsmDlg_C::SetupWindow() {
   Status_pC->SetText("");

@@ -223,6 +223,46 @@ TEST(Driver, FileLineShowsTheLineBeingRead) {
   EXPECT_EQ(host.status[TStatusField::FileLine], "3");
 }
 
+// A host that shows the status only at the end gets the counts once, as the
+// run ends, and one that shows none gets no status at all.
+TEST(Driver, StatusReachesAHostAsItShowsIt) {
+  struct DisplayHost : picmac_test::TRecordingHost {
+    asmlib::TStatusDisplay display = asmlib::TStatusDisplay::Live;
+    std::vector<std::string> lines;
+    int calls = 0;
+    asmlib::TStatusDisplay StatusDisplay() const override { return display; }
+    void SetStatusField(TStatusField field, const std::string& text) override {
+      TRecordingHost::SetStatusField(field, text);
+      ++calls;
+      if (field == TStatusField::TotalLines) lines.push_back(text);
+    }
+  };
+  const struct {
+    asmlib::TStatusDisplay display;
+    std::vector<std::string> lines;
+    const char* errors;  // the last error count shown, or null for none
+  } cases[] = {
+      {asmlib::TStatusDisplay::Live, {"0", "1", "2", "3", "4"}, "1"},
+      {asmlib::TStatusDisplay::AtEnd, {"0", "4"}, "1"},
+      {asmlib::TStatusDisplay::None, {}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.display));
+    picmac_test::TempDir dir;
+    picmac_test::WriteFile(
+        dir.File("p.asm"),
+        "        DEVICE  P16C54\n        NOP\n        GOTO NOWHERE\n        END\n");
+    DisplayHost host;
+    host.display = c.display;
+    EXPECT_NE(asmlib::AssembleSrcWin(&host, dir.File("p.asm").c_str(), 0), 0);
+    EXPECT_EQ(host.lines, c.lines);
+    if (c.errors == nullptr)
+      EXPECT_EQ(host.calls, 0);
+    else
+      EXPECT_EQ(host.status[TStatusField::TotalErrors], c.errors);
+  }
+}
+
 }  // namespace
 
 namespace {
