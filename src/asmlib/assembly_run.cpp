@@ -193,6 +193,9 @@ void TAssemblyRun::DoPass2(bool checkOnly) {
       case TPassRecord::TKind::Origin:
         ctx.mObject->SetOrg(record.number);
         break;
+      case TPassRecord::TKind::Byte:
+        ctx.mObject->WriteByte(record.number, record.byte);
+        break;
       case TPassRecord::TKind::FailedWord:
         // A word in error, reported in pass 1: only a check meets it.
         if (!checkOnly) ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);

@@ -20,6 +20,10 @@ void TEmitter::NoteWords(int32_t address, int count) {
                          ctx.origin.where.line);
 }
 
+void TEmitter::Byte(uint32_t address, uint8_t value) {
+  ctx.mFiles->PassFile().WriteByte(address, value);
+}
+
 void TEmitter::Word(uint16_t word) { ctx.mFiles->PassFile().WriteWord(word); }
 
 void TEmitter::FailedWord(uint16_t word) { ctx.mFiles->PassFile().WriteFailedWord(word); }

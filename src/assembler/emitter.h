@@ -39,6 +39,9 @@ class TEmitter {
   // One word of a statement of several that pass 2 completes; `place` says
   // which and how to assemble the statement again.
   void PendingWord(const TWordPlace& place, const std::string& statement);
+  // A byte at a byte address, apart from the words (a byte-addressed part's
+  // configuration, ID and EEPROM bytes).
+  void Byte(uint32_t address, uint8_t value);
   // Finished words one after another from the location counter.
   void Data(std::span<const uint16_t> words);
 

@@ -51,6 +51,7 @@ bool TEncoder::Data(TWordDirective d, const std::vector<TGpToken>& tokens, size_
   std::vector<TGpExpr> operands;
   if (!shared.ParseOperands(tokens, from, operands)) return false;
   if (d == TWordDirective::Dt) return DataTable(operands, words);
+  if (shared.processor.ByteAddressed()) return ByteData(d, operands, words);
   if (d == TWordDirective::Db && shared.processor.InDataEeprom(shared.pc)) {
     shared.Report(0,
                   "DB in the data EEPROM: gpasm packs two bytes into a cell there, where only the "
@@ -97,6 +98,72 @@ bool TEncoder::Data(TWordDirective d, const std::vector<TGpToken>& tokens, size_
     words.push_back(std::move(w));
   }
   shared.pc = start;
+  return true;
+}
+
+namespace {
+
+struct TDataByte {
+  uint8_t value = 0;
+  bool resolved = true;
+};
+
+}  // namespace
+
+// A byte-addressed part's data: DB and DE a byte of each value and of each
+// character, DW and DATA two of each value, the low one first, and DATA the
+// characters of each string, padded to an even count.  In program memory the
+// bytes pair into words, the first at the even address, and the statement is
+// padded to a word; beyond it (ID locations, configuration, data EEPROM)
+// they stay bytes.
+bool TEncoder::ByteData(TWordDirective d, const std::vector<TGpExpr>& operands,
+                        std::vector<TWord>& words) {
+  const int32_t start = shared.pc;
+  // The ID locations, the configuration bytes and the data EEPROM lie from
+  // 0x200000 on; below, gpasm writes words.
+  const bool inProgram = static_cast<uint32_t>(start) < 0x200000;
+  const bool bytesEach = d == TWordDirective::Db || d == TWordDirective::De;
+  std::vector<TDataByte> bytes;
+  std::string undefinedName;
+  TGpDiags diags;
+  for (const TGpExpr& e : operands) {
+    if (e.IsString()) {
+      for (char c : e.Root().text) bytes.push_back({static_cast<uint8_t>(c), true});
+      if (e.Root().text.empty() && bytesEach) bytes.push_back({0, true});
+      if (!bytesEach && bytes.size() % 2 != 0) bytes.push_back({0, true});
+      continue;
+    }
+    TWord probe;
+    probe.address = start + static_cast<int32_t>(bytes.size());
+    const int32_t v = DataValue(e, probe);
+    if (!probe.resolved) undefinedName = probe.undefinedName;
+    diags.insert(diags.end(), probe.diags.begin(), probe.diags.end());
+    const uint32_t u = static_cast<uint32_t>(v);
+    if (bytesEach && probe.resolved && d == TWordDirective::Db && (v > 0xFF || v < -0xFF))
+      diags.push_back({gmOutOfRange, Format("Argument out of range; its low bits are used: %s "
+                                            "does not fit 8 bits",
+                                            Hex(u).c_str())});
+    bytes.push_back({static_cast<uint8_t>(u & 0xFF), probe.resolved});
+    if (!bytesEach) bytes.push_back({static_cast<uint8_t>((u >> 8) & 0xFF), probe.resolved});
+  }
+  if (inProgram && bytes.size() % 2 != 0) bytes.push_back({0, true});
+  const size_t base = words.size();
+  const size_t step = inProgram ? 2 : 1;
+  for (size_t i = 0; i < bytes.size(); i += step) {
+    TWord w;
+    w.address = start + static_cast<int32_t>(i);
+    w.byte = !inProgram;
+    w.program = inProgram;
+    w.word = bytes[i].value;
+    w.resolved = bytes[i].resolved;
+    if (inProgram) {
+      w.word = static_cast<uint16_t>(w.word | bytes[i + 1].value << 8);
+      w.resolved = w.resolved && bytes[i + 1].resolved;
+    }
+    if (!w.resolved) w.undefinedName = undefinedName;
+    if (words.size() == base) w.diags = diags;
+    words.push_back(std::move(w));
+  }
   return true;
 }
 
@@ -203,6 +270,15 @@ bool TEncoder::Fill(const std::vector<TGpToken>& tokens, size_t from, std::vecto
   }
   record += ',';
   record += Hex(static_cast<uint32_t>(*count));
+  if (shared.processor.ByteAddressed()) {
+    // A byte-addressed part fills bytes, a word's two at a time.
+    if (*count % 2 != 0) {
+      shared.Report(gmOddFill,
+                    Format("FILL of %d bytes: a word is two of them", static_cast<int>(*count)));
+      return false;
+    }
+    *count /= 2;
+  }
   std::vector<std::string> statements(static_cast<size_t>(*count), instruction);
   return AssembleTexts(statements, words);
 }

@@ -26,6 +26,7 @@ enum TGpMessage : int {
   gmTooManyArguments = 127,
   gmMissingArgument = 128,
   gmProcessorRedefined = 130,
+  gmNeedsInhx32 = 133,
   gmProcessorUndefined = 131,
   gmUnknownProcessor = 132,
   gmExpectedEndw = 129,
@@ -33,6 +34,8 @@ enum TGpMessage : int {
   gmIllegalNesting = 143,
   gmUnmatchedEndm = 145,
   gmConfigMixed = 177,
+  gmOddFill = 159,
+  gmOddByteCount = 180,
   gmUnknownOpcode = 181,
   gmConfigSetting = 181,  // the same number for a CONFIG setting the part lacks
   gmBadNumber = 181,      // the same number for a foreign character in a number
@@ -47,6 +50,7 @@ enum TGpMessage : int {
   gmMissingQuote = 209,
   gmExtraneousArguments = 211,
   gmExpectedEndif = 212,
+  gmConfigDeprecated = 212,  // the same number for __CONFIG on a PIC18
   gmProcessorSuperseded = 215,
   gmRadixSuperseded = 216,
   gmFormatSuperseded = 217,

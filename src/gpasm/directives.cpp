@@ -13,6 +13,7 @@
 #include "gpasm/reader.h"
 #include "output/files.h"
 #include "output/listing.h"
+#include "output/object_writer.h"
 #include "symbols/symbol_table.h"
 
 namespace asmlib::gpasm {
@@ -97,6 +98,46 @@ void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>&
   if (const TDirectiveRow* row = FindDirective(op)) return Directive(*row, text, tokens, c);
   if (const TGpMacro* macro = shared.macros.Find(op)) return CallMacro(*macro, text, c);
   Instruction(text, tokens, c);
+}
+
+// Byte addresses beyond 16 bits (a PIC18's configuration, ID and EEPROM
+// bytes, program memory past 64 KiB) need the extended addresses of INHX32.
+void TDirectives::RequireWideFormat() {
+  if (!shared.ctx.mObject || shared.ctx.mObject->Format() == TObjectFormat::INHX32) return;
+  if (encoder.HighestAddress() <= 0xFFFF && configWords.empty() && !wideBytesWritten) return;
+  const char* name = shared.ctx.mObject->Format() == TObjectFormat::INHX16   ? "INHX16"
+                     : shared.ctx.mObject->Format() == TObjectFormat::INHX8S ? "INHX8S"
+                                                                             : "INHX8M";
+  shared.Report(gmNeedsInhx32,
+                Format("The object file needs INHX32: %s holds no address beyond 0xFFFF, and this "
+                       "program writes bytes there",
+                       name));
+}
+
+// A byte-addressed part's configuration bytes at the END: after CONFIG,
+// every byte the part has, those no setting changed as an erased part holds
+// them; after __CONFIG, the two bytes of each word it set.
+void TDirectives::WriteConfigBytes() {
+  TEmitter& emitter = shared.ctx.mAss->Emitter();
+  const TDeviceFacts* device = shared.processor.Device();
+  auto erased = [&](uint32_t address) -> uint32_t {
+    if (device != nullptr)
+      for (const TConfigWord& w : device->configWords)
+        if (w.address == address) return w.defaultValue & 0xFF;
+    return 0xFF;
+  };
+  std::map<uint32_t, uint32_t> out;
+  if (configForm == TConfigForm::Settings && device != nullptr) {
+    for (const TConfigWord& w : device->configWords) out[w.address] = erased(w.address);
+  } else {
+    for (const auto& [address, value] : configWords) {
+      const uint32_t even = static_cast<uint32_t>(address) & ~1u;
+      out.emplace(even, erased(even));
+      out.emplace(even + 1, erased(even + 1));
+    }
+  }
+  for (const auto& [address, value] : configWords) out[static_cast<uint32_t>(address)] = value;
+  for (const auto& [address, value] : out) emitter.Byte(address, static_cast<uint8_t>(value));
 }
 
 // A table read or write names its pointer's step with the mnemonic
@@ -494,7 +535,10 @@ void TDirectives::End(const TDirectiveLine& line) {
     shared.Report(gmExpectedEndif, "ENDIF expected before END");
   if (inCblock) shared.Report(gmSyntaxError, "ENDC expected before END");
   if (!configLater.empty()) FinishConfigWordsLater();
-  if (!configWords.empty()) {
+  if (shared.processor.ByteAddressed()) RequireWideFormat();
+  if (!configWords.empty() && shared.processor.ByteAddressed()) {
+    WriteConfigBytes();
+  } else if (!configWords.empty()) {
     TEmitter& emitter = shared.ctx.mAss->Emitter();
     for (const auto& [address, word] : configWords) {
       emitter.Origin(address);

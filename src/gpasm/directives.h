@@ -113,6 +113,9 @@ class TDirectives {
 
  private:
   // Classification and dispatch (directives.cpp).
+  void WriteConfigBytes();
+  void RequireWideFormat();
+  void IdlocsByte(const TDirectiveLine& line);
   void GlueTableMnemonic(std::vector<TGpToken>& tokens, size_t at);
   void AssembleTokens(const std::string& text, std::vector<TGpToken>& tokens);
   // Whether the line's first token is a label, the line done when not.
@@ -163,6 +166,8 @@ class TDirectives {
   // The configuration words set so far, by address; each goes to the
   // object file at the END.
   std::map<int32_t, uint32_t> configWords;
+  // An ID byte of a byte-addressed part was written (beyond 16 bits).
+  bool wideBytesWritten = false;
   TConfigForm configForm = TConfigForm::None;
   // A __CONFIG whose value names what is defined only further down (the
   // header included after it): its word is computed at the END, when every

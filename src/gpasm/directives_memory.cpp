@@ -63,6 +63,15 @@ void TDirectives::Res(const TDirectiveLine& line) {
     shared.Report(gmIllegalArgument, Format("RES of %d words", static_cast<int>(*count)));
     return shared.ListPlain(text);
   }
+  if (shared.processor.ByteAddressed()) {
+    // A byte-addressed part reserves bytes, a word's two at a time.
+    if (*count % 2 != 0) {
+      shared.Report(gmOddByteCount,
+                    Format("RES of %d bytes: a word is two of them", static_cast<int>(*count)));
+      return shared.ListPlain(text);
+    }
+    *count /= 2;
+  }
   std::vector<TWord> words(static_cast<size_t>(*count));
   const uint16_t blank = static_cast<uint16_t>((1u << shared.processor.Info().wordBits) - 1);
   for (size_t i = 0; i < words.size(); ++i) {
@@ -112,6 +121,10 @@ void TDirectives::Config(const TDirectiveLine& line) {
     if (!v) return shared.ListPlain(text);
   }
   if (!ConfigFormAllowed(TConfigForm::Value)) return shared.ListPlain(text);
+  if (shared.processor.ByteAddressed())
+    shared.Report(gmConfigDeprecated,
+                  "__CONFIG on a PIC18 writes a pair of configuration "
+                  "bytes; CONFIG NAME=VALUE sets the settings");
   // The word takes its address here: a second __CONFIG, or code there
   // before or after, overwrites it.
   if (encoder.Written(address))
@@ -291,6 +304,7 @@ void TDirectives::Idlocs(const TDirectiveLine& line) {
   const std::string& text = line.text;
   std::vector<TGpToken>& tokens = line.Tokens();
   const size_t from = line.From();
+  if (shared.processor.ByteAddressed()) return IdlocsByte(line);
   std::optional<int32_t> v = shared.ValueNow(tokens, from);
   if (!v) return shared.ListPlain(text);
   if (!shared.processor.Known() || shared.processor.Info().idAddress == 0) {
@@ -314,6 +328,39 @@ void TDirectives::Idlocs(const TDirectiveLine& line) {
   }
   encoder.EmitWords(text, "", words);
   shared.SetOrigin(back);
+}
+
+// __IDLOCS address, expr on a byte-addressed part: one ID byte.
+void TDirectives::IdlocsByte(const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  std::vector<TGpExpr> operands;
+  if (!shared.ParseOperands(line.Tokens(), line.From(), operands, 2)) return shared.ListPlain(text);
+  if (operands.size() != 2) {
+    shared.Report(operands.size() < 2 ? gmMissingArgument : gmTooManyArguments,
+                  operands.size() < 2 ? "Missing argument(s): a PIC18's __IDLOCS names the "
+                                        "address of its ID byte"
+                                      : "Too many arguments");
+    return shared.ListPlain(text);
+  }
+  const int column = line.Tokens()[line.From()].column;
+  std::optional<int32_t> address = shared.ValueNow(operands[0], column);
+  std::optional<int32_t> value = shared.ValueNow(operands[1], column);
+  if (!address || !value) return shared.ListPlain(text);
+  const TDeviceFacts* device = shared.processor.Device();
+  if (device == nullptr || !device->hasIdLocations ||
+      static_cast<uint32_t>(*address) < device->idFirst ||
+      static_cast<uint32_t>(*address) > device->idLast) {
+    shared.Report(gmIllegalArgument, Format("0x%X is not an ID location of this processor",
+                                            static_cast<unsigned>(*address)));
+    return shared.ListPlain(text);
+  }
+  if (static_cast<uint32_t>(*value) > 0xFF)
+    shared.Report(gmIdlocsTruncated,
+                  Format("ID byte too large; its low byte is used: 0x%X => 0x%02X",
+                         static_cast<unsigned>(*value), static_cast<unsigned>(*value & 0xFF)));
+  shared.ctx.mAss->Emitter().Byte(static_cast<uint32_t>(*address), static_cast<uint8_t>(*value));
+  wideBytesWritten = true;
+  shared.ListValue(text, *value & 0xFF);
 }
 
 // __MAXRAM expr: the last RAM address; a label names it.

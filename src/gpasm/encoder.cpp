@@ -20,6 +20,7 @@ TEncoder::TEncoder(TShared& shared) : shared(shared) {}
 void TEncoder::Start() {
   written.assign(0x10000, false);
   writtenHigh.clear();
+  highestAddress = 0;
 }
 
 void TEncoder::Assemble(const std::string& text, const std::string& op, TWordDirective directive,
@@ -79,7 +80,9 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
   const int unit = shared.processor.AddressUnit();
   for (size_t i = 0; i < words.size(); ++i) {
     TWord& w = words[i];
-    if (MarkWritten(w.address))
+    if (w.address > highestAddress) highestAddress = w.address;
+    // A byte shares its word with its neighbour: no overwrite is told.
+    if (!w.byte && MarkWritten(w.address))
       shared.Report(gmOverwrite,
                     Format("Overwriting the word at 0x%X", static_cast<unsigned>(w.address)));
     if (!w.resolved) {
@@ -95,7 +98,9 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
   emitter.NoteWords(shared.pc / unit, static_cast<int>(words.size()));
   auto writeWord = [&](size_t i) {
     const TWord& w = words[i];
-    if (w.resolved)
+    if (w.resolved && w.byte)
+      emitter.Byte(static_cast<uint32_t>(w.address), static_cast<uint8_t>(w.word));
+    else if (w.resolved)
       emitter.Word(w.word);
     else
       emitter.PendingWord({static_cast<uint32_t>(statementStart),
@@ -108,6 +113,13 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
   for (size_t i = 1; i < words.size(); ++i) {
     writeWord(i);
     if (!words[i].resolved) emitter.UnlistedPatch();
+  }
+  if (words[0].byte) {
+    // Bytes move the location counter a byte each; the words that follow
+    // are placed again.
+    shared.pc += static_cast<int32_t>(words.size());
+    emitter.WideOrigin(static_cast<uint32_t>(shared.pc / unit));
+    return;
   }
   shared.pc += static_cast<int32_t>(words.size()) * unit;
 }
@@ -155,7 +167,10 @@ void TEncoder::CompleteStatement(const TPassRecord& record) {
       shared.completing = false;
       shared.Report(d);
     }
-  shared.ctx.mObject->WriteData(w.word);
+  if (w.byte)
+    shared.ctx.mObject->WriteByte(static_cast<uint32_t>(w.address), static_cast<uint8_t>(w.word));
+  else
+    shared.ctx.mObject->WriteData(w.word);
   shared.ctx.mAss->FillInListing(patch, w.word);
   shared.ctx.errors.ReportPass2Errors(patch.Filename(), patch.LineNum());
 }

@@ -42,6 +42,9 @@ struct TWord {
   std::string undefinedName;  // a name not defined yet that it needs
   TGpDiags diags;             // what its operands' values raise
   bool program = true;        // in program memory (not an ID location)
+  // A byte at the byte address `address` (its value in the low half of
+  // `word`): a byte-addressed part's data beyond its program memory.
+  bool byte = false;
 };
 
 class TEncoder {
@@ -65,6 +68,8 @@ class TEncoder {
   bool Written(int32_t address) const;
   // Marks it written; whether it was before.
   bool MarkWritten(int32_t address);
+  // The highest address a statement's word or byte was written at.
+  int32_t HighestAddress() const { return highestAddress; }
   // At the END: the names words needed that are still not defined.
   void ReportNamesNeverDefined();
 
@@ -105,6 +110,7 @@ class TEncoder {
   int32_t DataValue(const TGpExpr& e, TWord& w);
   bool DataTable(const std::vector<TGpExpr>& operands, std::vector<TWord>& words);
   bool DataBytes(const std::vector<TGpExpr>& operands, std::vector<TWord>& words);
+  bool ByteData(TWordDirective d, const std::vector<TGpExpr>& operands, std::vector<TWord>& words);
   bool Fill(const std::vector<TGpToken>& tokens, size_t from, std::vector<TWord>& words,
             std::string& record);
 
@@ -112,6 +118,7 @@ class TEncoder {
   // The words of program memory statements have written, for overwrites.
   std::vector<bool> written;
   std::unordered_set<uint32_t> writtenHigh;
+  int32_t highestAddress = 0;
   // A name a word needed that was not defined yet, and where: one that is
   // still not defined at the END is an error there.
   std::vector<TNameUse> undefinedInWords;

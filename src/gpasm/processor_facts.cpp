@@ -137,7 +137,8 @@ bool TGpProcessorFacts::InDataEeprom(int32_t address) const {
 }
 
 bool TGpProcessorFacts::InDataEepromPastStart(int32_t address) const {
-  return InDataEeprom(address) && address != info->eepromAddress;
+  // A byte-addressed part counts the EEPROM's bytes as its data sheet does.
+  return !ByteAddressed() && InDataEeprom(address) && address != info->eepromAddress;
 }
 
 const TProcessorInfo* FindGpasmProcessor(std::string_view name) {

@@ -120,7 +120,44 @@ void TMacObject::WriteParallax() {
   }
 }
 
+void TMacObject::WriteByte(uint32_t address, uint8_t value) { bytes.emplace_back(address, value); }
+
+void TMacObject::WritePackedBytes() {
+  std::vector<std::pair<uint32_t, uint8_t>> all;
+  all.reserve(2 * image.size() + bytes.size());
+  for (const auto& [address, word] : image) {
+    all.emplace_back(2 * address, static_cast<uint8_t>(word & 0xFF));
+    all.emplace_back(2 * address + 1, static_cast<uint8_t>(word >> 8));
+  }
+  all.insert(all.end(), bytes.begin(), bytes.end());
+  // By address; of two bytes at one address the later one stands.
+  std::stable_sort(all.begin(), all.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<uint32_t, uint8_t>> unique;
+  unique.reserve(all.size());
+  for (const auto& b : all) {
+    if (!unique.empty() && unique.back().first == b.first)
+      unique.back() = b;
+    else
+      unique.push_back(b);
+  }
+  uint8_t record[16];
+  for (size_t i = 0; i < unique.size();) {
+    const uint32_t first = unique[i].first;
+    size_t n = 0;
+    while (i + n < unique.size() && n < 16 && unique[i + n].first == first + n &&
+           (n == 0 || (first + n) % 16 != 0)) {
+      record[n] = unique[i + n].second;
+      ++n;
+    }
+    SelectSegment(static_cast<uint16_t>(first >> 16));
+    WriteRecord(objFile, static_cast<uint16_t>(first & 0xFFFF), 0, record, n);
+    i += n;
+  }
+}
+
 void TMacObject::WritePacked() {
+  if (!bytes.empty()) return WritePackedBytes();
   // By address; of two words at one address the later one stands.
   std::stable_sort(image.begin(), image.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -43,10 +43,14 @@ class TMacObject {
   // left it to the syntax; before the end of the run.  False for INHX8S,
   // whose second file only a host's choice opens.
   bool ChooseFormat(TObjectFormat chosen);
+  TObjectFormat Format() const { return format; }
 
   void SetOrg(uint32_t to) { localOrg = to; }
   uint32_t Org() const { return localOrg; }
   void WriteData(uint16_t data);
+  // A byte at a byte address (the gpasm syntax's bytes of a byte-addressed
+  // part outside its program memory), packed with the words.
+  void WriteByte(uint32_t address, uint8_t value);
   void WriteParallax();
   void Terminate();
   // The gpasm syntax's words so far, each with its address, in the order
@@ -75,6 +79,10 @@ class TMacObject {
   int32_t segment = 0;
   // Packed output: every word with its address, in the order written.
   std::vector<std::pair<uint32_t, uint16_t>> image;
+  std::vector<std::pair<uint32_t, uint8_t>> bytes;
+  // Packed output with bytes: every byte of the words and the bytes, by byte
+  // address, in records of up to 16 bytes within 16-byte blocks.
+  void WritePackedBytes();
 };
 
 }  // namespace asmlib

@@ -126,6 +126,18 @@ void TPassFile::WriteOrigin(uint32_t address) { WriteNumber('@', address); }
 
 void TPassFile::WriteWord(uint16_t word) { WriteNumber('#', word); }
 
+void TPassFile::WriteByte(uint32_t address, uint8_t value) {
+  if (file == nullptr) return;
+  char record[24];
+  record[0] = '&';
+  record[1] = ' ';
+  char* end = PutHex(record + 2, address, 0);
+  *end++ = ' ';
+  end = PutHex(end, value, 0);
+  *end++ = '\n';
+  std::fwrite(record, 1, static_cast<size_t>(end - record), file);
+}
+
 void TPassFile::WriteFailedWord(uint16_t word) { WriteNumber('?', word); }
 
 void TPassFile::WriteStatement(const std::string& text) { WriteText('$', text); }
@@ -268,6 +280,19 @@ bool TPassFile::Read(TPassRecord& record) {
       record.patch = lastPatch;
       if (!ReadStatementOrigin(record.origin)) record.kind = TPassRecord::TKind::Malformed;
       return true;
+    case '&': {
+      size_t pos = 2;
+      uint32_t address = 0;
+      const std::string text = line + " ";
+      if (!ReadHexField(text, pos, address)) {
+        record.kind = TPassRecord::TKind::Malformed;
+        return true;
+      }
+      record.kind = TPassRecord::TKind::Byte;
+      record.number = address;
+      record.byte = static_cast<uint8_t>(RecordNumber(text.c_str() + pos));
+      return true;
+    }
     case '=': {
       const std::string text = rest();
       size_t blank = text.find(' ');

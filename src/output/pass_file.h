@@ -20,6 +20,8 @@
 //   ! TEXT       a statement whose work belongs to pass 2, followed by its
 //                origin
 //   = NAME VALUE a variable takes VALUE (hex) at this point of the replay
+//   & ADDR BYTE  a byte (hex) at the byte address ADDR, outside the words
+//                (a byte-addressed part's configuration, ID and EEPROM bytes)
 #pragma once
 
 #include <cstdint>
@@ -60,11 +62,22 @@ struct TWordPlace {
 };
 
 struct TPassRecord {
-  enum class TKind { Origin, Word, FailedWord, Statement, Pass2Statement, Variable, Malformed };
+  enum class TKind {
+    Origin,
+    Word,
+    FailedWord,
+    Statement,
+    Pass2Statement,
+    Variable,
+    Byte,
+    Malformed
+  };
 
   TKind kind = TKind::Malformed;
-  // The address, the word or the variable's value.
+  // The address, the word or the variable's value; a byte's address.
   uint32_t number = 0;
+  // A byte's value.
+  uint8_t byte = 0;
   // A statement's text with its line end, or the variable's name.
   std::string text;
   // A statement to complete written with its word's place; for a statement
@@ -97,6 +110,7 @@ class TPassFile {
   void WritePatch(const TPatchData& patch, const TStatementOrigin& origin);
   void WritePass2Statement(const std::string& text, const TStatementOrigin& origin);
   void WriteVariable(const std::string& name, int16_t value);
+  void WriteByte(uint32_t address, uint8_t value);
 
   // Pass 2: reads the records from the first on.  `mainSource` names the
   // source of a pass-2 statement read before any statement to complete.

@@ -34,6 +34,7 @@ const char* const kCorpus[] = {
     "arguments.asm",     "config.asm",          "nesting.asm",       "values.asm",
     "errorlevel.asm",    "config_settings.asm", "hostile.asm",       "config_later.asm",
     "latin1.asm",        "locals.asm",          "core18_18f452.asm", "core18_refused.asm",
+    "core18_data.asm",
 };
 
 // The source with every line's announcement replaced by gpasm's report.

@@ -25,4 +25,8 @@
 	lfsr	0		; E128
 	movff	0		; E128
 	return	0, 1		; E127
+	res	3		; expect FFFF E180
+	fill	0x55, 5		; expect 0055 0055 E159
+	__idlocs	0x12	; E128 E212
+	__idlocs	0x200008, 1 ; E126
 	end
