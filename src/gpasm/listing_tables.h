@@ -5,7 +5,7 @@
 
 namespace asmlib::gpasm {
 
-class TShared;
+struct TShared;
 
 void ListSymbolTable(TShared& shared);
 void ListMemoryUsage(TShared& shared);
