@@ -274,6 +274,7 @@ void TAssemblyRun::StatisticsTable(const char* heading, int kind) {
 
 void TAssemblyRun::ReportStatistics() {
   if (ctx.mFiles->ListFile()) std::fseek(ctx.mFiles->ListFile(), 0, SEEK_END);
+  ctx.mPage->PlaceHeldLines();
   frontEnd->ListTables();
   if (ctx.mOptions->VerboseListing() != 1) return;
   StatisticsTable("\n\nLabels:\n", 0);

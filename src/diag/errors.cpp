@@ -182,12 +182,20 @@ void TErrors::ReportItems(int pass, const std::string& file, int line, bool plac
         Format("(%s) %d: %s: %s\n", file.c_str(), line, words[item.type], item.msg.c_str());
     const bool errorLineHeld = holding && holdErrorFile && reportFiles;
     if (reportFiles) {
-      std::string listed =
-          placed ? errLine : Format("**** %s: %s\n", words[item.type], item.msg.c_str());
-      if (errorLineHeld)
+      // The gpasm syntax lists pass 2's items under their statement, as
+      // pass 1's stand.
+      const bool under = placed && holdErrorFile && pass == 2;
+      std::string listed = placed && !under
+                               ? errLine
+                               : Format("**** %s: %s\n", kPass1Words[item.type], item.msg.c_str());
+      if (under) {
+        reportFiles->WriteListingTextUnder(ctx.origin.sequence, listed);
+        if (!errorLineHeld) reportFiles->WriteErrorMsg(errLine, "");
+      } else if (errorLineHeld) {
         reportFiles->WriteListingText(listed);
-      else
+      } else {
         reportFiles->WriteErrorMsg(errLine, listed);
+      }
     }
     Tell(Diagnostic(item, pass, file, line), errorLineHeld ? errLine : std::string());
     if (item.type == FATAL) {

@@ -93,6 +93,11 @@ class TReportFiles {
   virtual void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) = 0;
   // A line of the listing without a number: the summary's.
   virtual void WriteListingText(const std::string& text) = 0;
+  // A line of the listing that belongs under the row of the statement
+  // numbered `sequence`, which may be written already.
+  virtual void WriteListingTextUnder(uint64_t /*sequence*/, const std::string& text) {
+    WriteListingText(text);
+  }
   // Moves the listing to its end, where every report goes.
   virtual void ListingToEnd() = 0;
   virtual const std::string& CurrentSourceName() const = 0;

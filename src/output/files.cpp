@@ -528,6 +528,10 @@ void TMacFiles::WriteListingText(const std::string& text) {
   if (ctx.mPage) ctx.mPage->PrintRawText(text);
 }
 
+void TMacFiles::WriteListingTextUnder(uint64_t sequence, const std::string& text) {
+  if (ctx.mPage) ctx.mPage->HoldUnder(sequence, text);
+}
+
 void TMacFiles::ListingToEnd() {
   if (ListFile()) std::fseek(ListFile(), 0, SEEK_END);
 }

@@ -103,6 +103,7 @@ class TMacFiles final : public TReportFiles {
   // Where the run's reports go (TReportFiles), while the file set exists.
   void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) override;
   void WriteListingText(const std::string& text) override;
+  void WriteListingTextUnder(uint64_t sequence, const std::string& text) override;
   void ListingToEnd() override;
 
   std::FILE* ListFile() const { return listing.Stream(); }

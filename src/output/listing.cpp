@@ -143,6 +143,55 @@ void TListPage::AddGpasmLineColumns(const std::string& theLine) {
   if (row.empty() || row.back() != '\n') row.push_back('\n');
 }
 
+void TListPage::NoteRowEnd() {
+  const uint64_t sequence = ctx.origin.sequence;
+  std::FILE* list = ctx.mFiles->ListFile();
+  if (sequence == 0 || list == nullptr) return;
+  if (rowEnds.size() <= sequence) rowEnds.resize(sequence + 1, -1);
+  rowEnds[sequence] = std::ftell(list);
+}
+
+void TListPage::HoldUnder(uint64_t sequence, const std::string& text) {
+  heldUnder.emplace_back(sequence, text);
+}
+
+void TListPage::PlaceHeldLines() {
+  if (heldUnder.empty()) return;
+  std::FILE* list = ctx.mFiles ? ctx.mFiles->ListFile() : nullptr;
+  std::vector<std::pair<int64_t, std::string>> placed;
+  for (auto& [sequence, text] : heldUnder) {
+    const int64_t end = sequence < rowEnds.size() ? rowEnds[sequence] : -1;
+    placed.emplace_back(end, std::move(text));
+  }
+  heldUnder.clear();
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The lines without a row go to the end; the others are put in after
+  // their rows, the listing from the first of them on written again once.
+  auto first =
+      std::find_if(placed.begin(), placed.end(), [](const auto& p) { return p.first >= 0; });
+  if (list != nullptr && first != placed.end() && std::fflush(list) == 0 &&
+      std::fseek(list, 0, SEEK_END) == 0) {
+    const long size = std::ftell(list);
+    const long from = static_cast<long>(first->first);
+    std::string tail(static_cast<size_t>(size - from), '\0');
+    if (std::fseek(list, from, SEEK_SET) == 0 &&
+        std::fread(tail.data(), 1, tail.size(), list) == tail.size() &&
+        std::fseek(list, from, SEEK_SET) == 0) {
+      size_t at = 0;
+      for (auto it = first; it != placed.end(); ++it) {
+        const size_t upTo = static_cast<size_t>(it->first - from);
+        std::fwrite(tail.data() + at, 1, upTo - at, list);
+        at = upTo;
+        std::fputs(it->second.c_str(), list);
+      }
+      std::fwrite(tail.data() + at, 1, tail.size() - at, list);
+    }
+  }
+  if (list != nullptr) std::fseek(list, 0, SEEK_END);
+  for (auto it = placed.begin(); it != first; ++it) PrintRawText(it->second);
+}
+
 void TListPage::PrintGpasmRow(const std::string& columns, const std::string& theLine) {
   if (EliminateNested() || HiddenExpansion()) return Hide(theLine);
   ctx.mFiles->AdvanceListingLine();
@@ -151,6 +200,7 @@ void TListPage::PrintGpasmRow(const std::string& columns, const std::string& the
   AddGpasmLineColumns(theLine);
   Write(row);
   Finish(theLine);
+  NoteRowEnd();  // after the statement's own diagnostics
 }
 
 void TListPage::PrintGpasmValue(std::string_view lead, uint32_t value, int digits, int trailing,
@@ -184,6 +234,7 @@ void TListPage::PrintGpasmValue(std::string_view lead, uint32_t value, int digit
   AddGpasmLineColumns(theLine);
   Write(row);
   Finish(theLine);
+  NoteRowEnd();  // after the statement's own diagnostics
 }
 
 void TListPage::EjectForTables() {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/defs.h"
 
@@ -29,6 +31,12 @@ class TListPage {
   // EXPAND and NOEXPAND of the gpasm syntax: whether the statements of a
   // macro's expansion are listed.
   void SetExpandMacros(bool on) { expandMacros = on; }
+  // A line that belongs under the row of the statement numbered
+  // `sequence`; PlaceHeldLines puts the lines held so far there (after
+  // pass 2, which fills the rows' words in), or at the end where the
+  // statement has no row.  Only the gpasm syntax's rows are remembered.
+  void HoldUnder(uint64_t sequence, const std::string& text);
+  void PlaceHeldLines();
   // SPACE of the gpasm syntax: `count` blank lines.
   void Space(int count);
 
@@ -95,6 +103,11 @@ class TListPage {
   std::string row;  // the row being built, kept to reuse its storage
   bool listingOn = true;
   bool gpasmLayout = false;
+  // The gpasm syntax's rows: where the row of each statement ends, by its
+  // number (-1: none), and the lines to put under them.
+  std::vector<int64_t> rowEnds;
+  std::vector<std::pair<uint64_t, std::string>> heldUnder;
+  void NoteRowEnd();
   bool expandMacros = true;
 };
 

@@ -131,4 +131,45 @@ TEST_F(GpasmListingTest, ExpandOffLeavesEveryExpansionOut) {
             rows.end());
 }
 
+// What is found only at the end (a name never defined) stands under its
+// statement's row, as what is found at once does, and the words pass 2
+// fills in are in place around it.
+TEST_F(GpasmListingTest, LateDiagnosticsStandUnderTheirRows) {
+  WriteFile(work / "late.asm",
+            "\tlist\tp=16f84a\n"
+            "\tgoto\tnowhere\n"
+            "\tmovlw\t300\n"
+            "\tgoto\tlater\n"
+            "later\tcall\tmissing\n"
+            "\tend\n");
+  Outcome run = Picmac({"--syntax=gpasm", "late.asm"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::string listing = ReadFile(work / "late.lst");
+  EXPECT_NE(listing.find("0000   2800           00002         goto    nowhere\n"
+                         "**** ERROR: Symbol not defined: \"nowhere\" [113]\n"
+                         "0001   3000           00003         movlw   300\n"
+                         "**** WARNING: Argument out of range"),
+            std::string::npos)
+      << listing;
+  EXPECT_NE(listing.find("00005 later   call    missing\n"
+                         "**** ERROR: Symbol not defined: \"missing\" [113]\n"
+                         "                      00006         end\n"),
+            std::string::npos)
+      << listing;
+  // No line of them is left for the end of the listing.
+  EXPECT_EQ(listing.find("Pass 2"), std::string::npos) << listing;
+
+  // What pass 2 finds as it fills a word in stands under it too.
+  WriteFile(work / "fill.asm",
+            "\tlist\tp=16f84a\n\tmovlw\tlater\n\tgoto\tlater\n\torg\t0x345\nlater\tnop\n\tend\n");
+  EXPECT_EQ(Picmac({"--syntax=gpasm", "fill.asm"}).status, 0);
+  const std::string filled = ReadFile(work / "fill.lst");
+  EXPECT_NE(filled.find("0000   3045           00002         movlw   later\n"
+                        "**** WARNING: Argument out of range; its low bits are used: 837 (0x345)"),
+            std::string::npos)
+      << filled;
+  EXPECT_NE(filled.find("\n0001   2B45           00003         goto    later\n"), std::string::npos)
+      << filled;
+}
+
 }  // namespace
