@@ -212,11 +212,13 @@ bool TShared::IsInstructionWord(const std::string& word) const {
 }
 
 bool TShared::IsOperation(const std::string& word) const {
+  // An instruction first: most statements are one.
+  if (processor.Known() && ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) != -1) return true;
   if (FindDirective(word) != nullptr) return true;
   if (macros.Find(word) != nullptr) return true;
   if (processor.Known() && TGpExpansions::Builtin().FindPseudoOp(word, processor.Core()) != nullptr)
     return true;
-  return processor.Known() && ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) != -1;
+  return false;
 }
 
 }  // namespace asmlib::gpasm

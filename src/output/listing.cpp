@@ -129,16 +129,24 @@ void TListPage::AddGpasmLineColumns(const std::string& theLine) {
     row.push_back(' ');
   }
   size_t column = 0;
-  for (char c : theLine) {
-    if (c == '\0') break;
-    if (c == '\t') {
+  const char* p = theLine.data();
+  const char* const end = p + theLine.size();
+  while (p < end) {
+    // A run of plain characters goes in at once.
+    const char* stop = p;
+    while (stop < end && *stop != '\t' && *stop != '\n' && *stop != '\0') ++stop;
+    row.append(p, stop);
+    column += static_cast<size_t>(stop - p);
+    if (stop == end || *stop == '\0') break;
+    if (*stop == '\t') {
       size_t next = (column / 8 + 1) * 8;
       row.append(next - column, ' ');
       column = next;
-      continue;
+    } else {
+      row.push_back('\n');
+      column = 0;
     }
-    row.push_back(c);
-    column = c == '\n' ? 0 : column + 1;
+    p = stop + 1;
   }
   if (row.empty() || row.back() != '\n') row.push_back('\n');
 }
