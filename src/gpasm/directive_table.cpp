@@ -38,6 +38,7 @@ constexpr TDirectiveRow kDirectives[] = {
     {".file", L::Refused, 0, W::None, &D::DebugInfo},
     {".ident", L::Refused, 0, W::None, &D::DebugInfo},
     {".line", L::Refused, 0, W::None, &D::DebugInfo},
+    {".set", L::Named, 0, W::None, &D::Set},
     {".type", L::Refused, 0, W::None, &D::DebugInfo},
     {"__badram", L::Refused, 0, W::None, &D::Badram},
     {"__badrom", L::Refused, 0, W::None, &D::Badrom},
