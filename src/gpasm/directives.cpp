@@ -32,6 +32,24 @@ bool IsParameterName(std::string_view p) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Whether the tokens from `from` are a list of expressions, as the operands
+// of an instruction or of data must be: on a line that does not parse,
+// gpasm defines no label.  The statement reports what is wrong.
+bool OperandsParse(const std::vector<TGpToken>& tokens, size_t from) {
+  for (size_t i = from;;) {
+    if (!tokens[i].Is(TGpTok::Comma) && !tokens[i].Is(TGpTok::End)) {
+      TGpParser parser(tokens, i);
+      TGpDiags diags;
+      TGpExpr e;
+      if (!parser.ParseInto(e, diags)) return false;
+      i = parser.Position();
+    }
+    if (tokens[i].Is(TGpTok::End)) return true;
+    if (!tokens[i].Is(TGpTok::Comma)) return false;
+    ++i;
+  }
+}
+
 }  // namespace
 
 TDirectives::TDirectives(TShared& shared, TReader& reader, TEncoder& encoder)
@@ -217,7 +235,7 @@ void TDirectives::Instruction(const std::string& text, std::vector<TGpToken>& to
                   tokens[c.op].column);
     return shared.ListPlain(text);
   }
-  shared.DefineLabel(c, shared.pc);
+  if (c.label.empty() || OperandsParse(tokens, c.operands)) shared.DefineLabel(c, shared.pc);
   encoder.Assemble(text, op, TWordDirective::None, tokens, c.operands, row);
 }
 
@@ -229,7 +247,10 @@ void TDirectives::Directive(const TDirectiveRow& row, const std::string& text,
         shared.Report(gmIllegalLabel, "A label is not allowed here", c.labelColumn);
       break;
     case TGpLabelUse::Address:
-      shared.DefineLabel(c, shared.pc);
+      // FILL's value may be an instruction in parentheses, no expression.
+      if (c.label.empty() || row.words == TWordDirective::None ||
+          row.words == TWordDirective::Fill || OperandsParse(tokens, c.operands))
+        shared.DefineLabel(c, shared.pc);
       break;
     case TGpLabelUse::Zero:
       shared.DefineLabel(c, 0);

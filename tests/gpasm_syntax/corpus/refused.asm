@@ -38,6 +38,12 @@ v	equ	3
 	dw	later_var2	; expect 0000 E113
 later_var set 3
 	variable later_var2 = 4
+badline	movlw	1 +		; E1102
+badline2 dw	(2		; E1102
+badline3 banksel		; E128
+	goto	badline		; expect 2800 E113
+	goto	badline2	; expect 2800 E113
+	goto	badline3	; expect 280A
 	error	"stop here"	; E101
 	exitm			; E181
 	endm			; E145
