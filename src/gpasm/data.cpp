@@ -228,7 +228,9 @@ bool TEncoder::Fill(const std::vector<TGpToken>& tokens, size_t from, std::vecto
   std::string instruction;
   size_t countAt = from;
   if (tokens[from].Is(TGpTok::LParen) && tokens[from + 1].Is(TGpTok::Name) &&
-      shared.IsInstructionWord(tokens[from + 1].text)) {
+      (shared.IsInstructionWord(tokens[from + 1].text) ||
+       TGpExpansions::Builtin().FindPseudoOp(tokens[from + 1].text, shared.processor.Core()) !=
+           nullptr)) {
     int level = 0;
     size_t close = from;
     for (; !tokens[close].Is(TGpTok::End); ++close) {

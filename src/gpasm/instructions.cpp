@@ -338,20 +338,23 @@ bool TEncoder::AssembleText(const std::string& statement, std::vector<TWord>& wo
   if (const TDirectiveRow* d = FindDirective(op); d != nullptr && d->words == TWordDirective::Dw)
     return Data(TWordDirective::Dw, tokens, 1, words);
   int16_t row = shared.ctx.mSymbols->IsIdentInTable(op, opcodeSymbol);
-  if (row == -1) {
-    shared.Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()));
-    return false;
-  }
-  return Instruction(row, op, tokens, 1, words);
+  if (row != -1) return Instruction(row, op, tokens, 1, words);
+  // A pseudo-instruction (FILL (bz 5), 2): its instructions.
+  if (const TGpExpansion* p = TGpExpansions::Builtin().FindPseudoOp(op, shared.processor.Core()))
+    return PseudoOp(*p, tokens, 1, words);
+  shared.Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()));
+  return false;
 }
 
 // Several statements at consecutive addresses, each one's $ its own.
 bool TEncoder::AssembleTexts(const std::vector<std::string>& statements,
                              std::vector<TWord>& words) {
   const int32_t start = shared.pc;
+  const size_t before = words.size();  // of the statements around these (FILL (bz x), n)
   bool ok = true;
   for (const std::string& s : statements) {
-    shared.pc = start + static_cast<int32_t>(words.size()) * shared.processor.AddressUnit();
+    shared.pc =
+        start + static_cast<int32_t>(words.size() - before) * shared.processor.AddressUnit();
     ok = AssembleText(s, words) && ok;
   }
   shared.pc = start;
