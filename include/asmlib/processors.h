@@ -63,7 +63,8 @@ struct TProcessorInfo {
   // The last word of program memory holds the oscillator calibration value
   // (a MOVLW on the 12-bit cores, a RETLW on the 14-bit core).
   bool osccal = false;
-  // A 12-bit part of the enhanced core (MOVLB, RETURN, RETFIE).
+  // A part of an enhanced core: the 12-bit one (MOVLB, RETURN, RETFIE) or
+  // the 14-bit one (MOVLB, MOVLP, BRA, MOVIW, ...).
   bool enhanced = false;
   // A byte-addressed part (the PIC18): where the access bank's registers
   // below the special function registers end; a register operand from

@@ -199,8 +199,7 @@ std::optional<uint32_t> TDirectives::ApplySetting(const std::string& item, int32
     shared.Report(gmSyntaxError, "Syntax error: NAME=VALUE expected");
     return std::nullopt;
   }
-  const uint32_t all =
-      shared.processor.Known() ? (1u << shared.processor.Info().wordBits) - 1 : 0xFFFF;
+  const uint32_t all = shared.processor.ConfigWordMask();
   address = shared.processor.Known() ? shared.processor.Info().configAddress : 0;
   if (const TDeviceFacts* device = shared.processor.Device(); device != nullptr) {
     const TConfigSetting* setting = device->FindSetting(name);
@@ -290,7 +289,7 @@ void TDirectives::WriteConfigWord(const std::string& text, int32_t address, uint
     shared.Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
     return shared.ListPlain(text);
   }
-  const uint32_t mask = (1u << shared.processor.Info().wordBits) - 1;
+  const uint32_t mask = shared.processor.ConfigWordMask();
   encoder.MarkWritten(address);
   OverwriteConfigLater(address);
   configWords[address] = value & mask;

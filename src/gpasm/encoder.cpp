@@ -41,6 +41,7 @@ bool TEncoder::StatementWords(const std::string& op, TWordDirective d,
                               const std::vector<TGpToken>& tokens, size_t from,
                               std::vector<TWord>& words, std::string& record, int16_t row) {
   using D = TWordDirective;
+  indirectRecord.clear();
   if (d == D::Fill) return Fill(tokens, from, words, record);
   bool ok = false;
   if (d == D::Dw || d == D::Db || d == D::Da || d == D::Dt || d == D::Data || d == D::De)
@@ -59,7 +60,9 @@ bool TEncoder::StatementWords(const std::string& op, TWordDirective d,
   }
   bool unresolved = false;
   for (const TWord& w : words) unresolved = unresolved || !w.resolved;
-  if (ok && unresolved) {
+  if (ok && unresolved && !indirectRecord.empty()) {
+    record = indirectRecord;
+  } else if (ok && unresolved) {
     // The operands again, quietly: they parsed once already.
     std::vector<TGpExpr> operands;
     TGpParser parser(tokens, from);

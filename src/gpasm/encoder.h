@@ -89,6 +89,13 @@ class TEncoder {
   int32_t OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w);
   int32_t DefaultOperand(TOperandKind kind, TOperandKind before, int32_t registerValue,
                          TGpDiags& diags);
+  // Indirect moves and pointers (indirect.cpp).
+  int PointerNumber(int32_t value, bool indirect, int width) const;
+  static bool IsIndirectMove(const TOperandPattern* pattern);
+  bool ReadIndirectOperand(const std::vector<TGpToken>& tokens, size_t from, int& mode,
+                           bool& indexGiven);
+  bool IndirectMove(int16_t row, const std::vector<TGpToken>& tokens, size_t from,
+                    std::vector<TWord>& words);
   bool PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens, size_t from,
                 std::vector<TWord>& words);
   bool OperandsReadable(const std::vector<TGpToken>& tokens, size_t from);
@@ -129,6 +136,9 @@ class TEncoder {
   std::vector<TGpExpr> instructionOperands;
   std::vector<TWord> statementWords;
   std::string statementRecord;
+  // An indirect move's statement for pass 2, which the operand list's
+  // parse cannot give.
+  std::string indirectRecord;
 };
 
 }  // namespace asmlib::gpasm

@@ -12,6 +12,7 @@ namespace {
 
 constexpr unsigned kEnhancedCore = 8;
 constexpr unsigned kCore18 = 32;
+constexpr unsigned kEnhancedMidRange = 16;
 
 unsigned CoreBit(TGpCore core) {
   switch (core) {
@@ -63,8 +64,8 @@ int Number(std::string_view text, int line) {
 }
 
 // "12,14": bit 0 for the 12-bit core, 1 for the 14-bit, 2 for the 16-bit,
-// 3 for the enhanced 12-bit core's own entries ("12e"), 5 for the PIC18's
-// ("18").
+// 3 for the enhanced 12-bit core's own entries ("12e"), 4 for the enhanced
+// 14-bit core's ("14e"), 5 for the PIC18's ("18").
 unsigned CoreMask(std::string_view cores, int line) {
   unsigned mask = 0;
   for (size_t start = 0;;) {
@@ -80,6 +81,8 @@ unsigned CoreMask(std::string_view cores, int line) {
       mask |= kEnhancedCore;
     else if (core == "18")
       mask |= kCore18;
+    else if (core == "14e")
+      mask |= kEnhancedMidRange;
     else
       Malformed(line);
     if (comma == std::string_view::npos) break;
@@ -205,7 +208,9 @@ const TGpExpansion* TGpExpansions::FindSelection(std::string_view name, TGpCore 
   std::string key = ToLower(std::string(name));
   key.insert(key.begin(), '.');
   if (enhanced)
-    if (const TGpExpansion* own = FindForCores(key, kEnhancedCore)) return own;
+    if (const TGpExpansion* own =
+            FindForCores(key, core == TGpCore::Core12 ? kEnhancedCore : kEnhancedMidRange))
+      return own;
   return Find(key, core);
 }
 

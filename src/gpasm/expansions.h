@@ -16,7 +16,8 @@ enum class TGpCore { Core12, Core14, Core16, Core18 };
 
 struct TGpExpansion {
   std::string name;    // lower case; selection entries start with '.'
-  unsigned cores = 0;  // bit 0: 12-bit, 1: 14-bit, 2: 16-bit, 3: enhanced 12-bit, 5: PIC18
+  unsigned cores = 0;  // bit 0: 12-bit, 1: 14-bit, 2: 16-bit, 3: enhanced 12-bit,
+                       // 4: enhanced 14-bit, 5: PIC18
   int minOperands = 0;
   int maxOperands = 0;
   // Selection entries: the address bit of selection bit 0; -1 when every
@@ -39,7 +40,7 @@ class TGpExpansions {
   // The pseudo-instruction `name` (any case) on `core`, or null.
   const TGpExpansion* FindPseudoOp(std::string_view name, TGpCore core) const;
   // The selection entry `.name` on `core`, or null; on a part of the
-  // enhanced 12-bit core (`enhanced`) its own entry first.
+  // enhanced 12-bit or 14-bit core (`enhanced`) its own entry first.
   const TGpExpansion* FindSelection(std::string_view name, TGpCore core,
                                     bool enhanced = false) const;
   // The message number an instruction `mnemonic` (any case) draws on `core`;

@@ -63,6 +63,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   const TOperandPattern* pattern = m.pattern;
   const std::span<const TOperandField> fields =
       pattern == nullptr ? std::span<const TOperandField>() : pattern->Fields();
+  if (IsIndirectMove(pattern)) return IndirectMove(row, tokens, from, words);
   const size_t want = fields.size();
   size_t count = 0;
   if (want == 0 && !tokens[from].Is(TGpTok::End)) {
@@ -168,6 +169,18 @@ int32_t TEncoder::OperandValue(TOperandKind kind, int width, const TGpExpr& e, T
            Format("Destination address must be word aligned: 0x%X", static_cast<unsigned>(v)),
            e.Root().column});
     v = RelativeOffset(v);
+  }
+  // The enhanced 14-bit core's pointer is named by its register, FSR0 or FSR1.
+  if (kind == TOperandKind::Pointer && shared.processor.EnhancedMidRange()) {
+    const int number = PointerNumber(v, false, width);
+    if (number < 0) {
+      w.diags.push_back(
+          {gmArgumentRange,
+           Format("Argument out of range: %s is no file select register", Hex(v).c_str()),
+           e.Root().column});
+      return 0;
+    }
+    v = number;
   }
   // A byte-addressed part's jump holds the word address.
   if (kind == TOperandKind::LongAddress && shared.processor.ByteAddressed())
@@ -425,6 +438,8 @@ int TEncoder::SelectionBits(const std::string& name) const {
   if (name == "banksel") return shared.processor.BankBits();
   if (name == "pagesel" || name == "pageselw") return shared.processor.PageBits();
   // IRP selects the upper half of the RAM, which a part of one bank lacks.
+  // The enhanced 14-bit core's four low bits of FSR0H, whatever its banks.
+  if (name == "bankisel" && shared.processor.EnhancedMidRange()) return 4;
   if (name == "bankisel")
     return shared.processor.Core() == TGpCore::Core14 && shared.processor.BankBits() > 0 ? 1 : 0;
   return 0;

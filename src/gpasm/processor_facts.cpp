@@ -127,7 +127,10 @@ bool TGpProcessorFacts::HoldsCode(int32_t address) const {
   }
   // The flash data memory of a 12-bit part follows its program memory; gpasm
   // counts it beyond the processor's memory and warns of every word there.
-  if (core != TGpCore::Core12 && InDataEeprom(address)) return true;
+  if (core != TGpCore::Core12 && InDataEeprom(address)) {
+    const TDeviceFacts* d = Device();
+    return d == nullptr || !d->hasMaxRom || static_cast<uint32_t>(address) <= d->maxRom;
+  }
   return core == TGpCore::Core16 && address >= info->configAddress;
 }
 

@@ -33,6 +33,18 @@ class TGpProcessorFacts {
   // core's register field).
   int RegisterBits() const { return registerBits; }
 
+  // Whether the part is of the enhanced 14-bit core (MOVLB, MOVLP, MOVIW).
+  bool EnhancedMidRange() const {
+    return info != nullptr && info->enhanced && core == TGpCore::Core14;
+  }
+  // The bits of a configuration word the object file keeps: the word's
+  // width, but all 16 on the enhanced 14-bit core, whose erased words gpasm
+  // writes as 0xFFFF.
+  uint32_t ConfigWordMask() const {
+    if (info == nullptr) return 0xFFFF;
+    return EnhancedMidRange() ? 0xFFFFu : (1u << info->wordBits) - 1;
+  }
+
   int32_t MaxRam() const { return maxRam; }
   void SetMaxRam(int32_t value) { maxRam = value; }
   void AddBadRam(int32_t first, int32_t last) { badRam.emplace_back(first, last); }

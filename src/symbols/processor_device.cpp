@@ -136,6 +136,8 @@ bool ReadDeviceFacts(std::string_view text, bool withNames, TDeviceFacts& facts,
       ok = facts.hasEeprom = numbers(2, {&facts.eepromFirst, &facts.eepromLast});
     } else if (key == "osccal") {
       ok = facts.hasOsccal = numbers(1, {&facts.osccalAddress});
+    } else if (key == "maxrom") {
+      ok = facts.hasMaxRom = numbers(1, {&facts.maxRom});
     } else if (key == "badrom") {
       ok = facts.hasBadRom = numbers(2, {&facts.badRomFirst, &facts.badRomLast});
     } else if (key == "configword") {

@@ -68,6 +68,10 @@ struct TDeviceFacts {
   // Addresses gpasm keeps code off (a 14-bit part's calibration word on).
   bool hasBadRom = false;
   uint32_t badRomFirst = 0, badRomLast = 0;
+  // The last address gpasm counts as the part's memory, where it ends before
+  // the data EEPROM does (gpasm warns of the rest).
+  bool hasMaxRom = false;
+  uint32_t maxRom = 0;
   std::vector<TConfigWord> configWords;
   std::vector<TConfigSetting> settings;
   // Whether gputils ships a header for the part; its names follow.

@@ -142,8 +142,8 @@ TEST(DeviceTable, EveryRowAgreesWithItsDeviceFile) {
     EXPECT_EQ(f.programWords, static_cast<uint32_t>(p.programWords));
     EXPECT_EQ(f.banks, p.banks);
     EXPECT_EQ(f.maxRam, static_cast<uint32_t>(p.maxRam));
-    EXPECT_EQ(p.wordBits, f.core == "18" ? 16 : f.core == "14" ? 14 : 12);
-    EXPECT_EQ(p.enhanced, f.core == "12e");
+    EXPECT_EQ(p.wordBits, f.core == "18" ? 16 : f.core == "14" || f.core == "14e" ? 14 : 12);
+    EXPECT_EQ(p.enhanced, f.core == "12e" || f.core == "14e");
     ASSERT_FALSE(f.configWords.empty());
     EXPECT_EQ(f.configWords[0].address, static_cast<uint32_t>(p.configAddress));
     EXPECT_EQ(f.configWords.size(), static_cast<size_t>(p.configWords));

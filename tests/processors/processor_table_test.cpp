@@ -28,6 +28,8 @@ std::string ProbeRegister(const TProcessorInfo& p) {
   const std::string name = p.symbols;
   if (name == "pic12c5xx.pds" || name == "pic12f5xx.pds") return "GPIO";
   if (name == "pic16c8x.pds") return "EEDATA";
+  // The enhanced 14-bit core has two file select registers.
+  if (p.enhanced && p.wordBits == 14) return "FSR0L";
   return "FSR";
 }
 
@@ -156,7 +158,10 @@ TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
       const int end = p.eepromAddress + p.eepromBytes;
       // The flash data memory of the 12-bit parts lies beyond what gpasm
       // counts as program memory: it warns of all of it.
-      if (p.wordBits == 14) {
+      // gpasm's own description of the PIC16LF18313 and 16LF18323 ends their
+      // memory at the program memory, and it warns of their EEPROM too.
+      const std::string name = p.name;
+      if (p.wordBits == 14 && name != "16LF18313" && name != "16LF18323") {
         EXPECT_FALSE(BeyondProgramMemory(assemble(org(end - 1) + "\tde 5\n").output));
       }
       EXPECT_TRUE(BeyondProgramMemory(assemble(org(end) + "\tde 5\n").output));
