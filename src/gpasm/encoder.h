@@ -139,6 +139,8 @@ class TEncoder {
   // An indirect move's statement for pass 2, which the operand list's
   // parse cannot give.
   std::string indirectRecord;
+  // OperandValue found a pointer operand that names no file select register.
+  bool pointerRefused = false;
 };
 
 }  // namespace asmlib::gpasm

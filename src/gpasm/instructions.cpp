@@ -113,7 +113,9 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
                          Format("Illegal argument: \"%s\"", operands[i].Root().text.c_str()),
                          operands[i].Root().column});
     } else {
+      pointerRefused = false;
       v = OperandValue(field.kind, width, operands[i], w);
+      if (pointerRefused) return false;
       const int32_t low = v & ((1 << shared.processor.RegisterBits()) - 1);
       if (field.kind == TOperandKind::Register && (low == kStatusRegister || low == kFsrRegister))
         bankUnknownAfter = true;
@@ -174,10 +176,11 @@ int32_t TEncoder::OperandValue(TOperandKind kind, int width, const TGpExpr& e, T
   if (kind == TOperandKind::Pointer && shared.processor.EnhancedMidRange()) {
     const int number = PointerNumber(v, false, width);
     if (number < 0) {
-      w.diags.push_back(
-          {gmArgumentRange,
-           Format("Argument out of range: %s is no file select register", Hex(v).c_str()),
-           e.Root().column});
+      // No word: the statement is refused, as gpasm refuses it.
+      shared.Report(gmArgumentRange,
+                    Format("Argument out of range: %s is no file select register", Hex(v).c_str()),
+                    e.Root().column);
+      pointerRefused = true;
       return 0;
     }
     v = number;
