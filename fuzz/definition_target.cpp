@@ -11,6 +11,7 @@
 #include "asmlib/dialogs.h"
 #include "common/run_context.h"
 #include "fuzz_support.h"
+#include "symbols/core_table.h"
 #include "symbols/symbol_table.h"
 
 #ifndef PICMAC_FUZZ_DEFINITION
@@ -35,9 +36,11 @@ void CheckMnemonics(const asmlib::TRunContext& ctx, const asmlib::TSymbolTable& 
           "at most 100 mnemonics");
   for (int16_t i = 0; i < table.OpcodeCount(); ++i) {
     const asmlib::tagMnemonic& m = table.OpcodeAt(i);
-    Require(static_cast<int>(m.field.size()) == ctx.instructionSize,
-            "every template has the word size");
-    Require(m.type >= 1 && m.type <= 10, "every operand pattern is 1 to 10");
+    const int width = static_cast<int>(m.field.size());
+    Require(width == ctx.instructionSize || width == 2 * ctx.instructionSize,
+            "every template is one word or two words wide");
+    Require(m.type >= 1 && m.type <= asmlib::HighestOperandPattern(),
+            "every operand pattern is one of the table of patterns");
     Require(table.IsIdentInTable(m.id, asmlib::opcodeSymbol) != -1,
             "every mnemonic can be looked up");
   }
