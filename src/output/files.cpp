@@ -32,6 +32,18 @@ constexpr std::array<bool, 256> kLineStops = [] {
   return stops;
 }();
 
+// The length of the line at the start of `input` when it is plain
+// characters within `limit` up to a line end, whole in the block; npos for
+// any other line.
+size_t PlainLineLength(TBlockInput& input, size_t limit) {
+  const size_t available = input.Available();
+  const char* next = input.Data();
+  const size_t most = std::min(available, limit);
+  size_t plain = 0;
+  while (plain < most && !kLineStops[static_cast<unsigned char>(next[plain])]) ++plain;
+  return plain < available && next[plain] == '\n' ? plain : std::string::npos;
+}
+
 constexpr size_t kStreamBuffer = 1 << 16;
 
 constexpr char kStandardInput[] = "-";
@@ -386,6 +398,14 @@ bool TMacFiles::fgets(std::string& text) {
   FREC& file = inFile[nestLevel - 1];
   if (file.handle == nullptr || file.ended) return false;
   const size_t limit = rules.lineLimit;
+  // Most lines are taken at once.
+  if (size_t plain = PlainLineLength(file.input, limit); plain != std::string::npos) {
+    text.assign(file.input.Data(), plain);
+    text.push_back('\n');
+    file.input.Take(plain + 1);
+    BumpCounter(file.lineNumber);
+    return true;
+  }
   bool gotAny = false, lineEnd = false;
   size_t read = 0;  // bytes of the line so far
   // What lies past the kept characters: blanks and tabs lose nothing, nor
