@@ -14,10 +14,10 @@ void TEmitter::Origin(int32_t address) {
 
 void TEmitter::WideOrigin(uint32_t address) { ctx.mFiles->PassFile().WriteOrigin(address); }
 
-void TEmitter::NoteWords(int32_t address, int count) {
+void TEmitter::NoteWords(int32_t address, int count, int step) {
   if (ctx.mCod && ctx.mCod->Generating())
     ctx.mCod->NoteSource(static_cast<uint16_t>(address), count, ctx.origin.where.file,
-                         ctx.origin.where.line);
+                         ctx.origin.where.line, step);
 }
 
 void TEmitter::Byte(uint32_t address, uint8_t value) {

@@ -27,7 +27,7 @@ class TEmitter {
   // The same, for an address beyond 16 bits (the gpasm syntax's).
   void WideOrigin(uint32_t address);
   // `count` words from `address` on come from the statement being read.
-  void NoteWords(int32_t address, int count);
+  void NoteWords(int32_t address, int count, int step = 1);
 
   // One word at the location counter.
   void Word(uint16_t word);

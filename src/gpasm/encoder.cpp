@@ -98,7 +98,8 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
     if (w.resolved) shared.ReportAll(w.diags);
   }
   if (words.empty()) return emitter.LabelRow(shared.Listed(text), shared.pc);
-  emitter.NoteWords(shared.pc / unit, static_cast<int>(words.size()));
+  // A byte-addressed part's line table counts bytes, as its labels do.
+  emitter.NoteWords(shared.pc, static_cast<int>(words.size()), unit);
   auto writeWord = [&](size_t i) {
     const TWord& w = words[i];
     if (w.resolved && w.byte)

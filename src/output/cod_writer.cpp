@@ -133,13 +133,14 @@ int TMacCOD::FileNumber(const std::string& name) {
   return number;
 }
 
-void TMacCOD::NoteSource(uint16_t address, int count, const std::string& file, int line) {
+void TMacCOD::NoteSource(uint16_t address, int count, const std::string& file, int line, int step) {
   if (!generate || count <= 0) return;
   int number = FileNumber(file);
   if (number < 0) return;
   uint16_t shownLine = static_cast<uint16_t>(line < 1 ? 1 : line > 0xFFFF ? 0xFFFF : line);
   for (int i = 0; i < count; ++i)
-    lines.push_back({static_cast<uint8_t>(number), shownLine, static_cast<uint16_t>(address + i)});
+    lines.push_back(
+        {static_cast<uint8_t>(number), shownLine, static_cast<uint16_t>(address + i * step)});
 }
 
 void TMacCOD::WriteData(uint16_t address, uint16_t word) {

@@ -25,7 +25,9 @@ class TMacCOD {
 
   // Pass 1: the `count` words from word address `address` on come from line
   // `line` of `file`.
-  void NoteSource(uint16_t address, int count, const std::string& file, int line);
+  // `count` words from `address` on, `step` addresses apart (2 on a
+  // byte-addressed part, whose line table counts bytes).
+  void NoteSource(uint16_t address, int count, const std::string& file, int line, int step = 1);
   // Pass 2: one word of the program, as the object file receives it.
   void WriteData(uint16_t address, uint16_t word);
   // Writes the whole file; called once, at the end of a run that keeps its

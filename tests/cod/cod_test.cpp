@@ -323,26 +323,44 @@ TEST_F(CodOracle, GpvcReadsIt) {
 TEST(CodGpasmSyntax, GpsimRunsTheDefaultCodFile) {
   std::string gpsim = picmac_test::RequireTool("gpsim");
   if (gpsim.empty()) return;
-  picmac_test::TempDir dir;
-  picmac_test::WriteFile(dir.File("prog.asm"),
-                         "\tlist\tp=16f84\n"
-                         "\t#include <p16f84.inc>\n"
-                         "\t__config _XT_OSC & _WDT_OFF\n"
-                         "\tcblock\t0x0C\n\tcount\n\tendc\n"
-                         "\torg\t0\n\tgoto\tstart\n"
-                         "start\tmovlw\t3\n\tmovwf\tcount\n"
-                         "loop\tdecfsz\tcount, f\n\tgoto\tloop\n"
-                         "done\tgoto\tdone\n\tend\n");
-  auto assembled = RunTool({PICMAC_PATH, "-q", "--syntax=gpasm", "prog.asm"}, dir.Path());
-  ASSERT_EQ(assembled.exitCode, 0) << assembled.output;
-  picmac_test::WriteFile(dir.File("cmds.stc"), "break e done\nrun\nquit\n");
-  auto session = RunTool({gpsim, "-i", "-s", "prog.cod", "-c", "cmds.stc"}, dir.Path(), 30);
-  ASSERT_FALSE(session.timedOut) << session.output;
-  for (const char* expected : {"Hit a Breakpoint!", "Execution at line_0005(0x5)",
-                               "11: loop\tdecfsz\tcount, f", "Wrote: 0x0000 to count(0x000C)"})
-    EXPECT_NE(session.output.find(expected), std::string::npos) << expected << "\n"
-                                                                << session.output;
-  EXPECT_EQ(session.output.find("ERROR"), std::string::npos) << session.output;
+  struct TCase {
+    const char* processor;
+    const char* code;  // from the reset vector on
+    std::vector<const char*> expected;
+  };
+  // The 14-bit core counts words, the PIC18 bytes: its line table and
+  // labels are byte addresses.
+  const TCase cases[] = {
+      {"16f84",
+       "\tgoto\tstart\nstart\tmovlw\t3\n\tmovwf\tcount\nloop\tdecfsz\tcount, f\n\tgoto\tloop\n"
+       "done\tgoto\tdone\n",
+       {"Hit a Breakpoint!", "Execution at line_0005(0x5)", "11: loop\tdecfsz\tcount, f",
+        "Wrote: 0x0000 to count(0x000C)"}},
+      {"18f452",
+       "\tgoto\tstart\nstart\tmovlw\t3\n\tmovwf\tcount\nloop\tdecfsz\tcount, f\n\tbra\tloop\n"
+       "done\tbra\tdone\n",
+       {"Hit a Breakpoint!", "Execution at line_000c(0xc)", "11: loop\tdecfsz\tcount, f",
+        "Wrote: 0x0000 to count(0x0020)"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.processor);
+    picmac_test::TempDir dir;
+    const bool pic18 = std::string(c.processor).rfind("18", 0) == 0;
+    picmac_test::WriteFile(
+        dir.File("prog.asm"),
+        std::string("\tlist\tp=") + c.processor + "\n\t#include <p" + c.processor + ".inc>\n" +
+            (pic18 ? "\tconfig\tWDT=OFF\n" : "\t__config _XT_OSC & _WDT_OFF\n") + "\tcblock\t" +
+            (pic18 ? "0x20" : "0x0C") + "\n\tcount\n\tendc\n\torg\t0\n" + c.code + "\tend\n");
+    auto assembled = RunTool({PICMAC_PATH, "-q", "--syntax=gpasm", "prog.asm"}, dir.Path());
+    ASSERT_EQ(assembled.exitCode, 0) << assembled.output;
+    picmac_test::WriteFile(dir.File("cmds.stc"), "break e done\nrun\nquit\n");
+    auto session = RunTool({gpsim, "-i", "-s", "prog.cod", "-c", "cmds.stc"}, dir.Path(), 30);
+    ASSERT_FALSE(session.timedOut) << session.output;
+    for (const char* expected : c.expected)
+      EXPECT_NE(session.output.find(expected), std::string::npos) << expected << "\n"
+                                                                  << session.output;
+    EXPECT_EQ(session.output.find("ERROR"), std::string::npos) << session.output;
+  }
 }
 
 TEST(CodGpasmSyntax, CblockNamesAreRegisters) {
