@@ -61,6 +61,9 @@ bool TEncoder::ReadIndirectOperand(const std::vector<TGpToken>& tokens, size_t f
   TGpParser parser(tokens, at);
   // `[FSR0]` has an empty index; `3[FSR0]` reads its index first.
   const bool bracketFirst = mode < 0 && parser.Current().Is(TGpTok::LBracket);
+  // gpasm takes it, with its error for the character.
+  if (bracketFirst)
+    shared.Report(gmIllegalCharacter, "Illegal character: '['", parser.Current().column);
   indexGiven = false;
   if (!bracketFirst && !parser.ParseInto(e[0], diags)) {
     shared.ReportAll(diags);

@@ -104,8 +104,13 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     if (field.kind == TOperandKind::Address) bankUnknownAfter = true;
     int32_t v = 0;
     if (i >= count) {
+      // On the word-addressed cores gpasm says what it supplies before what
+      // it found in the operands; on the PIC18 after.
+      TGpDiags supplied;
       v = DefaultOperand(field.kind, i > 0 ? fields[i - 1].kind : field.kind, registerValue,
-                         w.diags);
+                         supplied);
+      w.diags.insert(shared.processor.ByteAddressed() ? w.diags.end() : w.diags.begin(),
+                     supplied.begin(), supplied.end());
     } else if (field.kind == TOperandKind::Destination && IsDestinationName(operands[i], v)) {
       // W or F, whatever symbols the program has.
     } else if (operands[i].IsString() && field.kind != TOperandKind::Literal) {
