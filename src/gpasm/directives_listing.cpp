@@ -93,9 +93,9 @@ void TDirectives::List(const TDirectiveLine& line) {
   shared.ListPlain(text);
 }
 
-// The options of LIST that shape gpasm's listing: picmac's listing has its
-// own layout, so they are read and checked only.  WRAP, NOWRAP, FREE and
-// FIXED take no value; ST, X, T and MM take ON or OFF; N (lines a page),
+// The options of LIST that shape gpasm's listing: N (lines a page) and C
+// (columns) take effect, the others are read and checked only.  WRAP,
+// NOWRAP, FREE and FIXED take no value; ST, X, T and MM take ON or OFF; N (lines a page),
 // C (columns), B (tab stops) and M an expression; L any word, as gpasm
 // reads it.
 void TDirectives::ListLayoutOption(const std::string& word,
@@ -112,14 +112,19 @@ void TDirectives::ListLayoutOption(const std::string& word,
       shared.Report(gmIllegalArgument, Format("LIST %s= expects ON or OFF", key.c_str()));
   } else if (key == "N" || key == "C" || key == "B" || key == "M") {
     TGpDiags diags;
-    std::vector<TGpToken> tokens = TGpLexer::Scan(value.value_or(""), shared.radix, diags);
+    // gpasm reads a page's lines and columns in decimal, whatever the radix.
+    const int radix = key == "N" || key == "C" ? 10 : shared.radix;
+    std::vector<TGpToken> tokens = TGpLexer::Scan(value.value_or(""), radix, diags);
     TGpParser parser(tokens);
     TGpExpr e = parser.Parse(diags);
     if (diags.empty() && (e.Empty() || !parser.AtEnd()))
       diags.push_back({gmSyntaxError, "Syntax error", -1});
     for (TGpDiag& d : diags) d.column = -1;
     shared.ReportAll(diags);
-    if (diags.empty()) shared.ValueNow(e, -1);
+    std::optional<int32_t> v;
+    if (diags.empty()) v = shared.ValueNow(e, -1);
+    if (v && key == "N") shared.ctx.mPage->SetPageLines(*v);
+    if (v && key == "C") shared.ctx.mPage->SetPageColumns(*v);
   } else if (key != "L" || !value) {
     illegal();
   }

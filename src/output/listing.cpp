@@ -82,7 +82,7 @@ void TListPage::PrintTitle(bool columns) {
   if (gpasmLayout) {
     // The heading, its title and subtitle lines (empty when not given),
     // and the columns' names.
-    linesOnPage = 6;
+    linesOnPage = columns ? 6 : 3;
     Write(Format("%s   PAGE %2d\n%s\n%s\n%s", standardTitle.c_str(), pageNumber, userTitle.c_str(),
                  userSubtitle.c_str(),
                  columns ? "LOC    OBJECT CODE    LINE  SOURCE TEXT\n  VALUE\n\n" : ""));
@@ -206,7 +206,7 @@ void TListPage::PrintGpasmRow(const std::string& columns, const std::string& the
   StartRow();
   row.append(columns);
   AddGpasmLineColumns(theLine);
-  Write(row);
+  WriteGpasmLines(row, true);
   Finish(theLine);
   NoteRowEnd();  // after the statement's own diagnostics
 }
@@ -224,23 +224,22 @@ void TListPage::PrintGpasmValue(std::string_view lead, uint32_t value, int digit
   StartRow();
   row.append(lead);
   int number = ctx.mFiles->AdvanceListingLine();
+  // Pass 2 writes an unresolved word's four digits at their place.
+  const size_t digitsAt = row.size() + static_cast<size_t>(digits - 4);
   if (unresolved) {
-    // Pass 2 writes the word's four digits here.
     row.append(static_cast<size_t>(digits - 4), '0');
-    Write(row);
-    std::FILE* list = ctx.mFiles->ListFile();
-    long position = list ? std::ftell(list) : -1;
-    ctx.mFiles->PassFile().WritePatch(
-        TPatchData(ctx.mFiles->CurrentSourceName(), number, static_cast<int32_t>(position)),
-        ctx.origin);
-    row.clear();
     AppendHex(row, static_cast<uint16_t>(value), 4);
   } else {
     AppendHex(row, value, digits);
   }
   row.append(static_cast<size_t>(trailing), ' ');
   AddGpasmLineColumns(theLine);
-  Write(row);
+  const long start = WriteGpasmLines(row, true);
+  if (unresolved)
+    ctx.mFiles->PassFile().WritePatch(
+        TPatchData(ctx.mFiles->CurrentSourceName(), number,
+                   start < 0 ? -1 : static_cast<int32_t>(start + static_cast<long>(digitsAt))),
+        ctx.origin);
   Finish(theLine);
   NoteRowEnd();  // after the statement's own diagnostics
 }
@@ -249,14 +248,64 @@ void TListPage::EjectForTables() {
   Write("\f");
   ++pageNumber;
   PrintTitle(false);
+  inTables = true;
+}
+
+long TListPage::WriteGpasmLines(const std::string& text, bool wrap) {
+  // Line by line: a page full is ended and the next one headed first; a
+  // row longer than the page is wide goes on in lines that start in the
+  // source text's column.
+  constexpr size_t kTextColumn = 28;
+  std::FILE* list = ctx.mFiles ? ctx.mFiles->ListFile() : nullptr;
+  long start = -1;
+  auto put = [&](const char* data, size_t length) {
+    if (gpasmPageLines > 0 && linesOnPage >= gpasmPageLines) {
+      if (inTables)
+        EjectForTables();
+      else
+        Eject(1);
+    }
+    if (start < 0 && list != nullptr) start = std::ftell(list);
+    if (list != nullptr) {
+      std::fwrite(data, 1, length, list);
+      std::fputc('\n', list);
+    }
+    if (linesOnPage < INT16_MAX) ++linesOnPage;
+  };
+  const size_t width = static_cast<size_t>(gpasmColumns);
+  std::string continued;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    const char* line = text.data() + from;
+    size_t length = end - from;
+    if (!wrap || width <= kTextColumn || length <= width) {
+      put(line, length);
+    } else {
+      put(line, width);
+      for (size_t at = width; at < length; at += width - kTextColumn) {
+        continued.assign(kTextColumn, ' ');
+        continued.append(line + at, std::min(width - kTextColumn, length - at));
+        put(continued.data(), continued.size());
+      }
+    }
+    from = end + 1;
+  }
+  return start;
 }
 
 int TListPage::CheckForEject() {
-  if (linesOnPage < INT16_MAX) ++linesOnPage;
+  if (!gpasmLayout && linesOnPage < INT16_MAX) ++linesOnPage;
   return 0;
 }
 
 void TListPage::PrintRawText(const std::string& theLine) {
+  if (gpasmLayout) {
+    WriteGpasmLines(theLine, false);
+    BumpCounter(otherLineCount);
+    return;
+  }
   Write(theLine);
   BumpCounter(otherLineCount);
   CheckForEject();

@@ -31,6 +31,10 @@ class TListPage {
   // EXPAND and NOEXPAND of the gpasm syntax: whether the statements of a
   // macro's expansion are listed.
   void SetExpandMacros(bool on) { expandMacros = on; }
+  // LIST N= and C= of the gpasm syntax: the lines of a page (0: one page)
+  // and the columns of a row.
+  void SetPageLines(int lines) { gpasmPageLines = lines; }
+  void SetPageColumns(int columns) { gpasmColumns = columns; }
   // A line that belongs under the row of the statement numbered
   // `sequence`; PlaceHeldLines puts the lines held so far there (after
   // pass 2, which fills the rows' words in), or at the end where the
@@ -108,6 +112,12 @@ class TListPage {
   std::vector<int64_t> rowEnds;
   std::vector<std::pair<uint64_t, std::string>> heldUnder;
   void NoteRowEnd();
+  // Writes `text` a line at a time, paged and (with `wrap`) wrapped;
+  // returns where its first line starts in the file (-1: not written).
+  long WriteGpasmLines(const std::string& text, bool wrap);
+  int gpasmPageLines = 59;
+  int gpasmColumns = 132;
+  bool inTables = false;
   bool expandMacros = true;
 };
 

@@ -131,6 +131,39 @@ TEST_F(GpasmListingTest, ExpandOffLeavesEveryExpansionOut) {
             rows.end());
 }
 
+// The statements' pages, each heading's program, date and version left out.
+std::string Pages(const std::string& listing) {
+  static const std::regex kHeading(R"(^(\f?).*(PAGE +\d+)$)");
+  std::string pages;
+  for (const std::string& line : Lines(listing.substr(0, listing.find("SYMBOL TABLE"))))
+    pages += std::regex_replace(line, kHeading, "$1$2") + "\n";
+  return pages;
+}
+
+// Pages as long and rows as wide as gpasm's by default and as LIST N= and
+// C= set them (in decimal, whatever the radix): a long row goes on in the
+// source text's column, a page break may fall inside it.
+TEST_F(GpasmListingTest, PagesAndWidthsAreGpasms) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  std::string body;
+  for (int i = 1; i <= 70; ++i)
+    body += "\tmovlw\t" + std::to_string(i) +
+            "\t; a comment long enough to pass one hundred and thirty-two columns, so that "
+            "gpasm's default width wraps it too\n";
+  for (const char* options : {"", ", n=12, c=50", ", n=60", ", c=200"}) {
+    SCOPED_TRACE(options);
+    const std::string source = std::string("\tlist\tp=16f84a") + options + "\n" + body + "\tend\n";
+    WriteFile(work / "long.asm", source);
+    ASSERT_EQ(Picmac({"--syntax=gpasm", "long.asm"}).status, 0);
+    const std::string ours = ReadFile(work / "long.lst");
+    fs::create_directories(work / "theirs");
+    WriteFile(work / "theirs" / "long.asm", source);
+    ASSERT_EQ(Run({"/bin/sh", "-c", "cd theirs && " + gpasm + " long.asm"}).status, 0);
+    EXPECT_EQ(Pages(ours), Pages(ReadFile(work / "theirs" / "long.lst")));
+  }
+}
+
 // What is found only at the end (a name never defined) stands under its
 // statement's row, as what is found at once does, and the words pass 2
 // fills in are in place around it.
