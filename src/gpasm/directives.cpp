@@ -235,7 +235,11 @@ void TDirectives::Instruction(const std::string& text, std::vector<TGpToken>& to
                   tokens[c.op].column);
     return shared.ListPlain(text);
   }
-  if (c.label.empty() || OperandsParse(tokens, c.operands)) shared.DefineLabel(c, shared.pc);
+  // An indirect move's operand (++FSR0, 3[FSR1]) is no expression list.
+  const bool indirect =
+      row != -1 && TEncoder::IsIndirectMove(shared.ctx.mSymbols->OpcodeAt(row).pattern);
+  if (c.label.empty() || indirect || OperandsParse(tokens, c.operands))
+    shared.DefineLabel(c, shared.pc);
   encoder.Assemble(text, op, TWordDirective::None, tokens, c.operands, row);
 }
 

@@ -70,6 +70,9 @@ class TEncoder {
   bool MarkWritten(int32_t address);
   // The highest address a statement's word or byte was written at.
   int32_t HighestAddress() const { return highestAddress; }
+  // Whether a mnemonic of `pattern` is an indirect move (MOVIW, MOVWI),
+  // whose one operand has forms of its own.
+  static bool IsIndirectMove(const TOperandPattern* pattern);
   // At the END: the names words needed that are still not defined.
   void ReportNamesNeverDefined();
 
@@ -91,7 +94,6 @@ class TEncoder {
                          TGpDiags& diags);
   // Indirect moves and pointers (indirect.cpp).
   int PointerNumber(int32_t value, bool indirect, int width) const;
-  static bool IsIndirectMove(const TOperandPattern* pattern);
   bool ReadIndirectOperand(const std::vector<TGpToken>& tokens, size_t from, int& mode,
                            bool& indexGiven);
   bool IndirectMove(int16_t row, const std::vector<TGpToken>& tokens, size_t from,

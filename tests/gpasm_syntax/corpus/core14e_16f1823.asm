@@ -388,7 +388,7 @@ back
 	bra	$+1		; expect 3200
 	bra	$+48		; expect 322F
 	bra	back		; expect 33FA
-	bra	ahead		; expect 326D
+	bra	ahead		; expect 3271
 	addfsr	FSR0, -32	; expect 3120
 	addfsr	FSR0, 31	; expect 311F
 	addfsr	FSR0, 0		; expect 3100
@@ -501,5 +501,9 @@ back
 	bankisel	0x25BF	; expect 1405 1085 1505 1185
 	movlw	low 0x8000	; expect 3000
 	movlw	high (0x8000 + 0x12) ; expect 3080
+stepped	moviw	++FSR0		; expect 0010
+indexed	movwi	5[FSR1]		; expect 3FC5
+	goto	stepped		; expect 29EE
+	goto	indexed		; expect 29EF
 ahead	nop			; expect 0000
 	end
