@@ -1,8 +1,10 @@
 // printf-style formatting into a std::string.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace asmlib {
 
@@ -64,6 +66,11 @@ std::string ToUpper(std::string text);
 std::string ToLower(std::string text);
 
 // Case-insensitive equality of two texts (ASCII letters).
-bool EqualNoCase(const std::string& a, const std::string& b);
+inline bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperCase(a[i]) != UpperCase(b[i])) return false;
+  return true;
+}
 
 }  // namespace asmlib

@@ -145,9 +145,7 @@ bool TGpProcessorFacts::InDataEepromPastStart(int32_t address) const {
 }
 
 const TProcessorInfo* FindGpasmProcessor(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  const std::string lower = ToLower(std::string(name));
   for (const TProcessorInfo& p : Processors()) {
     // "p16f84a", "pic16f84a", "16f84a"; "mcv08a" has no other form.
     const std::string_view gpasm = p.gpasm;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "asmlib/processors.h"
+#include "common/format.h"
 #include "common/run_clock.h"
 #include "common/run_context.h"
 #include "output/files.h"
@@ -103,12 +104,6 @@ std::vector<TRun> SegmentRuns(const std::vector<bool>& used, uint32_t start) {
     }
   }
   return merged;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
 }
 
 }  // namespace
@@ -272,7 +267,8 @@ void TMacCOD::PutDirectories(std::vector<TBlock>& blocks, const TLayout& layout)
   if (ctx.mSymbols) {
     int kind = ctx.mSymbols->ProcessorKind();
     auto table = Processors();
-    if (kind >= 0 && static_cast<size_t>(kind) < table.size()) processor = Lower(table[kind].name);
+    if (kind >= 0 && static_cast<size_t>(kind) < table.size())
+      processor = ToLower(table[kind].name);
   }
   for (size_t d = 0; d < layout.directories; ++d) {
     TBlock& dir = blocks[d];

@@ -2,18 +2,11 @@
 
 #include <charconv>
 
+#include "common/format.h"
+
 namespace asmlib {
 
 namespace {
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -74,7 +67,7 @@ bool ReadSetting(const std::vector<std::string_view>& w, TConfigSetting& s) {
 
 const TConfigSetting* TDeviceFacts::FindSetting(std::string_view wanted) const {
   for (const TConfigSetting& s : settings)
-    if (SameNoCase(s.name, wanted)) return &s;
+    if (EqualNoCase(s.name, wanted)) return &s;
   return nullptr;
 }
 

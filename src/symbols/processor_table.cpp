@@ -56,19 +56,10 @@ bool CodesHold(const char* codes, int code) {
   }
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
-}
-
 // `name` without a leading PIC or P (any case) before a digit.
 std::string_view Bare(std::string_view name) {
-  if (name.size() > 3 && SameNoCase(name.substr(0, 3), "pic")) return name.substr(3);
-  if (name.size() > 1 && LowerAscii(name[0]) == 'p' && name[1] >= '0' && name[1] <= '9')
+  if (name.size() > 3 && EqualNoCase(name.substr(0, 3), "pic")) return name.substr(3);
+  if (name.size() > 1 && LowerCase(name[0]) == 'p' && name[1] >= '0' && name[1] <= '9')
     return name.substr(1);
   return name;
 }
@@ -83,10 +74,10 @@ size_t EditDistance(std::string_view a, std::string_view b) {
   for (size_t i = 1; i <= n; ++i) {
     next[0] = i;
     for (size_t j = 1; j <= m; ++j) {
-      const bool same = LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]);
+      const bool same = LowerCase(a[i - 1]) == LowerCase(b[j - 1]);
       size_t best = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (same ? 0 : 2)});
-      if (i > 1 && j > 1 && LowerAscii(a[i - 1]) == LowerAscii(b[j - 2]) &&
-          LowerAscii(a[i - 2]) == LowerAscii(b[j - 1]))
+      if (i > 1 && j > 1 && LowerCase(a[i - 1]) == LowerCase(b[j - 2]) &&
+          LowerCase(a[i - 2]) == LowerCase(b[j - 1]))
         best = std::min(best, before[j - 2] + 1);
       next[j] = best;
     }
@@ -106,13 +97,13 @@ int16_t KindOf(const TProcessorInfo& processor) {
 
 const TProcessorInfo* FindProcessorByName(std::string_view name) {
   for (const TProcessorInfo& p : kProcessors)
-    if (SameNoCase(name, p.name)) return &p;
+    if (EqualNoCase(name, p.name)) return &p;
   return nullptr;
 }
 
 const TProcessorInfo* FindProcessorByDevice(std::string_view name) {
   for (const TProcessorInfo& p : kProcessors)
-    if (p.device[0] != '\0' && SameNoCase(name, p.device)) return &p;
+    if (p.device[0] != '\0' && EqualNoCase(name, p.device)) return &p;
   return nullptr;
 }
 
