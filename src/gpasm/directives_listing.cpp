@@ -180,7 +180,10 @@ void TDirectives::SelectProcessor(const std::string& name, int column) {
 // The processor's facts, and the names gpasm defines for it.
 void TDirectives::UseProcessor(const TProcessorInfo& chosen) {
   const TProcessorInfo* info = &chosen;
+  // A header included before LIST P= has set its bad RAM already.
+  const std::vector<std::pair<int32_t, int32_t>> badRamBefore = shared.processor.BadRam();
   shared.processor = TGpProcessorFacts(*info);
+  for (const auto& [first, last] : badRamBefore) shared.processor.AddBadRam(first, last);
   TMessageContext next = shared.Context();
   next.maxRam = info->maxRam;
   shared.ChangeContext(next);

@@ -146,14 +146,15 @@ void TDirectives::OverwriteConfigLater(int32_t address) {
 // The END: each __CONFIG that waited for names further down gets its word,
 // or its error on its own line.
 void TDirectives::FinishConfigWordsLater() {
-  const uint32_t mask = (1u << shared.processor.Info().wordBits) - 1;
+  const uint32_t mask = shared.processor.ConfigWordMask();
   for (const TConfigLater& c : configLater) {
     const TGpValue v = shared.Value(c.value, 0);
     if (v.Ok()) {
       if (!c.overwritten) configWords[c.address] = static_cast<uint32_t>(v.value) & mask;
-      continue;
-    }
-    if (v.status == TGpEvalStatus::Undefined)
+      if ((static_cast<uint32_t>(v.value) & ~mask) == 0) continue;
+      shared.Report(gmWordTruncated, "Program word too large; truncated to the core's width: " +
+                                         Format("0x%X", static_cast<unsigned>(v.value)));
+    } else if (v.status == TGpEvalStatus::Undefined)
       shared.Report(gmUndefinedSymbol,
                     Format("Symbol not defined: \"%s\"", v.undefinedName.c_str()), c.column);
     else
@@ -290,6 +291,9 @@ void TDirectives::WriteConfigWord(const std::string& text, int32_t address, uint
     return shared.ListPlain(text);
   }
   const uint32_t mask = shared.processor.ConfigWordMask();
+  if ((value & ~mask) != 0)
+    shared.Report(gmWordTruncated, "Program word too large; truncated to the core's width: " +
+                                       Format("0x%X", static_cast<unsigned>(value)));
   encoder.MarkWritten(address);
   OverwriteConfigLater(address);
   configWords[address] = value & mask;

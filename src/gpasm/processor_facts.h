@@ -48,6 +48,7 @@ class TGpProcessorFacts {
   int32_t MaxRam() const { return maxRam; }
   void SetMaxRam(int32_t value) { maxRam = value; }
   void AddBadRam(int32_t first, int32_t last) { badRam.emplace_back(first, last); }
+  const std::vector<std::pair<int32_t, int32_t>>& BadRam() const { return badRam; }
   // 0 when `address` is a register; else why not: 1 beyond MAXRAM, 2 in
   // BADRAM.
   int RamProblem(int32_t address) const;
