@@ -61,6 +61,14 @@ inline char LowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The value of a digit character, 0-9 and a-f in either case, or -1.
+inline int DigitValue(char c) {
+  c = LowerCase(c);
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
 // Upper-cases (lower-cases) ASCII letters.
 std::string ToUpper(std::string text);
 std::string ToLower(std::string text);

@@ -4,28 +4,12 @@
 
 namespace asmlib::gpasm {
 
-namespace {
-
-bool EqualsLower(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (LowerCase(text[i]) != lower[i]) return false;
-  return true;
-}
-
-}  // namespace
-
-int DigitValue(char c) {
-  c = LowerCase(c);
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+namespace {}  // namespace
 
 std::optional<int> RadixFromName(std::string_view name) {
-  if (EqualsLower(name, "hex") || EqualsLower(name, "hexadecimal")) return 16;
-  if (EqualsLower(name, "dec") || EqualsLower(name, "decimal")) return 10;
-  if (EqualsLower(name, "oct") || EqualsLower(name, "octal")) return 8;
+  if (EqualNoCase(name, "hex") || EqualNoCase(name, "hexadecimal")) return 16;
+  if (EqualNoCase(name, "dec") || EqualNoCase(name, "decimal")) return 10;
+  if (EqualNoCase(name, "oct") || EqualNoCase(name, "octal")) return 8;
   return std::nullopt;
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/format.h"
+
 namespace asmlib::gpasm {
 
 // The radix names RADIX and LIST R= accept: hex, hexadecimal, dec, decimal,
@@ -33,9 +35,7 @@ TGpNumber ConvertNumberWord(std::string_view word, int radix);
 // B'..' (`kind` is the letter, any case), with an optional leading '-'.
 TGpNumber ConvertQuotedNumber(char kind, std::string_view digits);
 
-// The value of a digit character, 0-9 and a-f in either case, or -1; and
-// whether it is a digit of `base` (2, 8, 10 or 16).
-int DigitValue(char c);
+// Whether `c` is a digit of `base` (2, 8, 10 or 16).
 inline bool IsDigitOf(char c, int base) {
   const int d = DigitValue(c);
   return d >= 0 && d < base;

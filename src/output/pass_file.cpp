@@ -68,14 +68,9 @@ uint32_t RecordNumber(const char* text) {
   uint32_t value = 0;
   int digits = 0;
   for (; digits < 8; ++digits) {
-    char c = text[digits];
-    char lower = static_cast<char>(c | 0x20);
-    if (c >= '0' && c <= '9')
-      value = value * 16 + static_cast<uint32_t>(c - '0');
-    else if (lower >= 'a' && lower <= 'f')
-      value = value * 16 + static_cast<uint32_t>(lower - 'a' + 10);
-    else
-      break;
+    const int d = DigitValue(text[digits]);
+    if (d < 0) break;
+    value = value * 16 + static_cast<uint32_t>(d);
   }
   if (digits != 0 && (text[digits] == '\n' || text[digits] == '\0')) return value;
   return static_cast<uint32_t>(std::strtoul(text, nullptr, 16));
@@ -86,17 +81,8 @@ uint32_t RecordNumber(const char* text) {
 bool ReadHexField(const std::string& text, size_t& pos, uint32_t& value) {
   size_t at = pos;
   value = 0;
-  while (at < text.size() && at - pos < 8) {
-    char c = text[at];
-    char lower = static_cast<char>(c | 0x20);
-    if (c >= '0' && c <= '9')
-      value = value * 16 + static_cast<uint32_t>(c - '0');
-    else if (lower >= 'a' && lower <= 'f')
-      value = value * 16 + static_cast<uint32_t>(lower - 'a' + 10);
-    else
-      break;
-    ++at;
-  }
+  for (int d; at < text.size() && at - pos < 8 && (d = DigitValue(text[at])) >= 0; ++at)
+    value = value * 16 + static_cast<uint32_t>(d);
   if (at == pos || at >= text.size() || text[at] != ' ') return false;
   pos = at + 1;
   return true;

@@ -267,15 +267,9 @@ bool ReadRadix(const std::string& digits, unsigned radix, uint32_t& value) {
   if (digits.empty()) return true;
   uint32_t v = 0;
   for (char c : digits) {
-    unsigned d;
-    if (IsDigit(c))
-      d = static_cast<unsigned>(c - '0');
-    else if (IsHexDigit(c))
-      d = static_cast<unsigned>(LowerCase(c) - 'a' + 10);
-    else
-      return false;
-    if (d >= radix) return false;
-    v = (v * radix + d) & 0xFFFF;
+    const int d = DigitValue(c);
+    if (d < 0 || static_cast<unsigned>(d) >= radix) return false;
+    v = (v * radix + static_cast<unsigned>(d)) & 0xFFFF;
   }
   value = v;
   return true;
