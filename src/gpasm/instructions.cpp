@@ -481,8 +481,12 @@ bool TEncoder::SelectionStatements(const std::string& name, const TGpExpr& e,
     for (const std::string& s : x->statements) statements.push_back(FillStatement(s, {text}));
     return true;
   }
+  // IRP, as gpasm sets it: for any address past the first 0x100 of its
+  // 0x1000 (0x200 and 0x300 too, which no part has).
+  const bool irp = name == "bankisel" && !enhanced && bits == 1;
   for (int n = 0; n < bits; ++n) {
     bool set = known && ((static_cast<uint32_t>(v.value) >> (x->firstAddressBit + n)) & 1u) != 0;
+    if (irp) set = known && ((static_cast<uint32_t>(v.value) >> 8) & 0xFu) != 0;
     statements.push_back(FillStatement(x->statements[set ? 0 : 1], {}, n));
   }
   return true;
@@ -500,8 +504,9 @@ bool TEncoder::Selection(TWordDirective d, const std::vector<TGpToken>& tokens, 
   const bool page = selection.starts_with("pagesel");
   const int column = from > 0 ? tokens[from - 1].column : -1;
   if (page) WarnAfterSkip(selection, column);
-  // What the processor needs none of is not read any further.
+  // What the processor needs none of is read, not evaluated.
   if (!SelectionNeeded(selection)) {
+    if (!OperandsReadable(tokens, from)) return false;
     shared.Report(gmSelectionNotNeeded,
                   "Page or bank selection not needed for this device; no code generated");
     return true;

@@ -44,6 +44,8 @@ badline3 banksel		; E128
 	goto	badline		; expect 2800 E113
 	goto	badline2	; expect 2800 E113
 	goto	badline3	; expect 280A
+	pagesel	1 +		; E1102
+	pagesel	nowhere_at_all	; M312
 	error	"stop here"	; E101
 	exitm			; E181
 	endm			; E145
