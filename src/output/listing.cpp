@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "asmlib/asmlib.h"
@@ -42,7 +43,10 @@ TListPage::TListPage(TRunContext& ctx, int16_t lines, int16_t width)
 }
 
 void TListPage::Write(const std::string& text) {
-  if (ctx.mFiles && ctx.mFiles->ListFile()) std::fputs(text.c_str(), ctx.mFiles->ListFile());
+  if (ctx.mFiles && ctx.mFiles->ListFile()) {
+    std::fputs(text.c_str(), ctx.mFiles->ListFile());
+    if (gpasmLayout) written += static_cast<int64_t>(std::strlen(text.c_str()));
+  }
 }
 
 void TListPage::StartRow() { row.clear(); }
@@ -156,7 +160,7 @@ void TListPage::NoteRowEnd() {
   std::FILE* list = ctx.mFiles->ListFile();
   if (sequence == 0 || list == nullptr) return;
   if (rowEnds.size() <= sequence) rowEnds.resize(sequence + 1, -1);
-  rowEnds[sequence] = std::ftell(list);
+  rowEnds[sequence] = written;
 }
 
 void TListPage::HoldUnder(uint64_t sequence, const std::string& text) {
@@ -196,7 +200,7 @@ void TListPage::PlaceHeldLines() {
       std::fwrite(tail.data() + at, 1, tail.size() - at, list);
     }
   }
-  if (list != nullptr) std::fseek(list, 0, SEEK_END);
+  if (list != nullptr && std::fseek(list, 0, SEEK_END) == 0) written = std::ftell(list);
   for (auto it = placed.begin(); it != first; ++it) PrintRawText(it->second);
 }
 
@@ -265,10 +269,11 @@ long TListPage::WriteGpasmLines(const std::string& text, bool wrap) {
       else
         Eject(1);
     }
-    if (start < 0 && list != nullptr) start = std::ftell(list);
+    if (start < 0 && list != nullptr) start = static_cast<long>(written);
     if (list != nullptr) {
       std::fwrite(data, 1, length, list);
       std::fputc('\n', list);
+      written += static_cast<int64_t>(length) + 1;
     }
     if (linesOnPage < INT16_MAX) ++linesOnPage;
   };

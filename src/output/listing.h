@@ -118,6 +118,9 @@ class TListPage {
   int gpasmPageLines = 59;
   int gpasmColumns = 132;
   bool inTables = false;
+  // The bytes the gpasm syntax's listing holds: every write of it goes to
+  // its end, so this is where the next row starts.
+  int64_t written = 0;
   bool expandMacros = true;
 };
 
