@@ -20,7 +20,7 @@ struct TInstruction {
 // of every field written down here rather than taken from picmac's
 // templates, so that a field a template makes too narrow or too wide shows.
 std::vector<TInstruction> InstructionsOf(TCore core) {
-  const bool mid = core == TCore::Mid14;
+  const bool mid = IsMid(core);
   const TRange file{0, mid ? 0x7Fu : 0x1Fu};
   const TRange dest{0, 1}, bit{0, 7}, literal{0, 0xFF};
   const TRange jump{0, mid ? 0x7FFu : 0x1FFu};
@@ -43,6 +43,13 @@ std::vector<TInstruction> InstructionsOf(TCore core) {
     for (const char* m : {"RETFIE", "RETURN"}) set.push_back({m, {}});
   }
   if (core == TCore::Enhanced12) set.push_back({"MOVLB", {{0, 7}}});
+  if (core == TCore::Enhanced14) {
+    for (const char* m : {"ADDWFC", "SUBWFB", "LSLF", "LSRF", "ASRF"})
+      set.push_back({m, {file, dest}});
+    for (const char* m : {"BRW", "CALLW", "RESET"}) set.push_back({m, {}});
+    set.push_back({"MOVLB", {{0, 31}}});
+    set.push_back({"MOVLP", {{0, 127}}});
+  }
   return set;
 }
 
@@ -104,7 +111,7 @@ void WriteInstructions(TWriter& out, TCore core, const std::set<std::string>& le
 // A register of `bank` that lies inside the RAM and outside its bad
 // ranges, or -1 when the bank has none.
 long RegisterIn(const TTarget& target, int bank) {
-  const long size = target.core == TCore::Mid14 ? 128 : 32;
+  const long size = IsMid(target.core) ? 128 : 32;
   for (long offset = size / 2; offset < size + size / 2; ++offset) {
     const long address = bank * size + offset % size;
     if (address <= target.maxRam && !target.badRam.count(address)) return address;
@@ -120,10 +127,10 @@ void WriteSelections(TWriter& out, const TTarget& target) {
     out.Slotted("movwf " + Hex(address));
     out.Slotted("bankisel " + Hex(address));
     // The shared RAM, as each bank reaches it.
-    const long size = target.core == TCore::Mid14 ? 128 : 32;
+    const long size = IsMid(target.core) ? 128 : 32;
     if (target.common >= 0) out.Word("movwf " + Hex(bank * size + target.common % size));
   }
-  const long pageSize = target.core == TCore::Mid14 ? 2048 : 512;
+  const long pageSize = IsMid(target.core) ? 2048 : 512;
   for (int page = 0; page < target.pages; ++page) {
     const long address = page * pageSize;
     out.Slotted("pagesel " + Hex(address));
@@ -133,7 +140,7 @@ void WriteSelections(TWriter& out, const TTarget& target) {
   // Registers that are not there: in a gap of the RAM, and past its end
   // where the instruction's field still reaches.
   if (!target.badRam.empty()) out.Word("movwf " + Hex(*target.badRam.begin()));
-  const long field = target.core == TCore::Mid14 ? 0x7F : 0x1F;
+  const long field = IsMid(target.core) ? 0x7F : 0x1F;
   if ((target.maxRam & field) != field) out.Word("movwf " + Hex(target.maxRam + 1));
 }
 

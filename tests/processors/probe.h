@@ -15,7 +15,9 @@
 
 namespace picmac_probe {
 
-enum class TCore { Base12, Enhanced12, Mid14 };
+enum class TCore { Base12, Enhanced12, Mid14, Enhanced14 };
+// The 14-bit cores: 128 registers a bank, 2048 words a page.
+inline bool IsMid(TCore core) { return core == TCore::Mid14 || core == TCore::Enhanced14; }
 
 struct TConfigWord {
   // The header's name of its address (_CONFIG, _CONFIG1, ...).

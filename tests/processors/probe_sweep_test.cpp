@@ -144,6 +144,7 @@ TTarget TargetOf(const TProcessorInfo& p, const picmac_headers::THeader& header,
     return t;
   }
   if (device->core == "12e") t.core = TCore::Enhanced12;
+  if (device->core == "14e") t.core = TCore::Enhanced14;
   // gpasm 1.4 refuses RETURN and RETFIE on these two parts of the enhanced
   // 12-bit core, whose data sheet lists them; picmac takes them.
   if (p.gpasm == std::string("p12f529t39a") || p.gpasm == std::string("p12f529t48a"))
