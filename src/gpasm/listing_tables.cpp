@@ -50,7 +50,8 @@ void ListMemoryUsage(TShared& shared) {
   std::vector<uint32_t> used;
   used.reserve(ctx.mObject->Words().size());
   for (const auto& word : ctx.mObject->Words()) used.push_back(word.first);
-  std::sort(used.begin(), used.end());
+  // Words mostly come in address order: then there is nothing to sort.
+  if (!std::is_sorted(used.begin(), used.end())) std::sort(used.begin(), used.end());
   used.erase(std::unique(used.begin(), used.end()), used.end());
   page.PrintRawText("\n\nMEMORY USAGE MAP ('X' = Used,  '-' = Unused)\n\n");
   // A row of 64 addresses, in four groups of 16, for each block used.

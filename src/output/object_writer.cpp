@@ -159,8 +159,10 @@ void TMacObject::WritePackedBytes() {
 void TMacObject::WritePacked() {
   if (!bytes.empty()) return WritePackedBytes();
   // By address; of two words at one address the later one stands.
-  std::stable_sort(image.begin(), image.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Words mostly come in address order: then there is nothing to sort.
+  const auto byAddress = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(image.begin(), image.end(), byAddress))
+    std::stable_sort(image.begin(), image.end(), byAddress);
   std::vector<std::pair<uint32_t, uint16_t>> words;
   words.reserve(image.size());
   for (const auto& word : image) {
