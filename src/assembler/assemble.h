@@ -58,7 +58,7 @@ class TAssemble {
   tagPass ProcessPass1Opcode(TStatement& srcTok);
   tagPass GetOperand(TStatement& srcTok, int16_t isFirstOpnd, int16_t& opndValue);
   void BuildObject(TStatement& srcTok, const TOperandPattern& pattern, TWordTemplate& word);
-  int16_t RelativeOffset(int16_t target) const;
+  int16_t RelativeOffset(const TStatement& srcTok, int16_t target) const;
   // Writes the statement's word to the pass file: finished, in error, or the
   // statement itself when it referred forward.
   void SaveCode(TStatement& srcTok, uint16_t instructionValue);

@@ -47,17 +47,18 @@ void TAssemble::BuildObject(TStatement& srcTok, const TOperandPattern& pattern,
   for (const TOperandField& field : pattern.Fields()) {
     int16_t value = 0;
     if (GetOperand(srcTok, operandCount == 0 ? 1 : 0, value) != PASSED) break;
-    if (field.kind == TOperandKind::Relative) value = RelativeOffset(value);
+    if (field.kind == TOperandKind::Relative) value = RelativeOffset(srcTok, value);
     word.Fill(field.letter, value);
     operands[operandCount++] = {field, value};
   }
 }
 
 // A branch target as the word count from the word after this one; the core
-// counts its addresses in units of `addressUnit` per word.
-int16_t TAssemble::RelativeOffset(int16_t target) const {
+// counts its addresses in units of `addressUnit` per word.  The statement's
+// own address is its `$`: pass 2 completes it at the object writer's.
+int16_t TAssemble::RelativeOffset(const TStatement& srcTok, int16_t target) const {
   const int unit = ctx.mSymbols->Core().addressUnit > 0 ? ctx.mSymbols->Core().addressUnit : 1;
-  return static_cast<int16_t>((target - pgmCtr * unit) / unit - 1);
+  return static_cast<int16_t>((target - srcTok.LocationCounter() * unit) / unit - 1);
 }
 
 tagPass TAssemble::GetOperand(TStatement& srcTok, int16_t isFirstOpnd, int16_t& opndValue) {

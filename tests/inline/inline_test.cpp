@@ -42,7 +42,7 @@ namespace {
 
 struct TSource {
   const char* file;
-  int16_t code;                // 5 = 16C54, 18 = 16C57, 30 = 16C71, 60 = 17C42
+  int16_t code;                // 5 = 16C54, 18 = 16C57, 30 = 16C71, 60 = 17C42, 1569 = 16F1823
   bool rangeWarnings = false;  // assembled with -Wrange
 };
 
@@ -57,6 +57,7 @@ const TSource kSources[] = {
     {"pic16c5x_range.asm", 18, true},
     {"pic16c7x_range.asm", 30, true},
     {"pic17c4x_range.asm", 60, true},
+    {"pic16f1x_range.asm", 1569, true},  // the PIC16F1823
 };
 
 void PrintTo(const TSource& source, std::ostream* os) { *os << source.file; }
