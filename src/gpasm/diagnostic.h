@@ -22,6 +22,7 @@ enum TGpMessage : int {
   gmIllegalLabel = 121,
   gmIllegalArgument = 124,
   gmIllegalCondition = 125,
+  gmAddressRange = 126,
   gmArgumentRange = 126,
   gmTooManyArguments = 127,
   gmMissingArgument = 128,

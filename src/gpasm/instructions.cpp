@@ -290,7 +290,14 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
       // register of the RAM map (beyond MAXRAM, in BADRAM, outside bank 0).
       CheckRegister(v, diags, column);
       return;
-    case TOperandKind::Address:  // kept to its page in silence
+    case TOperandKind::Address:
+      // Kept to its page in silence; but the 17C4x's one-byte address field
+      // (LCALL's low byte of a 16-bit address) is held to 16 bits.
+      if (shared.processor.Core() == TGpCore::Core16 && width <= 8 &&
+          static_cast<uint32_t>(v) > 0xFFFF)
+        diags.push_back(
+            {gmAddressRange,
+             Format("Argument out of range: address %s is above 0xFFFF", Hex(v).c_str()), column});
       return;
     case TOperandKind::MoveTarget: {
       // A move cannot write the program counter's low byte or the top of

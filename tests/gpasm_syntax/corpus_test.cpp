@@ -33,9 +33,10 @@ const char* const kCorpus[] = {
     "core12_12f508.asm",   "core14_16f84a.asm",   "endings.asm",         "header_first.asm",
     "arguments.asm",       "config.asm",          "nesting.asm",         "values.asm",
     "errorlevel.asm",      "config_settings.asm", "hostile.asm",         "config_later.asm",
-    "latin1.asm",          "locals.asm",          "config_wide.asm",     "core18_18f452.asm",
-    "core18_refused.asm",  "core18_data.asm",     "core14e_12f1501.asm", "core14e_16f1823.asm",
-    "core14e_16f1827.asm", "core14e_16f1847.asm", "core14e_16f1789.asm", "core14e_refused.asm",
+    "latin1.asm",          "locals.asm",          "config_wide.asm",     "core16_refused.asm",
+    "core18_18f452.asm",   "core18_refused.asm",  "core18_data.asm",     "core14e_12f1501.asm",
+    "core14e_16f1823.asm", "core14e_16f1827.asm", "core14e_16f1847.asm", "core14e_16f1789.asm",
+    "core14e_refused.asm",
 };
 
 // The source with every line's announcement replaced by gpasm's report.
