@@ -110,6 +110,7 @@ const option kLongOptions[] = {
     {"warning", required_argument, nullptr, 'w'},
     {"force-list", no_argument, nullptr, 'L'},
     {"ignore-case", no_argument, nullptr, 'i'},
+    {"extended", no_argument, nullptr, 'y'},
     {"color", optional_argument, nullptr, kColor},
     {"quiet", no_argument, nullptr, 'q'},
     {"list-processors", no_argument, nullptr, kListProcessors},
@@ -121,7 +122,7 @@ const option kLongOptions[] = {
 
 // '-': every word that is no option comes back in order (as 1), whatever
 // POSIXLY_CORRECT says; ':': a missing argument comes back as ':'.
-constexpr char kShortOptions[] = "-:p:I:W:f:o:M::a:e:l::D:r:w:cknLiqhv";
+constexpr char kShortOptions[] = "-:p:I:W:f:o:M::a:e:l::D:r:w:cknLiyqhv";
 
 // The long option `word` ("--name" or "--name=value") names, with its
 // name; null when none or several begin with it.
@@ -309,6 +310,9 @@ std::optional<std::string> Apply(int code, const std::string& value, Arguments& 
       break;
     case 'i':
       args.ignoreCase = true;
+      break;
+    case 'y':
+      args.extended = true;
       break;
     case 'n':
       args.dosLineEnds = true;
@@ -563,6 +567,7 @@ are written beside SOURCE; in the gpasm syntax gpasm's .lst, .hex, .err and
                                picmac's syntax 2 drops its warnings)
   -L, --force-list           in the gpasm syntax, list what NOLIST hides
   -i, --ignore-case          in the gpasm syntax, names in any case
+  -y, --extended             in the gpasm syntax, the PIC18's extended set
       --verbose              end the listing with the tables of labels,
                                symbols and macros
       --suppress-warnings    drop warnings: neither counted nor reported

@@ -73,6 +73,7 @@ struct Arguments {
   int messageLevel = -1;
   bool forceList = false;
   bool ignoreCase = false;
+  bool extended = false;
   bool bankTracking = false;  // -Wbank-tracking
 
   // True when one of the settings of the options dialog was given.

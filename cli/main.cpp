@@ -147,6 +147,7 @@ int Run(picmac::Arguments args) {
   gpasm.messageLevel = args.messageLevel;
   gpasm.forceList = args.forceList;
   gpasm.ignoreCase = args.ignoreCase;
+  gpasm.extended = args.extended;
   gpasm.bankTracking = args.bankTracking;
   // picmac's syntax has no message levels: -w 2 drops its warnings.
   if (!args.gpasmSyntax && args.messageLevel == 2) host.Settings().SetSuppressWarnings(1);

@@ -28,6 +28,8 @@ struct TGpasmCommandLine {
   bool forceList = false;
   // -i: names (symbols, #define names, macro names) in any case.
   bool ignoreCase = false;
+  // -y: the PIC18's extended instruction set (ADDFSR, PUSHL, MOVSF, ...).
+  bool extended = false;
   // -Wbank-tracking: message 302 knows the bank the last BANKSEL chose on a
   // straight path (no label, jump, call, ORG or write of the bank register
   // since), and keeps quiet where that is the register's bank.

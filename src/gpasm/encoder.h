@@ -89,6 +89,7 @@ class TEncoder {
   void CheckField(TOperandKind kind, int width, int32_t value, TGpDiags& diags, int column = -1);
   void CheckRegister(int32_t value, TGpDiags& diags, int column);
   int32_t RelativeOffset(int32_t target) const;
+  bool ExtendedRefused(const std::string& mnemonic);
   int32_t OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w);
   int32_t DefaultOperand(TOperandKind kind, TOperandKind before, int32_t registerValue,
                          TGpDiags& diags);

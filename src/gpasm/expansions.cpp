@@ -109,6 +109,12 @@ TGpExpansions::TGpExpansions(std::string_view text) {
       skips.push_back({ToLower(std::string(words[1])), CoreMask(words[2], number), 0});
       continue;
     }
+    if (line.rfind("extended", 0) == 0) {
+      std::vector<std::string_view> words = Words(line);
+      if (words.size() != 3) Malformed(number);
+      extendedOnly.push_back({ToLower(std::string(words[1])), CoreMask(words[2], number), 0});
+      continue;
+    }
     if (line.rfind("warn", 0) == 0) {
       std::vector<std::string_view> words = Words(line);
       if (words.size() != 4) Malformed(number);
@@ -197,6 +203,10 @@ const TGpExpansions::TWarning* TGpExpansions::FindRow(const std::vector<TWarning
 int TGpExpansions::WarningFor(std::string_view mnemonic, TGpCore core) const {
   const TWarning* w = FindRow(warnings, mnemonic, core);
   return w == nullptr ? 0 : w->number;
+}
+
+bool TGpExpansions::ExtendedOnly(std::string_view mnemonic, TGpCore core) const {
+  return FindRow(extendedOnly, mnemonic, core) != nullptr;
 }
 
 bool TGpExpansions::SkipsNext(std::string_view mnemonic, TGpCore core) const {

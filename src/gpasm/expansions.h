@@ -49,6 +49,8 @@ class TGpExpansions {
   // Whether the instruction `mnemonic` (any case) on `core` is one after
   // which a bank or page selection draws gpasm's warning 1201.
   bool SkipsNext(std::string_view mnemonic, TGpCore core) const;
+  // An instruction of the core's extended set, which only -y brings.
+  bool ExtendedOnly(std::string_view mnemonic, TGpCore core) const;
 
  private:
   const TGpExpansion* Find(std::string_view lowerName, TGpCore core) const;
@@ -64,7 +66,8 @@ class TGpExpansions {
   static const TWarning* FindRow(const std::vector<TWarning>& rows, std::string_view mnemonic,
                                  TGpCore core);
   std::vector<TWarning> warnings;
-  std::vector<TWarning> skips;  // number 0
+  std::vector<TWarning> skips;         // number 0
+  std::vector<TWarning> extendedOnly;  // number 0
 };
 
 // One statement with the operands' source texts put in for %1 and %2 (",%2"

@@ -58,6 +58,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
                            const std::vector<TGpToken>& tokens, size_t from,
                            std::vector<TWord>& words) {
   const tagMnemonic& m = shared.ctx.mSymbols->OpcodeAt(row);
+  if (ExtendedRefused(mnemonic)) return false;
   // No instruction is assembled inside another: their operands' storage is one.
   const std::vector<TGpExpr>& operands = instructionOperands;
   const TOperandPattern* pattern = m.pattern;
@@ -146,6 +147,18 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     words.push_back(std::move(w));
   }
   if (bankUnknownAfter) shared.SetKnownBank(-1);
+  return true;
+}
+
+// An instruction of the PIC18's extended set without -y: unknown, as gpasm
+// has it.
+bool TEncoder::ExtendedRefused(const std::string& mnemonic) {
+  if (shared.commandLine.extended ||
+      !TGpExpansions::Builtin().ExtendedOnly(mnemonic, shared.processor.Core()))
+    return false;
+  shared.Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\" (the PIC18's extended "
+                                        "instruction set needs -y)",
+                                        mnemonic.c_str()));
   return true;
 }
 

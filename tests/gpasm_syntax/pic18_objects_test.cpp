@@ -82,3 +82,44 @@ INSTANTIATE_TEST_SUITE_P(Programs, Pic18Object, ::testing::ValuesIn(kPrograms),
                          });
 
 }  // namespace
+
+namespace {
+
+// The extended instruction set: gpasm's words with -y, and without it an
+// unknown opcode on each line, for both.
+TEST(Pic18Extended, OnlyWithTheOption) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  const std::string source =
+      "\tlist\tp=18f4550\n\taddfsr\t0, 3\n\taddfsr\t2, 0x3F\n\taddulnk\t5\n\tcallw\n\tpushl\t0x55\n"
+      "\tsubfsr\t1, 7\n\tsubulnk\t9\n\tend\n";
+  for (const bool extended : {true, false}) {
+    SCOPED_TRACE(extended ? "-y" : "without -y");
+    picmac_test::TempDir dir;
+    picmac_test::WriteFile(dir.File("p.asm"), source);
+    std::vector<std::string> argv = {gpasm, "p.asm"};
+    if (extended) argv.insert(argv.begin() + 1, "-y");
+    picmac_oracle::TToolResult theirs = picmac_oracle::RunTool(argv, dir.Path());
+    picmac_test::TRunOptions options;
+    options.code = 0;
+    options.name = "p.asm";
+    options.setup = [&](picmac_test::TRecordingHost& host) {
+      host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+      host.GpasmCommandLine().extended = extended;
+    };
+    picmac_test::TRunResult ours = picmac_test::Assemble(source, options);
+    ASSERT_EQ(ours.objExists, extended) << ours.err;
+    ASSERT_EQ(picmac_test::FileExists(dir.File("p.hex")), extended) << theirs.output;
+    if (extended) {
+      EXPECT_EQ(ours.obj, picmac_test::ReadFile(dir.File("p.hex")));
+      continue;
+    }
+    for (const char* line : {":2:", ":4:", ":5:", ":8:"}) {
+      EXPECT_NE(theirs.output.find(std::string("p.asm") + line + "Error[181]"), std::string::npos)
+          << theirs.output;
+    }
+    EXPECT_NE(ours.err.find("needs -y) [181]"), std::string::npos) << ours.err;
+  }
+}
+
+}  // namespace
