@@ -155,6 +155,9 @@ inline constexpr int kLineLength = 99;  // characters kept of a source line
 // Bytes read of one source line before its file is given up as endless (a
 // device, say): far beyond any line a program holds, in either syntax.
 inline constexpr size_t kMaxSourceLineBytes = size_t{1} << 24;
+// Bytes read of an included file that is no regular file (a pipe, a
+// device) before it is given up as endless: a regular file ends by itself.
+inline constexpr size_t kMaxIncludedStreamBytes = size_t{1} << 26;
 inline constexpr int kSymbolRows = 300;
 inline constexpr int kDirectiveRows = 58;
 inline constexpr int kPredefStart = 59;

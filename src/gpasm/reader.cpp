@@ -41,13 +41,14 @@ TReader::TReader(TShared& shared, TLineSources& sources, TDirectives& directives
 
 bool TReader::NextLine(TGpBodyLine& line, const std::string*& file) {
   lineNulColumn = 0;
-  lineEndless = false;
+  lineEndless.clear();
   for (;;) {
     switch (sources.Next(line, file)) {
       case TLineSources::TRead::Line:
         if (!sources.Expanding()) {
           lineNulColumn = shared.ctx.mFiles->LastLineNulColumn();
-          lineEndless = shared.ctx.mFiles->LastLineEndless();
+          if (shared.ctx.mFiles->LastLineEndless())
+            lineEndless = shared.ctx.mFiles->EndlessReason();
         } else if (++expandedLines > kMaxExpandedLines) {
           // Reported where it all began: the file line of the outermost call.
           const TFrame& f = sources.Innermost();
@@ -133,11 +134,7 @@ void TReader::AssembleNextLine() {
   if (lineNulColumn != 0 && TGpLexer::CommentStart(line.text) == line.text.size())
     shared.Report(gmSyntaxError, Format("NUL character at column %zu", lineNulColumn),
                   static_cast<int>(lineNulColumn - 1));
-  if (lineEndless)
-    shared.Report(gmIncludeNotFound,
-                  Format("Line %d of %s runs past %zu bytes without a line end: the file is read "
-                         "no further",
-                         line.line, file->c_str(), kMaxSourceLineBytes));
+  if (!lineEndless.empty()) shared.Report(gmIncludeNotFound, lineEndless);
   ProcessLine(line.text);
 }
 

@@ -95,7 +95,7 @@ class TReader {
   size_t expandedLines = 0;  // read from macro expansions and WHILE loops
   // What was wrong with the file line read last (TMacFiles says).
   size_t lineNulColumn = 0;
-  bool lineEndless = false;
+  std::string lineEndless;  // why its file is read no further, "" when it is not
   // The line being assembled (its origin is the run's, ctx.origin), its
   // storage kept from line to line.
   TGpBodyLine currentLine;

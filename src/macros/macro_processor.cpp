@@ -60,12 +60,7 @@ void TMacroProcessor::ReadInputFromFile() {
     if (size_t nul = ctx.mFiles->LastLineNulColumn(); nul != 0 && !TToken::HoldsComment(fileLine))
       ctx.errors.QueueError(CRITICAL, SyntaxError, Format("NUL character at column %zu", nul));
     if (ctx.mFiles->LastLineEndless())
-      ctx.errors.QueueError(
-          FATAL, EXTRANEOUS_TEXT,
-          Format("Line %d of %s runs past %zu bytes without a line end: the file is read no "
-                 "further",
-                 ctx.mFiles->CurrentLineNumber(), ctx.mFiles->CurrentSourceName().c_str(),
-                 kMaxSourceLineBytes));
+      ctx.errors.QueueError(FATAL, EXTRANEOUS_TEXT, ctx.mFiles->EndlessReason());
     Classify(fileLine);
     NoteOrigin(ctx.mFiles->CurrentSourceName(), ctx.mFiles->CurrentLineNumber(), nullptr);
     return;

@@ -309,6 +309,10 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   file.input.Start(file.handle);
   ++nestLevel;
   file.lineNumber = 0;
+  file.bytesRead = 0;
+  // An included pipe or device may never end: it is bounded, a regular
+  // file (and the main source, standard input too) is not.
+  file.byteLimit = nestLevel > 1 && !S_ISREG(st.st_mode) ? kMaxIncludedStreamBytes : 0;
   file.wCount = 0;
   file.eCount = 0;
   if (nestLevel == 1) {
@@ -394,6 +398,7 @@ bool TMacFiles::fgets(std::string& text) {
   lostText = false;
   nulColumn = 0;
   endlessLine = false;
+  endlessStream = false;
   if (nestLevel == 0) return false;
   FREC& file = inFile[nestLevel - 1];
   if (file.handle == nullptr || file.ended) return false;
@@ -404,6 +409,7 @@ bool TMacFiles::fgets(std::string& text) {
     text.push_back('\n');
     file.input.Take(plain + 1);
     BumpCounter(file.lineNumber);
+    CountBytes(file, plain + 1);
     return true;
   }
   bool gotAny = false, lineEnd = false;
@@ -475,6 +481,7 @@ bool TMacFiles::fgets(std::string& text) {
   }
   if (!gotAny) return false;
   BumpCounter(file.lineNumber);
+  CountBytes(file, read + (lineEnd ? 1 : 0));
   // A line is text up to its first NUL byte everywhere after this (the
   // scanner, the listing, the pass file), so nothing beyond the NUL is
   // handed on, except the line end; the reader says whether the NUL may
@@ -487,6 +494,26 @@ bool TMacFiles::fgets(std::string& text) {
   lostText = dropped == TDropped::Text;
   if (lineEnd || dropped != TDropped::Nothing) text.push_back('\n');
   return true;
+}
+
+void TMacFiles::CountBytes(FREC& file, size_t count) {
+  file.bytesRead += count;
+  if (file.byteLimit != 0 && file.bytesRead > file.byteLimit) {
+    endlessStream = true;
+    file.ended = true;
+  }
+}
+
+std::string TMacFiles::EndlessReason() const {
+  if (endlessLine)
+    return Format(
+        "Line %d of %s runs past %zu bytes without a line end: the file is read no "
+        "further",
+        CurrentLineNumber(), CurrentSourceName().c_str(), kMaxSourceLineBytes);
+  return Format(
+      "%s is no regular file and holds more than %zu bytes by line %d: the file is read "
+      "no further",
+      CurrentSourceName().c_str(), kMaxIncludedStreamBytes, CurrentLineNumber());
 }
 
 bool TMacFiles::CheckWrites() {

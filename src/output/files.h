@@ -29,6 +29,9 @@ struct FREC {
   std::string filename;
   char includeLetter = ' ';
   bool ended = false;  // a Ctrl-Z ended the text before the physical end
+  // Bytes read so far, and what an included stream may hold (0: no bound).
+  size_t bytesRead = 0;
+  size_t byteLimit = 0;
   // A source is read in blocks.
   TBlockInput input;
 };
@@ -96,9 +99,12 @@ class TMacFiles final : public TReportFiles {
   // The column (from 1) of the first NUL byte of the line read last, 0 when
   // it has none.  The text handed on ends before it.
   size_t LastLineNulColumn() const { return nulColumn; }
-  // The line read last ran past kMaxSourceLineBytes without a line end: it
-  // is handed on cut there, and nothing more is read of its file.
-  bool LastLineEndless() const { return endlessLine; }
+  // The line read last ran past kMaxSourceLineBytes without a line end, or
+  // ended past the kMaxIncludedStreamBytes an included stream may hold: it
+  // is handed on (cut), and nothing more is read of its file.
+  bool LastLineEndless() const { return endlessLine || endlessStream; }
+  // Why the file of that line is read no further, for its diagnostic.
+  std::string EndlessReason() const;
 
   // Where the run's reports go (TReportFiles), while the file set exists.
   void WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) override;
@@ -147,6 +153,9 @@ class TMacFiles final : public TReportFiles {
   void WriteDependencies();
 
  private:
+  // Counts the bytes of a line of `file`, and gives up an included stream
+  // past its bound.
+  void CountBytes(FREC& file, size_t count);
   tagPass OpenFile(const std::string& filename, FREC& file);
   bool OpenOutputs(const std::string& filename, const char* lstExt, const char* objExt,
                    const char* tmpExt, const char* errExt, const char* codExt);
@@ -181,6 +190,7 @@ class TMacFiles final : public TReportFiles {
   bool lostText = false;
   size_t nulColumn = 0;
   bool endlessLine = false;
+  bool endlessStream = false;
   TSourceFileRules rules;
   std::string lastSourceName;
   int lastSourceLine = 0;

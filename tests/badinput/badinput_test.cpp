@@ -61,6 +61,19 @@ std::function<void(TScene&)> Source(const std::string& name, const std::string& 
 }
 
 // A source in the gpasm syntax.
+// A pipe named `name` in the scene that a writer of its own fills with
+// comment lines of 100,000 bytes for as long as it is read (for a minute at
+// most, so that no writer outlives a failed test).
+void EndlessPipe(TScene& scene, const std::string& name) {
+  const fs::path pipe = scene.work / name;
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string command =
+      "timeout 60 sh -c 'line=$(printf \"%100000s\" \"\" | tr \" \" \";\"); "
+      "yes \"$line\" >\"" +
+      pipe.string() + "\"' 2>/dev/null &";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
 std::function<void(TScene&)> GpasmSource(const std::string& name, const std::string& bytes) {
   return [=](TScene& scene) {
     scene.Write(name, bytes);
@@ -174,6 +187,25 @@ const BadInput kRows[] = {
      1,
      {"/dev/zero:1: error: Line 1 of /dev/zero runs past 16777216 bytes without a line end: the "
       "file is read no further [105]"}},
+    // A pipe of short lines never ends either: an included file that is no
+    // regular file is read up to a bound, in both syntaxes.
+    {"IncludeOfAnEndlessPipe",
+     [](TScene& scene) {
+       EndlessPipe(scene, "lines");
+       Source("pipe.asm", "\tNOP\n\tINCLUDE \"lines\"\n\tEND\n")(scene);
+     },
+     2,
+     {"lines:672: error: lines is no regular file and holds more than 67108864 bytes by line 672: "
+      "the file is read no further",
+      "Terminated due to error"}},
+    {"GpasmIncludeOfAnEndlessPipe",
+     [](TScene& scene) {
+       EndlessPipe(scene, "lines");
+       GpasmSource("gpipe.asm", "\tlist\tp=16f84a\n\tinclude \"lines\"\n\tnop\n\tend\n")(scene);
+     },
+     1,
+     {"lines:672: error: lines is no regular file and holds more than 67108864 bytes by line 672: "
+      "the file is read no further [105]"}},
     {"GpasmIncludeOfADirectory",
      [](TScene& scene) {
        fs::create_directory(scene.work / "defs");
