@@ -403,15 +403,7 @@ bool TMacFiles::fgets(std::string& text) {
   FREC& file = inFile[nestLevel - 1];
   if (file.handle == nullptr || file.ended) return false;
   const size_t limit = rules.lineLimit;
-  // Most lines are taken at once.
-  if (size_t plain = PlainLineLength(file.input, limit); plain != std::string::npos) {
-    text.assign(file.input.Data(), plain);
-    text.push_back('\n');
-    file.input.Take(plain + 1);
-    BumpCounter(file.lineNumber);
-    CountBytes(file, plain + 1);
-    return true;
-  }
+  if (TakePlainLine(file, text)) return true;
   bool gotAny = false, lineEnd = false;
   size_t read = 0;  // bytes of the line so far
   // What lies past the kept characters: blanks and tabs lose nothing, nor
@@ -493,6 +485,18 @@ bool TMacFiles::fgets(std::string& text) {
   }
   lostText = dropped == TDropped::Text;
   if (lineEnd || dropped != TDropped::Nothing) text.push_back('\n');
+  return true;
+}
+
+bool TMacFiles::TakePlainLine(FREC& file, std::string& text) {
+  // Most lines are taken at once.
+  size_t plain = PlainLineLength(file.input, rules.lineLimit);
+  if (plain == std::string::npos) return false;
+  text.assign(file.input.Data(), plain);
+  text.push_back('\n');
+  file.input.Take(plain + 1);
+  BumpCounter(file.lineNumber);
+  CountBytes(file, plain + 1);
   return true;
 }
 

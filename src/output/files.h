@@ -156,6 +156,9 @@ class TMacFiles final : public TReportFiles {
   // Counts the bytes of a line of `file`, and gives up an included stream
   // past its bound.
   void CountBytes(FREC& file, size_t count);
+  // Takes the next line of `file` when it is plain text within the rules'
+  // limit, ended by a line end: most lines are.
+  bool TakePlainLine(FREC& file, std::string& text);
   tagPass OpenFile(const std::string& filename, FREC& file);
   bool OpenOutputs(const std::string& filename, const char* lstExt, const char* objExt,
                    const char* tmpExt, const char* errExt, const char* codExt);
