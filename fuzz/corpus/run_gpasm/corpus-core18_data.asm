@@ -1,0 +1,24 @@
+; The PIC18's data on the PIC18F4550: bytes packed low byte first and
+; padded to a word in program memory, DW and DATA two bytes a value, DT
+; RETLWs, RES and FILL counted in bytes.
+	list	p=18f4550
+	include	"p18f4550.inc"
+
+	org	0
+	db	1, 2, 3		; expect 0201 0003
+	db	7		; expect 0007
+	db	"hello", 0	; expect 6568 6C6C 006F
+	db	"a", 1, 0x1FF	; expect 0161 00FF W202
+	de	4, 5		; expect 0504
+	dw	0x1234, 0xABCD, later ; expect 1234 ABCD 0036
+	data	1, 2		; expect 0001 0002
+	data	"ab", "c"	; expect 6261 0063
+	dt	1, 2, "x"	; expect 0C01 0C02 0C78
+	fill	0x1234, 4	; expect 1234 1234
+	res	4		; expect FFFF FFFF
+	fill	(nop), 6	; expect 0000 0000 0000
+table	data	later		; expect 0036
+later	nop			; expect 0000
+	org	0x100
+	db	later		; expect 0036
+	end

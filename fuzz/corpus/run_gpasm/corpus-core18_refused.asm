@@ -1,0 +1,32 @@
+; What the PIC18 core refuses: a move into PCL or the top of the return
+; stack, a conditional branch or BRA out of reach, the extended instruction
+; set without its option, an instruction's operands missing or too many.
+	list	p=18f4550
+	include	"p18f4550.inc"
+
+	movff	0, 0xFFF	; expect C000 FFFF E181
+	movff	0, TOSH		; expect C000 FFFE E181
+	movff	0, 0xFFD	; expect C000 FFFD E181
+	movff	0, PCL		; expect C000 FFF9 E181
+	movff	PCL, 0		; expect CFF9 F000
+	movff	0, PCLATH	; expect C000 FFFA
+	bz	$ + .258	; expect e080 E126
+	bz	$ - .256	; expect E07F E126
+	bra	$ + .2050	; expect D400 E126
+	bra	$ - .2048	; expect D3FF E126
+	rcall	$ + .2050	; expect DC00 E126
+	bra	$ + 3		; expect D000 W226
+	addfsr	0, 3		; E181
+	pushl	3		; E181
+	callw			; E181
+	movwf			; E128
+	bcf	0x20		; E128
+	addwf	0x20, 0, 0, 0	; expect 2620 E127
+	lfsr	0		; E128
+	movff	0		; E128
+	return	0, 1		; E127
+	res	3		; expect FFFF E180
+	fill	0x55, 5		; expect 0055 0055 E159
+	__idlocs	0x12	; E128 E212
+	__idlocs	0x200008, 1 ; E126
+	end
