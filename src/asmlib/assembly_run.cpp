@@ -137,6 +137,13 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
     ctx.ShowMessageBox(unusable, "Fatal Error", TIcon::Stop);
     return 0;
   }
+  if (const TProcessorInfo* processor = FindProcessorByHostCode(processorType))
+    if (const std::string refused = frontEnd->RefusedProcessor(*processor); !refused.empty()) {
+      ctx.mFiles->DiscardObjectFile();
+      ctx.mFiles->CloseAllFiles();
+      ctx.ShowMessageBox(refused, "Error", TIcon::Stop);
+      return 0;
+    }
   ctx.mPage = std::make_unique<TListPage>(ctx, 60, 103);
   ctx.mSymbols = std::make_unique<TSymbolTable>(ctx, processorType);
   ctx.mCod = std::make_unique<TMacCOD>(ctx, ctx.mFiles->CODFile());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "asmlib/processors.h"
 #include "common/run_context.h"
 
 namespace asmlib {
@@ -26,6 +27,9 @@ class TFrontEnd : public TTableCounts {
   // object writer and the error state.  Empty, or the text of the fatal
   // message box when a part is unusable: the run is then abandoned.
   virtual std::string CompleteSetUp() { return {}; }
+  // Empty when the syntax assembles for `processor`; else why not, the text
+  // of the message box that ends the run before it starts.
+  virtual std::string RefusedProcessor(const TProcessorInfo& /*processor*/) const { return {}; }
 
   // Pass 1.  True once the input has run out before the end of the program.
   virtual bool AtEndOfInput() const = 0;

@@ -13,6 +13,7 @@
 #include "output/listing.h"
 #include "parse/opcode_token.h"
 #include "parse/text_parser.h"
+#include "symbols/core_table.h"
 
 namespace asmlib {
 
@@ -70,6 +71,12 @@ std::vector<std::string> TPicmacFrontEnd::ListedMacroNames() const {
   std::vector<std::string> names;
   for (int16_t i = 0; i < macros.mMNT->Size(); ++i) names.push_back(macros.mMNT->MacroName(i));
   return names;
+}
+
+std::string TPicmacFrontEnd::RefusedProcessor(const TProcessorInfo& processor) const {
+  const TCoreDescription* core = FindCore(processor.mnemonics);
+  if (core == nullptr || core->addressUnit == 1) return {};
+  return Format("The PIC%s is assembled in the gpasm syntax only (--syntax=gpasm)", processor.name);
 }
 
 bool TPicmacFrontEnd::AtEndOfInput() const { return macros.mProc->AtEndOfInput(); }

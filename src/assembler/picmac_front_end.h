@@ -36,6 +36,9 @@ class TPicmacFrontEnd : public TFrontEnd, public TStatementSink {
   std::string CompleteSetUp() override;
   void AddCounts(TRunCounts& counts) const override;
   std::vector<std::string> ListedMacroNames() const override;
+  // picmac's syntax counts program memory in words: a core whose program
+  // memory is addressed in bytes (the PIC18) is the gpasm syntax's.
+  std::string RefusedProcessor(const TProcessorInfo& processor) const override;
   // The macro machinery, for the tests of its parts.
   TMacroContext& Macros() { return macros; }
 

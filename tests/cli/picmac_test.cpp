@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -334,11 +335,22 @@ TEST_F(PicmacTest, ProcessorNamesSelectTheDefinitions) {
   EXPECT_EQ(unknown.err,
             "Error: Unknown processor code 26\n"
             "picmac: note: 'picmac --list-processors' lists the processors and their codes\n");
+  // A PIC18 counts its program memory in bytes, which picmac's syntax does
+  // not: the run stops before it starts, and writes nothing.
+  fs::remove(work / "good.OBJ");
+  Outcome pic18 = Picmac({"-q", "-p", "18F452", "good.asm"});
+  EXPECT_EQ(pic18.status, 2);
+  EXPECT_EQ(pic18.err,
+            "Error: The PIC18F452 is assembled in the gpasm syntax only (--syntax=gpasm)\n");
+  EXPECT_FALSE(fs::exists(work / "good.OBJ"));
 }
 
 // --list-processors names every processor with a code and a DEVICE name
-// that each select it.
+// that each select it; a PIC18 (its program memory counted in bytes) is
+// selected in the gpasm syntax, and refused in picmac's.
 TEST_F(PicmacTest, ListedProcessorsAreSelectedByTheirCodeAndDeviceName) {
+  std::map<std::string, std::string> mnemonicsOf;
+  for (const asmlib::TProcessorInfo& p : asmlib::Processors()) mnemonicsOf[p.name] = p.mnemonics;
   Outcome list = Picmac({"--list-processors"});
   ASSERT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(list.err, "");
@@ -354,6 +366,12 @@ TEST_F(PicmacTest, ListedProcessorsAreSelectedByTheirCodeAndDeviceName) {
     names.push_back(name);
     WriteFile(work / "good.asm", kClean);
     Outcome byCode = Picmac({"-q", "-p", code, "good.asm"});
+    if (mnemonicsOf[name] == "pic18.mn") {
+      EXPECT_EQ(byCode.status, 2) << line << ": " << byCode.err;
+      Outcome gpasm = Picmac({"-q", "--syntax=gpasm", "-p", code, "good.asm"});
+      EXPECT_EQ(gpasm.status, 0) << line << ": " << gpasm.err;
+      continue;
+    }
     EXPECT_EQ(byCode.status, 0) << line << ": " << byCode.err;
     if (device == "-") continue;
     WriteFile(work / "dev.asm", "\tDEVICE " + device + "\n" + kClean);
