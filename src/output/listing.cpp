@@ -215,15 +215,19 @@ void TListPage::PrintGpasmRow(const std::string& columns, const std::string& the
   NoteRowEnd();  // after the statement's own diagnostics
 }
 
+void TListPage::SkipValueRow(bool unresolved, const std::string& theLine) {
+  if (!unresolved) return Hide(theLine);
+  // Pass 2 still completes the value: its patch names a line of no row.
+  int number = ctx.mFiles->AdvanceListingLine();
+  ctx.mFiles->PassFile().WritePatch(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1),
+                                    ctx.origin);
+  Finish(theLine);
+}
+
 void TListPage::PrintGpasmValue(std::string_view lead, uint32_t value, int digits, int trailing,
                                 bool unresolved, const std::string& theLine) {
   if (EliminateNested() || HiddenExpansion()) {
-    if (!unresolved) return Hide(theLine);
-    int number = ctx.mFiles->AdvanceListingLine();
-    ctx.mFiles->PassFile().WritePatch(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1),
-                                      ctx.origin);
-    Finish(theLine);
-    return;
+    return SkipValueRow(unresolved, theLine);
   }
   StartRow();
   row.append(lead);
@@ -424,12 +428,7 @@ void TListPage::PrintMacroIfStmt(const std::string& theLine, int16_t ifLevel,
 void TListPage::PrintValueLine(std::string_view prefix, int16_t value, bool unresolved,
                                const std::string& theLine) {
   if (EliminateNested()) {
-    if (!unresolved) return Hide(theLine);
-    int number = ctx.mFiles->AdvanceListingLine();
-    ctx.mFiles->PassFile().WritePatch(TPatchData(ctx.mFiles->CurrentSourceName(), number, -1),
-                                      ctx.origin);
-    Finish(theLine);
-    return;
+    return SkipValueRow(unresolved, theLine);
   }
   std::FILE* list = ctx.mFiles->ListFile();
   uint16_t shown = static_cast<uint16_t>(value);

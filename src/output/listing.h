@@ -93,6 +93,9 @@ class TListPage {
   // The statement `theLine` is done: its queued diagnostics are reported.
   void Finish(const std::string& theLine);
   void Hide(const std::string& theLine);
+  // A value row the listing leaves out: hidden, or, while the value waits
+  // for pass 2, a patch line with no row.
+  void SkipValueRow(bool unresolved, const std::string& theLine);
   void Report(const std::string& theLine);
 
   TRunContext& ctx;
