@@ -249,8 +249,11 @@ TEST_F(ToolchainTest, DependencyFilesNameTheObjectAndEverySource) {
   // Without -MMD the processor header is a prerequisite like any other.
   Outcome all = Picmac({"-q", "-MD", "-Isrc", "src/g.asm"});
   EXPECT_EQ(all.status, 0) << all.err;
-  EXPECT_NE(ReadFile(work / "src/g.d").find("/p16f84a.inc src/g.inc\n"), std::string::npos)
-      << ReadFile(work / "src/g.d");
+  // The header's path is as long as the build directory's, so the rule may
+  // be continued on a second line before the include.
+  std::string rule = ReadFile(work / "src/g.d");
+  for (size_t at; (at = rule.find(" \\\n ")) != std::string::npos;) rule.replace(at, 4, " ");
+  EXPECT_NE(rule.find("/p16f84a.inc src/g.inc\n"), std::string::npos) << rule;
 }
 
 TEST_F(ToolchainTest, ARunWithErrorsLeavesNoDependencyFile) {
