@@ -55,11 +55,15 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
       CheckWrites();
       ctx.ShowStage("Pass 2");
       DoPass2();
-    } else if (!gpasm) {
+    } else if (gpasm) {
+      // gpasm reads the whole program again after errors: what its second
+      // pass finds on the other lines is reported too.
+      DoPass2(TPass2::AfterErrors);
+    } else {
       // What pass 2 would find is still told, though the listing and the
       // error file end with pass 1's errors.
       ctx.errors.BeginHostOnlyPass();
-      DoPass2(true);
+      DoPass2(TPass2::CheckOnly);
       ctx.errors.EndHostOnlyPass();
     }
     ReportStatistics();
@@ -185,7 +189,9 @@ void TAssemblyRun::NoteOrigin(TPassRecord& record) {
   ctx.origin.SetText(record.text);
 }
 
-void TAssemblyRun::DoPass2(bool checkOnly) {
+void TAssemblyRun::DoPass2(TPass2 mode) {
+  const bool checkOnly = mode == TPass2::CheckOnly;
+  const bool afterErrors = mode != TPass2::Full;
   TAssemble& assembler = *ctx.mAss;
   assembler.Pass = 2;
   TPassFile& passFile = ctx.mFiles->PassFile();
@@ -204,8 +210,9 @@ void TAssemblyRun::DoPass2(bool checkOnly) {
         ctx.mObject->WriteByte(record.number, record.byte);
         break;
       case TPassRecord::TKind::FailedWord:
-        // A word in error, reported in pass 1: only a check meets it.
-        if (!checkOnly) ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
+        // A word in error, reported in pass 1: only a run after errors
+        // meets it.
+        if (!afterErrors) ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
         ctx.mObject->WriteData(record.number);
         break;
       case TPassRecord::TKind::Statement:
@@ -225,9 +232,9 @@ void TAssemblyRun::DoPass2(bool checkOnly) {
         assembler.ProcessPass2Variable(record.text, static_cast<int16_t>(record.number));
         break;
       default:
-        // A check meets what only statements in error leave (a patch line
-        // alone, after an EQU in error) and passes over it.
-        if (!checkOnly) ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
+        // A run after errors meets what only statements in error leave (a
+        // patch line alone, after an EQU in error) and passes over it.
+        if (!afterErrors) ctx.errors.ReportInternalError(ieImpossibleLogic, "PMASM", 371);
     }
   }
   if (checkOnly) return;

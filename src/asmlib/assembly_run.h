@@ -24,10 +24,14 @@ class TAssemblyRun {
 
   int16_t init_processor(const std::string& fileName, int16_t processorType);
   void DoPass1();
-  // Pass 2; `checkOnly` only reports what it finds, after pass 1 found
-  // errors: no listing patch, nothing carried out (the object file, which
-  // a run in error never keeps, still follows the addresses).
-  void DoPass2(bool checkOnly = false);
+  // How pass 2 runs: in full; after pass 1 found errors, in full but
+  // passing over what statements in error left (the gpasm syntax, which
+  // lists and files what pass 2 finds as gpasm does); or as a check that
+  // only tells the host what it finds (picmac's syntax after errors): no
+  // listing patch, nothing carried out.  The object file, which a run in
+  // error never keeps, still follows the addresses.
+  enum class TPass2 { Full, AfterErrors, CheckOnly };
+  void DoPass2(TPass2 mode = TPass2::Full);
   void ReportStatistics();
   void Cleanup(const std::string& stsMessage);
 

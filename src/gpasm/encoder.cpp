@@ -166,8 +166,10 @@ void TEncoder::CompleteStatement(const TPassRecord& record) {
   shared.completing = false;
   TWord w;
   if (index < words.size()) w = words[index];
+  // A name still undefined now was reported at the END, where pass 1 ended
+  // (a run after errors in pass 1 comes here with such names too).
   for (const TGpDiag& d : w.diags)
-    if (shared.Context().filter.Shows(d.number)) {
+    if (d.number != gmUndefinedSymbol && shared.Context().filter.Shows(d.number)) {
       shared.completing = false;
       shared.Report(d);
     }

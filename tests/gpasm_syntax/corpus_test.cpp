@@ -36,7 +36,7 @@ const char* const kCorpus[] = {
     "latin1.asm",          "locals.asm",          "config_wide.asm",     "core16_refused.asm",
     "core18_18f452.asm",   "core18_refused.asm",  "core18_data.asm",     "core14e_12f1501.asm",
     "core14e_16f1823.asm", "core14e_16f1827.asm", "core14e_16f1847.asm", "core14e_16f1789.asm",
-    "core14e_refused.asm",
+    "core14e_refused.asm", "after_error.asm",
 };
 
 // The source with every line's announcement replaced by gpasm's report.
