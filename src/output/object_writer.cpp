@@ -10,6 +10,32 @@
 
 namespace asmlib {
 
+namespace {
+
+// Sorts by address, keeping the order of items at one address, by merging
+// the runs already in address order: the words mostly come in that order,
+// in a few runs (an ORG back, a configuration word written first).
+template <typename T>
+void SortByAddress(std::vector<T>& items) {
+  const auto byAddress = [](const T& a, const T& b) { return a.first < b.first; };
+  std::vector<size_t> runs{0};  // where each run starts, then the end
+  for (size_t i = 1; i < items.size(); ++i)
+    if (items[i].first < items[i - 1].first) runs.push_back(i);
+  runs.push_back(items.size());
+  const auto at = [&](size_t i) { return items.begin() + static_cast<std::ptrdiff_t>(i); };
+  while (runs.size() > 2) {
+    std::vector<size_t> merged{0};
+    for (size_t r = 2; r < runs.size(); r += 2) {
+      std::inplace_merge(at(runs[r - 2]), at(runs[r - 1]), at(runs[r]), byAddress);
+      merged.push_back(runs[r]);
+    }
+    if (runs.size() % 2 == 0) merged.push_back(runs.back());
+    runs.swap(merged);
+  }
+}
+
+}  // namespace
+
 TMacObject::TMacObject(TRunContext& ctx, std::FILE* objectFile, std::FILE* highFile)
     : ctx(ctx),
       format(ctx.fileOptions.objectFormat),
@@ -131,8 +157,7 @@ void TMacObject::WritePackedBytes() {
   }
   all.insert(all.end(), bytes.begin(), bytes.end());
   // By address; of two bytes at one address the later one stands.
-  std::stable_sort(all.begin(), all.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  SortByAddress(all);
   std::vector<std::pair<uint32_t, uint8_t>> unique;
   unique.reserve(all.size());
   for (const auto& b : all) {
@@ -159,10 +184,7 @@ void TMacObject::WritePackedBytes() {
 void TMacObject::WritePacked() {
   if (!bytes.empty()) return WritePackedBytes();
   // By address; of two words at one address the later one stands.
-  // Words mostly come in address order: then there is nothing to sort.
-  const auto byAddress = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(image.begin(), image.end(), byAddress))
-    std::stable_sort(image.begin(), image.end(), byAddress);
+  SortByAddress(image);
   std::vector<std::pair<uint32_t, uint16_t>> words;
   words.reserve(image.size());
   for (const auto& word : image) {
