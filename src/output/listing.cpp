@@ -132,27 +132,33 @@ void TListPage::AddGpasmLineColumns(const std::string& theLine) {
     row.append(number, end);
     row.push_back(' ');
   }
-  size_t column = 0;
-  const char* p = theLine.data();
-  const char* const end = p + theLine.size();
-  while (p < end) {
-    // A run of plain characters goes in at once.
-    const char* stop = p;
-    while (stop < end && *stop != '\t' && *stop != '\n' && *stop != '\0') ++stop;
-    row.append(p, stop);
-    column += static_cast<size_t>(stop - p);
-    if (stop == end || *stop == '\0') break;
-    if (*stop == '\t') {
-      size_t next = (column / 8 + 1) * 8;
-      row.append(next - column, ' ');
-      column = next;
+  // Written in place: room for every character to be a tab, the row cut
+  // to what was written.  The text ends at its end or at a NUL, whichever
+  // comes first (c_str() ends in one).
+  const size_t base = row.size();
+  row.resize(base + 8 * theLine.size() + 1);
+  char* const first = row.data() + base;
+  char* out = first;
+  const char* lineStart = first;  // of the text's line, for the tab stops
+  for (const char* p = theLine.c_str();; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c > '\n') {
+      *out++ = static_cast<char>(c);
+    } else if (c == '\t') {
+      const auto pad = static_cast<size_t>(8 - (out - lineStart) % 8);
+      std::memcpy(out, "        ", 8);
+      out += pad;
+    } else if (c == '\n') {
+      *out++ = '\n';
+      lineStart = out;
+    } else if (c == '\0') {
+      break;
     } else {
-      row.push_back('\n');
-      column = 0;
+      *out++ = static_cast<char>(c);
     }
-    p = stop + 1;
   }
-  if (row.empty() || row.back() != '\n') row.push_back('\n');
+  if (out == first || out[-1] != '\n') *out++ = '\n';
+  row.resize(static_cast<size_t>(out - row.data()));
 }
 
 void TListPage::NoteRowEnd() {
@@ -266,7 +272,8 @@ long TListPage::WriteGpasmLines(const std::string& text, bool wrap) {
   constexpr size_t kTextColumn = 28;
   std::FILE* list = ctx.mFiles ? ctx.mFiles->ListFile() : nullptr;
   long start = -1;
-  auto put = [&](const char* data, size_t length) {
+  // `data` holds its line's end after `length` characters where `ended`.
+  auto put = [&](const char* data, size_t length, bool ended) {
     if (gpasmPageLines > 0 && linesOnPage >= gpasmPageLines) {
       if (inTables)
         EjectForTables();
@@ -275,8 +282,12 @@ long TListPage::WriteGpasmLines(const std::string& text, bool wrap) {
     }
     if (start < 0 && list != nullptr) start = static_cast<long>(written);
     if (list != nullptr) {
-      std::fwrite(data, 1, length, list);
-      std::fputc('\n', list);
+      if (ended) {
+        std::fwrite(data, 1, length + 1, list);
+      } else {
+        std::fwrite(data, 1, length, list);
+        std::fputc('\n', list);
+      }
       written += static_cast<int64_t>(length) + 1;
     }
     if (linesOnPage < INT16_MAX) ++linesOnPage;
@@ -290,13 +301,14 @@ long TListPage::WriteGpasmLines(const std::string& text, bool wrap) {
     const char* line = text.data() + from;
     size_t length = end - from;
     if (!wrap || width <= kTextColumn || length <= width) {
-      put(line, length);
+      put(line, length, end < text.size());
     } else {
-      put(line, width);
+      put(line, width, false);
       for (size_t at = width; at < length; at += width - kTextColumn) {
         continued.assign(kTextColumn, ' ');
         continued.append(line + at, std::min(width - kTextColumn, length - at));
-        put(continued.data(), continued.size());
+        continued.push_back('\n');
+        put(continued.data(), continued.size() - 1, true);
       }
     }
     from = end + 1;

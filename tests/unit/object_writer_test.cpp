@@ -152,4 +152,39 @@ TEST_F(ObjectWriter, WordAddressBeyond32767IsStillPlacedCorrectly) {
   EXPECT_EQ(Records().back(), ":00000001FF");
 }
 
+// The gpasm syntax's writer gathers the words and writes them at the end by
+// address, in records of eight consecutive words: whatever runs they came in
+// (an odd and an even number of runs), the later of two words at one
+// address stands.
+TEST_F(ObjectWriter, GatheredWordsGoOutByAddressTheLaterOfTwoStanding) {
+  struct TCase {
+    const char* name;
+    std::vector<std::pair<uint32_t, uint16_t>> writes;  // address, word
+  };
+  const std::vector<TCase> cases = {
+      {"one run", {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}}},
+      {"two runs", {{3, 4}, {4, 5}, {0, 1}, {1, 2}, {2, 3}}},
+      {"three runs", {{4, 5}, {2, 3}, {3, 9}, {0, 1}, {1, 2}, {3, 4}}},
+      {"four runs", {{4, 5}, {3, 9}, {2, 3}, {3, 8}, {0, 1}, {1, 2}, {3, 4}}},
+      {"every word a run", {{4, 5}, {3, 4}, {2, 3}, {1, 2}, {0, 1}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    unit::TUnitContext context;
+    context.ctx.mOptions->SetSourceSyntax(TSourceSyntax::Gpasm);
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    {
+      TMacObject packed(context.ctx, out);
+      for (const auto& [address, word] : c.writes) {
+        packed.SetOrg(address);
+        packed.WriteData(word);
+      }
+      packed.Terminate();
+    }
+    EXPECT_EQ(picmac_test::StreamText(out), ":0A00000001000200030004000500E7\n:00000001FF\n");
+    std::fclose(out);
+  }
+}
+
 }  // namespace
