@@ -163,6 +163,11 @@ typedef struct asmlib_options {
   int ignore_case;            /* [0] names in any case */
   int bank_tracking;          /* [0] message 302 knows the bank the last BANKSEL chose on a
                                  straight path, and is quiet where it is right */
+
+  /* Added later: the PIC18's extended instruction set in the gpasm syntax. */
+  int extended; /* [0] take ADDFSR, SUBFSR, ADDULNK, SUBULNK, CALLW, PUSHL, MOVSF,
+                   MOVSS and the indexed literal offset mode ([k] operands), as
+                   gpasm's -y does */
 } asmlib_options;
 
 /* Fills the first `size` bytes of *options with the defaults and sets its

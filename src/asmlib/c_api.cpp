@@ -142,6 +142,7 @@ int asmlib_assemble(const char* source, int processor, const asmlib_options* giv
   gpasm.forceList = options.force_list != 0;
   gpasm.ignoreCase = options.ignore_case != 0;
   gpasm.bankTracking = options.bank_tracking != 0;
+  gpasm.extended = options.extended != 0;
   if (options.object_file != nullptr) files.objectFile = options.object_file;
   files.writeDependencies = options.write_dependencies != 0;
   if (options.dependency_file != nullptr) files.dependencyFile = options.dependency_file;

@@ -290,6 +290,23 @@ TEST_F(CApiTest, GpasmsCommandLineOptionsAreFields) {
   EXPECT_EQ(words[1], 0x0C0A);
 }
 
+// The PIC18's extended set is off unless asked for, also for a caller built
+// before the field existed, whatever lies beyond its struct.
+TEST_F(CApiTest, TheExtendedInstructionSetIsAskedFor) {
+  std::string path = Source("\tlist\tp=18f4550\n\tpushl\t0x12\n\tend\n");
+  asmlib_options options = Options();
+  EXPECT_EQ(options.extended, 0);
+  options.syntax = ASMLIB_SYNTAX_GPASM;
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_ERRORS);
+  options.extended = 1;
+  seen.diagnostics.clear();
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_CLEAN);
+  EXPECT_TRUE(seen.diagnostics.empty());
+  EXPECT_EQ(picmac_test::ObjectWords(ReadFile(dir.File("prog.hex")))[0], 0xEA12);
+  options.size = offsetof(asmlib_options, extended);
+  EXPECT_EQ(asmlib_assemble(path.c_str(), 0, &options), ASMLIB_RESULT_ERRORS);
+}
+
 TEST_F(CApiTest, TheSourceSyntaxIsAskedFor) {
   // The same line in the two syntaxes: a directive of one, an error in the other.
   std::string path = Source("        list    p=16c54\n        movlw   10\n        end\n");

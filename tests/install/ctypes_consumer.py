@@ -67,7 +67,7 @@ class Options(ctypes.Structure):
                 ("defines", ctypes.POINTER(ctypes.c_char_p)), ("define_count", ctypes.c_size_t),
                 ("radix", ctypes.c_int), ("message_level", ctypes.c_int),
                 ("force_list", ctypes.c_int), ("ignore_case", ctypes.c_int),
-                ("bank_tracking", ctypes.c_int)]
+                ("bank_tracking", ctypes.c_int), ("extended", ctypes.c_int)]
 
 
 def main():
