@@ -24,9 +24,12 @@
 //                (a byte-addressed part's configuration, ID and EEPROM bytes)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/source_position.h"
 #include "output/block_input.h"
@@ -95,9 +98,16 @@ struct TPassRecord {
 
 class TPassFile {
  public:
+  // The records are kept in memory up to this many bytes, and go to the
+  // file in blocks of it past that: a short run reads no file back, and a
+  // long one stays within the same memory.
+  static constexpr size_t kKeptInMemory = 1 << 20;
+
+  explicit TPassFile(size_t keptInMemory = kKeptInMemory) : memoryLimit(keptInMemory) {}
+
   // Writes to and reads from `file`, which its owner opened; null writes
-  // and reads nothing.
-  void Attach(std::FILE* to) { file = to; }
+  // and reads nothing.  What was held for the file before is dropped.
+  void Attach(std::FILE* to);
 
   // Pass 1.
   void WriteOrigin(uint32_t address);
@@ -111,16 +121,26 @@ class TPassFile {
   void WritePass2Statement(const std::string& text, const TStatementOrigin& origin);
   void WriteVariable(const std::string& name, int16_t value);
   void WriteByte(uint32_t address, uint8_t value);
+  // Hands the records held in memory to the file.
+  void Flush();
 
-  // Pass 2: reads the records from the first on.  `mainSource` names the
-  // source of a pass-2 statement read before any statement to complete.
+  // Pass 2: reads the records from the first on: from memory, or from the
+  // file when anything is in it (the records that went there come first).
+  // `mainSource` names the source of a pass-2 statement read before any
+  // statement to complete.
   void StartReading(const std::string& mainSource);
   // The next record; false at the end.
   bool Read(TPassRecord& record);
 
  private:
+  void Put(const char* data, size_t size);
+  void Put(std::string_view text) { Put(text.data(), text.size()); }
   void WriteNumber(char kind, uint32_t value);
   void WriteText(char kind, const std::string& text);
+  void PutName(const std::string& name);
+  // The next line with its line end, valid until the next call; false at
+  // the end.
+  bool NextLine(std::string_view& text);
   // The patch line and origin after a statement to complete; false when
   // they are malformed.
   bool ReadPatchAndOrigin(TPassRecord& record);
@@ -129,6 +149,11 @@ class TPassFile {
   bool ReadStatementOrigin(TStatementOrigin& origin);
 
   std::FILE* file = nullptr;
+  size_t memoryLimit;
+  // The records not yet in the file, and where reading them has come to.
+  std::vector<char> memory;
+  size_t memoryRead = 0;
+  bool readFromFile = false;
   TBlockInput input;
   std::string line;
   TPatchData lastPatch;

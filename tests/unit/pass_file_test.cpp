@@ -35,7 +35,10 @@ class PassFile : public ::testing::Test {
   }
 
   // The file's text as pass 1 left it.
-  std::string Text() { return picmac_test::StreamText(file); }
+  std::string Text() {
+    pass.Flush();
+    return picmac_test::StreamText(file);
+  }
 
   std::vector<TPassRecord> ReadAll(const std::string& mainSource = "main.asm") {
     pass.StartReading(mainSource);
@@ -176,6 +179,72 @@ TEST_F(PassFile, ALongStatementIsOneRecord) {
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].text, text + "\n");
   EXPECT_EQ(records[1].number, 1);
+}
+
+// The records stay in memory up to a limit and go to the file past it:
+// whatever the limit, pass 2 reads the same records in the same order, and
+// the file holds them all once they are read.
+TEST(PassFileMemory, RecordsReadBackTheSameWhereverTheyWereKept) {
+  auto write = [](TPassFile& pass) {
+    auto stack = std::make_shared<TExpansionStack>(
+        TExpansionStack{{{"m.inc", 4}, TExpansionLevel::kMacro, "BUMP"}});
+    for (uint16_t word = 0; word < 40; ++word) pass.WriteWord(word);
+    pass.WriteOrigin(0x2100);
+    pass.WriteByte(0x300000, 0xAB);
+    pass.WriteStatement(std::string(300, 'x'));  // longer than a small limit
+    pass.WritePatch(TPatchData("main.asm", 7, 123), {{"m.inc", 5}, stack, ""});
+    pass.WriteVariable("COUNT", 3);
+    pass.WritePass2Statement("	.OUT2	5", At("main.asm", 9));
+    pass.WriteFailedWord(0x3FFF);
+  };
+  auto describe = [](const TPassRecord& r) {
+    std::string text = std::to_string(static_cast<int>(r.kind)) + " " + std::to_string(r.number) +
+                       " " + std::to_string(r.byte) + " " + r.text + " " + r.patch.Filename() +
+                       " " + std::to_string(r.patch.LineNum()) + " " +
+                       std::to_string(r.patch.Index()) + " " + r.origin.where.file + " " +
+                       std::to_string(r.origin.where.line);
+    if (r.origin.expansion)
+      for (const TExpansionLevel& level : *r.origin.expansion)
+        text += " ^" + level.name + " " + level.call.file + std::to_string(level.call.line);
+    return text;
+  };
+  auto fileSize = [](std::FILE* file) {
+    std::fflush(file);
+    std::fseek(file, 0, SEEK_END);
+    return std::ftell(file);
+  };
+  std::vector<std::string> expected;
+  std::string expectedText;
+  for (size_t limit : {TPassFile::kKeptInMemory, size_t{64}, size_t{0}}) {
+    SCOPED_TRACE(limit);
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    TPassFile pass(limit);
+    pass.Attach(file);
+    write(pass);
+    if (limit == TPassFile::kKeptInMemory)
+      EXPECT_EQ(fileSize(file), 0) << "a short run's records stay in memory";
+    else
+      EXPECT_GT(fileSize(file), 0);
+    std::vector<std::string> records;
+    for (int round = 0; round < 2; ++round) {  // a check, then pass 2
+      pass.StartReading("main.asm");
+      records.clear();
+      for (TPassRecord record; pass.Read(record);) records.push_back(describe(record));
+    }
+    pass.Flush();
+    const std::string text = picmac_test::StreamText(file);
+    if (expected.empty()) {
+      expected = records;
+      expectedText = text;
+      EXPECT_EQ(records.size(), 46u);
+    } else {
+      EXPECT_EQ(records, expected);
+      EXPECT_EQ(text, expectedText);
+    }
+    pass.Attach(nullptr);
+    std::fclose(file);
+  }
 }
 
 struct TMalformedRow {

@@ -112,6 +112,7 @@ struct TFileContext : TDirectoryHolder, TUnitContext {
     return Contents(ctx.mFiles->ErrFile(), ctx.mFiles->ErrorFile().WritingPath());
   }
   std::string TempFile() const {
+    ctx.mFiles->PassFile().Flush();
     return Contents(ctx.mFiles->TmpFile(), ctx.mFiles->PassStorage().WritingPath());
   }
 };
