@@ -15,7 +15,7 @@
 namespace asmlib {
 
 void TAssemble::FillInListing(const TPatchData& patch, uint16_t value) {
-  if (patch.Index() == -1 || ctx.mFiles->ListFile() == nullptr) return;
+  if (patch.Index() == -1 || !ctx.mFiles->ListingOpen()) return;
   char text[8];  // "%04X"
   char* end = PutHex(text, value, 4);
   ctx.mFiles->PatchListing(patch.Index(), text, static_cast<size_t>(end - text));

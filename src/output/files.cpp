@@ -603,16 +603,7 @@ char TMacFiles::CurrentIncludeLetter() const {
 }
 
 void TMacFiles::PatchListing(long position, const char* text, size_t length) {
-  std::FILE* list = listing.Stream();
-  if (list == nullptr || position < 0) return;
-  // Seeking the stream would flush it and read back a block for every
-  // placeholder; a positioned write of the settled text needs neither.
-  if (std::fflush(list) != 0) return;
-  ssize_t written = ::pwrite(listing.Descriptor(), text, length, static_cast<off_t>(position));
-  if (written < 0)
-    listing.SetError(errno);
-  else if (static_cast<size_t>(written) != length)
-    listing.SetError(ENOSPC);
+  listing.Overwrite(position, text, length);
 }
 
 int TMacFiles::AdvanceListingLine() {

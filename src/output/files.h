@@ -112,14 +112,18 @@ class TMacFiles final : public TReportFiles {
   void WriteListingTextUnder(uint64_t sequence, const std::string& text) override;
   void ListingToEnd() override;
 
-  std::FILE* ListFile() const { return listing.Stream(); }
-  std::FILE* ObjectFile() const { return object.Stream(); }
-  std::FILE* ObjectHighFile() const { return objectHigh.Stream(); }
-  std::FILE* TmpFile() const { return passStorage.Stream(); }
+  // The outputs' streams, with what was Put to them before handed over.
+  std::FILE* ListFile() { return listing.Stream(); }
+  std::FILE* ObjectFile() { return object.Stream(); }
+  std::FILE* ObjectHighFile() { return objectHigh.Stream(); }
+  std::FILE* TmpFile() { return passStorage.Stream(); }
   // The records of the pass file.
   TPassFile& PassFile() { return passFile; }
-  std::FILE* ErrFile() const { return errorFile.Stream(); }
-  std::FILE* CODFile() const { return codFile.Stream(); }
+  std::FILE* ErrFile() { return errorFile.Stream(); }
+  std::FILE* CODFile() { return codFile.Stream(); }
+  // The listing, written through its own buffer (TOutputFile::Put).
+  TOutputFile& ListingOutput() { return listing; }
+  bool ListingOpen() const { return listing.IsOpen(); }
 
   const std::string& CurrentSourceName() const override;
   int CurrentLineNumber() const override;

@@ -43,9 +43,11 @@ TListPage::TListPage(TRunContext& ctx, int16_t lines, int16_t width)
 }
 
 void TListPage::Write(const std::string& text) {
-  if (ctx.mFiles && ctx.mFiles->ListFile()) {
-    std::fputs(text.c_str(), ctx.mFiles->ListFile());
-    if (gpasmLayout) written += static_cast<int64_t>(std::strlen(text.c_str()));
+  if (ctx.mFiles && ctx.mFiles->ListingOpen()) {
+    // Up to a NUL, as it always was.
+    const size_t length = std::strlen(text.c_str());
+    ctx.mFiles->ListingOutput().Put(text.data(), length);
+    if (gpasmLayout) written += static_cast<int64_t>(length);
   }
 }
 
@@ -77,8 +79,8 @@ void TListPage::EndRow(int number, char level, char ifColumn, const std::string&
   // is written whole without being measured again.
   if (letter == '\0' || level == '\0' || ifColumn == '\0') {
     Write(row);
-  } else if (ctx.mFiles && ctx.mFiles->ListFile()) {
-    std::fwrite(row.data(), 1, row.size(), ctx.mFiles->ListFile());
+  } else if (ctx.mFiles) {
+    ctx.mFiles->ListingOutput().Put(row);
   }
 }
 
@@ -163,8 +165,7 @@ void TListPage::AddGpasmLineColumns(const std::string& theLine) {
 
 void TListPage::NoteRowEnd() {
   const uint64_t sequence = ctx.origin.sequence;
-  std::FILE* list = ctx.mFiles->ListFile();
-  if (sequence == 0 || list == nullptr) return;
+  if (sequence == 0 || !ctx.mFiles->ListingOpen()) return;
   if (rowEnds.size() <= sequence) rowEnds.resize(sequence + 1, -1);
   rowEnds[sequence] = written;
 }
@@ -270,7 +271,7 @@ long TListPage::WriteGpasmLines(const std::string& text, bool wrap) {
   // row longer than the page is wide goes on in lines that start in the
   // source text's column.
   constexpr size_t kTextColumn = 28;
-  std::FILE* list = ctx.mFiles ? ctx.mFiles->ListFile() : nullptr;
+  TOutputFile* list = ctx.mFiles && ctx.mFiles->ListingOpen() ? &ctx.mFiles->ListingOutput() : nullptr;
   long start = -1;
   // `data` holds its line's end after `length` characters where `ended`.
   auto put = [&](const char* data, size_t length, bool ended) {
@@ -283,10 +284,10 @@ long TListPage::WriteGpasmLines(const std::string& text, bool wrap) {
     if (start < 0 && list != nullptr) start = static_cast<long>(written);
     if (list != nullptr) {
       if (ended) {
-        std::fwrite(data, 1, length + 1, list);
+        list->Put(data, length + 1);
       } else {
-        std::fwrite(data, 1, length, list);
-        std::fputc('\n', list);
+        list->Put(data, length);
+        list->Put("\n", 1);
       }
       written += static_cast<int64_t>(length) + 1;
     }
@@ -442,7 +443,6 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, bool unre
   if (EliminateNested()) {
     return SkipValueRow(unresolved, theLine);
   }
-  std::FILE* list = ctx.mFiles->ListFile();
   uint16_t shown = static_cast<uint16_t>(value);
   // The value columns: "%04X   " when known, "%04X f " for a placeholder;
   // a symbol's shorter prefix is made up to 13 columns after them.
@@ -451,7 +451,7 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, bool unre
   if (unresolved) {
     row.append(prefix);
     Write(row);
-    long position = list ? std::ftell(list) : -1;
+    long position = ctx.mFiles->ListingOutput().Position();
     number = ctx.mFiles->AdvanceListingLine();
     ctx.mFiles->PassFile().WritePatch(
         TPatchData(ctx.mFiles->CurrentSourceName(), number, static_cast<int32_t>(position)),

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -193,12 +194,58 @@ int TOutputFile::CookieClose(void* cookie) {
   return result;
 }
 
+void TOutputFile::PutPast(const char* data, size_t size) {
+  if (stream == nullptr) return;
+  HandOver();
+  if (size >= kPendingSize) {
+    std::fwrite(data, 1, size, stream);
+    return;
+  }
+  if (!pending) pending = std::make_unique_for_overwrite<char[]>(kPendingSize);
+  std::memcpy(pending.get(), data, size);
+  pendingUsed = size;
+}
+
+void TOutputFile::HandOver() {
+  if (pendingUsed == 0) return;
+  if (stream != nullptr) std::fwrite(pending.get(), 1, pendingUsed, stream);
+  pendingUsed = 0;
+}
+
+long TOutputFile::Position() {
+  if (stream == nullptr) return -1;
+  const long at = std::ftell(stream);
+  return at < 0 ? at : at + static_cast<long>(pendingUsed);
+}
+
+void TOutputFile::Overwrite(long position, const char* data, size_t size) {
+  if (stream == nullptr || position < 0) return;
+  const long start = pendingUsed != 0 ? std::ftell(stream) : -1;
+  if (start >= 0 && position >= start &&
+      static_cast<size_t>(position - start) + size <= pendingUsed) {
+    std::memcpy(pending.get() + (position - start), data, size);
+    return;
+  }
+  // Seeking the stream would flush it and read back a block for every
+  // placeholder; a positioned write of the settled text needs neither.
+  HandOver();
+  if (std::fflush(stream) != 0) return;
+  ssize_t written = ::pwrite(fd, data, size, static_cast<off_t>(position));
+  if (written < 0)
+    SetError(errno);
+  else if (static_cast<size_t>(written) != size)
+    SetError(ENOSPC);
+}
+
 bool TOutputFile::Flush() {
+  HandOver();
   if (stream != nullptr && (std::fflush(stream) != 0 || std::ferror(stream))) Fail(error);
   return error == 0;
 }
 
 void TOutputFile::Close() {
+  pendingUsed = 0;
+  pending.reset();
   if (stream != nullptr) {
     if (std::fclose(stream) != 0) Fail(error);
     stream = nullptr;

@@ -11,8 +11,10 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace asmlib {
 
@@ -40,9 +42,33 @@ class TOutputFile {
   // gives.
   bool CreateScratch(const std::string& path, TAccess access, TTemporaryFiles* registry);
 
-  std::FILE* Stream() const { return stream; }
+  // The stream, with every byte Put so far handed to it first, so that
+  // what its caller writes comes after them.
+  std::FILE* Stream() {
+    HandOver();
+    return stream;
+  }
   int Descriptor() const { return fd; }
   bool IsOpen() const { return stream != nullptr; }
+
+  // Writes `size` bytes through the output's own buffer, ahead of the
+  // stream: the hot paths' rows and records, without a call into the C
+  // library for each.  Nothing happens when the output is not open.
+  void Put(const char* data, size_t size) {
+    if (size <= kPendingSize - pendingUsed && pending) {
+      std::memcpy(pending.get() + pendingUsed, data, size);
+      pendingUsed += size;
+      return;
+    }
+    PutPast(data, size);
+  }
+  void Put(std::string_view text) { Put(text.data(), text.size()); }
+  // Where in the file the next byte written goes; -1 when not open.
+  long Position();
+  // Writes `size` bytes over what was written at `position` (a placeholder
+  // filled in), in the buffer while they are still there, else in the
+  // file; the stream stays at the end.
+  void Overwrite(long position, const char* data, size_t size);
   // The output's name as given.
   const std::string& Path() const { return path; }
   // The file the output replaces when put in place (Path with its links
@@ -88,6 +114,11 @@ class TOutputFile {
   static int CookieSeek(void* cookie, off64_t* position, int whence);
   static int CookieClose(void* cookie);
   bool OpenStream(TAccess access);
+  static constexpr size_t kPendingSize = 1 << 16;
+  // Put's bytes when the buffer cannot take them, or has none yet.
+  void PutPast(const char* data, size_t size);
+  // Writes the buffer's bytes to the stream.
+  void HandOver();
   bool Fail(int errorNumber);
   void Close();
   void RemoveTemporary();
@@ -113,6 +144,9 @@ class TOutputFile {
   int directoryFd = -1;
   std::FILE* stream = nullptr;
   std::unique_ptr<char[]> buffer;
+  // The bytes Put and not yet handed to the stream.
+  std::unique_ptr<char[]> pending;
+  size_t pendingUsed = 0;
   TTemporaryFiles* registry = nullptr;
   int slot = -1;
   int error = 0;
