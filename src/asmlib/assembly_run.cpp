@@ -131,7 +131,7 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
   }
   // Every way out of the set-up from here abandons the run.
   ctx.mObject =
-      std::make_unique<TMacObject>(ctx, ctx.mFiles->ObjectFile(), ctx.mFiles->ObjectHighFile());
+      std::make_unique<TMacObject>(ctx, ctx.mFiles->ObjectOutput(), ctx.mFiles->ObjectHighOutput());
   ctx.errors.InitErrs();
   // picmac's macro argument lists.
   const std::string unusable = frontEnd->CompleteSetUp();

@@ -571,7 +571,8 @@ void TMacFiles::WriteDependencies() {
 }
 
 void TMacFiles::WriteErrorMsg(const std::string& errMsg, const std::string& srcMsg) {
-  if (ErrFile()) std::fputs(errMsg.c_str(), ErrFile());
+  // Up to a NUL, as it always was.
+  errorFile.Put(errMsg.c_str(), std::strlen(errMsg.c_str()));
   if (!srcMsg.empty() && ctx.mPage) ctx.mPage->PrintRawText(srcMsg);
 }
 

@@ -124,6 +124,10 @@ class TMacFiles final : public TReportFiles {
   // The listing, written through its own buffer (TOutputFile::Put).
   TOutputFile& ListingOutput() { return listing; }
   bool ListingOpen() const { return listing.IsOpen(); }
+  // The object file and INHX8S's high bytes, for the object writer; null
+  // when not open.
+  TOutputFile* ObjectOutput() { return object.IsOpen() ? &object : nullptr; }
+  TOutputFile* ObjectHighOutput() { return objectHigh.IsOpen() ? &objectHigh : nullptr; }
 
   const std::string& CurrentSourceName() const override;
   int CurrentLineNumber() const override;

@@ -271,7 +271,8 @@ long TListPage::WriteGpasmLines(const std::string& text, bool wrap) {
   // row longer than the page is wide goes on in lines that start in the
   // source text's column.
   constexpr size_t kTextColumn = 28;
-  TOutputFile* list = ctx.mFiles && ctx.mFiles->ListingOpen() ? &ctx.mFiles->ListingOutput() : nullptr;
+  TOutputFile* list =
+      ctx.mFiles && ctx.mFiles->ListingOpen() ? &ctx.mFiles->ListingOutput() : nullptr;
   long start = -1;
   // `data` holds its line's end after `length` characters where `ended`.
   auto put = [&](const char* data, size_t length, bool ended) {

@@ -6,6 +6,7 @@
 #include "common/format.h"
 #include "common/run_context.h"
 #include "output/cod_writer.h"
+#include "output/output_file.h"
 #include "symbols/parallax.h"
 
 namespace asmlib {
@@ -36,7 +37,7 @@ void SortByAddress(std::vector<T>& items) {
 
 }  // namespace
 
-TMacObject::TMacObject(TRunContext& ctx, std::FILE* objectFile, std::FILE* highFile)
+TMacObject::TMacObject(TRunContext& ctx, TOutputFile* objectFile, TOutputFile* highFile)
     : ctx(ctx),
       format(ctx.fileOptions.objectFormat),
       packed(ctx.mOptions && ctx.mOptions->SourceSyntax() == TSourceSyntax::Gpasm),
@@ -56,8 +57,8 @@ bool TMacObject::ChooseFormat(TObjectFormat chosen) {
   return true;
 }
 
-void TMacObject::WriteRecord(std::FILE* file, uint16_t address, uint8_t type, const uint8_t* bytes,
-                             size_t count, bool inWords) {
+void TMacObject::WriteRecord(TOutputFile* file, uint16_t address, uint8_t type,
+                             const uint8_t* bytes, size_t count, bool inWords) {
   if (file == nullptr) return;
   // ":" length, address, type, the bytes and the checksum, all in hex;
   // there is one for every word of the program, so it is written field by
@@ -76,7 +77,7 @@ void TMacObject::WriteRecord(std::FILE* file, uint16_t address, uint8_t type, co
   end = PutHex(end, static_cast<uint8_t>(0x100 - sum), 2);
   if (dosLineEnds) *end++ = '\r';
   *end++ = '\n';
-  std::fwrite(record, 1, static_cast<size_t>(end - record), file);
+  file->Put(record, static_cast<size_t>(end - record));
 }
 
 void TMacObject::SelectSegment(uint16_t upper) {

@@ -24,7 +24,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -33,11 +32,12 @@
 namespace asmlib {
 
 struct TRunContext;
+class TOutputFile;
 
 class TMacObject {
  public:
   // `highFile` takes the high bytes of INHX8S; it is not used otherwise.
-  TMacObject(TRunContext& ctx, std::FILE* objectFile, std::FILE* highFile = nullptr);
+  TMacObject(TRunContext& ctx, TOutputFile* objectFile, TOutputFile* highFile = nullptr);
 
   // The format a source chooses (the gpasm syntax's LIST F=) where the host
   // left it to the syntax; before the end of the run.  False for INHX8S,
@@ -62,7 +62,7 @@ class TMacObject {
   void SelectSegment(uint16_t upper);
   // One record of `count` bytes (at most 16) of `type` at `address`; its
   // length field counts bytes, or with `inWords` (INHX16) 16-bit words.
-  void WriteRecord(std::FILE* file, uint16_t address, uint8_t type, const uint8_t* bytes,
+  void WriteRecord(TOutputFile* file, uint16_t address, uint8_t type, const uint8_t* bytes,
                    size_t count, bool inWords = false);
   // The gathered words of the gpasm syntax, packed as gpasm packs them.
   void WritePacked();
@@ -72,8 +72,8 @@ class TMacObject {
   bool packed;
   bool dosLineEnds;
   uint32_t localOrg = 0;
-  std::FILE* objFile;
-  std::FILE* highFile;
+  TOutputFile* objFile;
+  TOutputFile* highFile;
   // The upper half of the byte address the last extended linear address
   // record set; -1 before the first of INHX32.
   int32_t segment = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "output/output_file.h"
 #include "symbols/parallax.h"
 #include "unit_support.h"
 
@@ -19,14 +20,10 @@ using namespace asmlib;
 class ObjectWriter : public ::testing::Test {
  protected:
   void SetUp() override {
-    file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    writer = std::make_unique<TMacObject>(unit.ctx, file);
+    ASSERT_TRUE(file.CreateScratch(dir.File("object"), TOutputFile::TAccess::ReadWrite, nullptr));
+    writer = std::make_unique<TMacObject>(unit.ctx, &file);
   }
-  void TearDown() override {
-    if (file) std::fclose(file);
-  }
-  std::string Text() { return picmac_test::StreamText(file); }
+  std::string Text() { return picmac_test::StreamText(file.Stream()); }
   std::vector<std::string> Records() {
     std::vector<std::string> lines;
     std::istringstream in(Text());
@@ -35,7 +32,8 @@ class ObjectWriter : public ::testing::Test {
   }
 
   unit::TUnitContext unit;
-  std::FILE* file = nullptr;
+  picmac_test::TempDir dir;
+  TOutputFile file;
   std::unique_ptr<TMacObject> writer;
 };
 
@@ -172,18 +170,19 @@ TEST_F(ObjectWriter, GatheredWordsGoOutByAddressTheLaterOfTwoStanding) {
     SCOPED_TRACE(c.name);
     unit::TUnitContext context;
     context.ctx.mOptions->SetSourceSyntax(TSourceSyntax::Gpasm);
-    std::FILE* out = std::tmpfile();
-    ASSERT_NE(out, nullptr);
+    picmac_test::TempDir outDir;
+    TOutputFile out;
+    ASSERT_TRUE(out.CreateScratch(outDir.File("object"), TOutputFile::TAccess::ReadWrite, nullptr));
     {
-      TMacObject packed(context.ctx, out);
+      TMacObject packed(context.ctx, &out);
       for (const auto& [address, word] : c.writes) {
         packed.SetOrg(address);
         packed.WriteData(word);
       }
       packed.Terminate();
     }
-    EXPECT_EQ(picmac_test::StreamText(out), ":0A00000001000200030004000500E7\n:00000001FF\n");
-    std::fclose(out);
+    EXPECT_EQ(picmac_test::StreamText(out.Stream()),
+              ":0A00000001000200030004000500E7\n:00000001FF\n");
   }
 }
 
