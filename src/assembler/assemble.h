@@ -69,7 +69,9 @@ class TAssemble {
   // again: its word goes to the object file and into the listing.
   tagPass ProcessPass2Opcode(TStatement& srcTok, const TPatchData& patch);
   // Writes a value completed in pass 2 over its placeholder in the listing.
-  void FillInListing(const TPatchData& patch, uint16_t value);
+  // `digits` hex digits of `value` (a word's four, a byte's two) at the
+  // patch's place in the listing.
+  void FillInListing(const TPatchData& patch, uint16_t value, int digits = 4);
   // A variable takes the value a SET gave it in pass 1.
   void ProcessPass2Variable(const std::string& name, int16_t value);
 

@@ -53,7 +53,7 @@ void TEmitter::Variable(const std::string& name, int16_t value) {
 }
 
 void TEmitter::LabelRow(const std::string& line, int32_t address) {
-  ctx.mPage->PrintLabel(line, static_cast<int16_t>(address));
+  ctx.mPage->PrintLabel(line, address);
 }
 
 void TEmitter::ValueRow(const std::string& line, int32_t value, tagExprEvalSts status) {
@@ -62,12 +62,19 @@ void TEmitter::ValueRow(const std::string& line, int32_t value, tagExprEvalSts s
 
 void TEmitter::WordRow(const std::string& line, int32_t address, uint16_t word,
                        tagExprEvalSts status) {
-  ctx.mPage->PrintInstruction(line, static_cast<int16_t>(address), word, status);
+  ctx.mPage->PrintInstruction(line, address, word, status);
 }
 
-void TEmitter::UnlistedPatch() {
+void TEmitter::CellsRow(const std::string& line, uint32_t address, std::span<const TListCell> cells,
+                        bool pending, std::vector<int64_t>& places) {
+  ctx.mPage->PrintGpasmCells(line, address, cells, pending, places);
+}
+
+void TEmitter::ListedPatch(int64_t place) {
   ctx.mFiles->PassFile().WritePatch(
-      TPatchData(ctx.mFiles->CurrentSourceName(), ctx.mFiles->TotalLinesWritten(), -1), ctx.origin);
+      TPatchData(ctx.mFiles->CurrentSourceName(), ctx.mFiles->TotalLinesWritten(),
+                 static_cast<int32_t>(place)),
+      ctx.origin);
 }
 
 }  // namespace asmlib

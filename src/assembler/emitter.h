@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/defs.h"
+#include "output/listing.h"
 
 namespace asmlib {
 
@@ -34,7 +36,7 @@ class TEmitter {
   // A word as far as it was built, its statement in error.
   void FailedWord(uint16_t word);
   // A word that pass 2 completes by assembling `statement` again; the
-  // statement's row (WordRow with stUnresolved) or UnlistedPatch follows.
+  // statement's row (WordRow with stUnresolved) or ListedPatch follows.
   void PendingWord(const std::string& statement);
   // One word of a statement of several that pass 2 completes; `place` says
   // which and how to assemble the statement again.
@@ -56,9 +58,12 @@ class TEmitter {
   void LabelRow(const std::string& line, int32_t address);
   void ValueRow(const std::string& line, int32_t value, tagExprEvalSts status);
   void WordRow(const std::string& line, int32_t address, uint16_t word, tagExprEvalSts status);
-  // A pending word beyond the first of its statement: it has no placeholder
-  // of its own in the listing.
-  void UnlistedPatch();
+  // The gpasm syntax's row of a statement's words or bytes
+  // (TListPage::PrintGpasmCells): written before the words, so that each
+  // pending word's patch (ListedPatch) can name its digits' place.
+  void CellsRow(const std::string& line, uint32_t address, std::span<const TListCell> cells,
+                bool pending, std::vector<int64_t>& places);
+  void ListedPatch(int64_t place);
 
  private:
   TRunContext& ctx;

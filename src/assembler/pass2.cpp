@@ -14,10 +14,10 @@
 
 namespace asmlib {
 
-void TAssemble::FillInListing(const TPatchData& patch, uint16_t value) {
+void TAssemble::FillInListing(const TPatchData& patch, uint16_t value, int digits) {
   if (patch.Index() == -1 || !ctx.mFiles->ListingOpen()) return;
   char text[8];  // "%04X"
-  char* end = PutHex(text, value, 4);
+  char* end = PutHex(text, value, digits);
   ctx.mFiles->PatchListing(patch.Index(), text, static_cast<size_t>(end - text));
 }
 

@@ -1,11 +1,15 @@
 // Data: DW, DATA, DB, DA, DE and DT, FILL and RES, each value or character
 // laid into words of the core's width.
+#include <algorithm>
+#include <cstdint>
+
 #include "common/format.h"
 #include "common/run_context.h"
 #include "diag/errors.h"
 #include "gpasm/directive_table.h"
 #include "gpasm/encoder.h"
 #include "gpasm/expansions.h"
+#include "symbols/processor_device.h"
 
 namespace asmlib::gpasm {
 
@@ -120,8 +124,10 @@ bool TEncoder::ByteData(TWordDirective d, const std::vector<TGpExpr>& operands,
                         std::vector<TWord>& words) {
   const int32_t start = shared.pc;
   // The ID locations, the configuration bytes and the data EEPROM lie from
-  // 0x200000 on; below, gpasm writes words.
+  // 0x200000 on; below, gpasm writes words.  Bytes elsewhere from there on
+  // are padded to a word as in program memory.
   const bool inProgram = static_cast<uint32_t>(start) < 0x200000;
+  const bool padded = inProgram || !InByteMemory(static_cast<uint32_t>(start));
   const bool bytesEach = d == TWordDirective::Db || d == TWordDirective::De;
   std::vector<TDataByte> bytes;
   std::string undefinedName;
@@ -146,7 +152,7 @@ bool TEncoder::ByteData(TWordDirective d, const std::vector<TGpExpr>& operands,
     bytes.push_back({static_cast<uint8_t>(u & 0xFF), probe.resolved});
     if (!bytesEach) bytes.push_back({static_cast<uint8_t>((u >> 8) & 0xFF), probe.resolved});
   }
-  if (inProgram && bytes.size() % 2 != 0) bytes.push_back({0, true});
+  if (padded && bytes.size() % 2 != 0) bytes.push_back({0, true});
   const size_t base = words.size();
   const size_t step = inProgram ? 2 : 1;
   for (size_t i = 0; i < bytes.size(); i += step) {
@@ -165,6 +171,22 @@ bool TEncoder::ByteData(TWordDirective d, const std::vector<TGpExpr>& operands,
     words.push_back(std::move(w));
   }
   return true;
+}
+
+bool TEncoder::InByteMemory(uint32_t address) const {
+  const TDeviceFacts* device = shared.processor.Device();
+  if (device == nullptr) return true;
+  if (device->hasIdLocations && address >= device->idFirst && address <= device->idLast)
+    return true;
+  if (device->hasEeprom && address >= device->eepromFirst && address <= device->eepromLast)
+    return true;
+  if (device->configWords.empty()) return false;
+  uint32_t first = UINT32_MAX, last = 0;
+  for (const TConfigWord& w : device->configWords) {
+    first = std::min(first, w.address & ~1u);
+    last = std::max(last, w.address);
+  }
+  return address >= first && address <= last;
 }
 
 // DT: a RETLW of each value, and of each character of a string.

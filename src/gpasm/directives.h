@@ -139,6 +139,7 @@ class TDirectives {
 
   // Memory and the configuration (directives_memory.cpp).
   void WriteConfigWord(const std::string& text, int32_t address, uint32_t value);
+  void ListBytePair(const std::string& text, uint32_t address, uint8_t value, uint8_t other);
   void FinishConfigWordsLater();
   void OverwriteConfigLater(int32_t address);
   bool ConfigFormAllowed(TConfigForm form);
@@ -166,8 +167,10 @@ class TDirectives {
   // The configuration words set so far, by address; each goes to the
   // object file at the END.
   std::map<int32_t, uint32_t> configWords;
-  // An ID byte of a byte-addressed part was written (beyond 16 bits).
+  // An ID byte of a byte-addressed part was written (beyond 16 bits); the
+  // ID bytes so far, by address.
   bool wideBytesWritten = false;
+  std::map<uint32_t, uint8_t> idBytes;
   TConfigForm configForm = TConfigForm::None;
   // A __CONFIG whose value names what is defined only further down (the
   // header included after it): its word is computed at the END, when every

@@ -193,10 +193,19 @@ void TDirectives::UseProcessor(const TProcessorInfo& chosen) {
       shared.ctx.mSymbols->AddIdentToTable(n, v, symConstant);
   };
   define("__" + ToUpper(info->name), 1);
+  const int unit = shared.processor.AddressUnit();
   define("__CODE_START", 0);
-  define("__CODE_END", info->programWords - 1);
+  define("__CODE_END", info->programWords * unit - 1);
   define("__VECTOR_RESET", 0);
   if (shared.processor.Core() == TGpCore::Core14) define("__VECTOR_INT", 4);
+  if (shared.processor.ByteAddressed()) {
+    define("__ACC_RAM_LOW_END", info->accessSplit - 1);
+    define("__VECTOR_INT_HIGH", 8);
+    define("__VECTOR_INT_LOW", 0x18);
+  }
+  // A byte-addressed part's listing shows addresses of 6 digits.
+  if (shared.ctx.mPage)
+    shared.ctx.mPage->SetAddressDigits(shared.processor.ByteAddressed() ? 6 : 4);
   if (info->eepromBytes != 0) {
     define("__EEPROM_START", info->eepromAddress);
     define("__EEPROM_END", info->eepromAddress + info->eepromBytes - 1);

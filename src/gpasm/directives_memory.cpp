@@ -20,7 +20,31 @@ namespace {
 // Words RES writes at most, and the most a program has.
 constexpr int32_t kMaxWords = 0x10000;
 
+// A configuration byte of a byte-addressed part: its erased value, if the
+// part has one at `address`.
+std::optional<uint8_t> ErasedConfigByte(const TDeviceFacts* device, uint32_t address) {
+  if (device != nullptr)
+    for (const TConfigWord& w : device->configWords)
+      if (w.address == address) return static_cast<uint8_t>(w.defaultValue & 0xFF);
+  return std::nullopt;
+}
+
 }  // namespace
+
+// The row of a byte-addressed part's __CONFIG or __IDLOCS byte, as gpasm
+// lists it: the word of the pair it completes, when it is the odd byte or
+// its odd neighbour is none of the part's; nothing otherwise.  `other` is
+// the pair's other byte as it stands.
+void TDirectives::ListBytePair(const std::string& text, uint32_t address, uint8_t value,
+                               uint8_t other) {
+  const uint32_t even = address & ~1u;
+  const uint16_t word = (address & 1) != 0 ? static_cast<uint16_t>(value << 8 | other)
+                                           : static_cast<uint16_t>(other << 8 | value);
+  const TListCell cell{word, 4};
+  std::vector<int64_t> places;
+  shared.ctx.mAss->Emitter().CellsRow(shared.Listed(text), even, std::span(&cell, 1), false,
+                                      places);
+}
 
 // ORG expr: the location counter; a label names the new address.
 void TDirectives::Org(const TDirectiveLine& line) {
@@ -127,7 +151,10 @@ void TDirectives::Config(const TDirectiveLine& line) {
                   "bytes; CONFIG NAME=VALUE sets the settings");
   // The word takes its address here: a second __CONFIG, or code there
   // before or after, overwrites it.
-  if (encoder.Written(address))
+  // On a byte-addressed part each byte of a pair is its own.
+  const bool overwrites =
+      shared.processor.ByteAddressed() ? configWords.count(address) != 0 : encoder.Written(address);
+  if (overwrites)
     shared.Report(gmOverwrite,
                   Format("Overwriting the word at 0x%X", static_cast<unsigned>(address & 0xFFFF)));
   if (!deferred) return WriteConfigWord(text, address, static_cast<uint32_t>(*v));
@@ -298,7 +325,22 @@ void TDirectives::WriteConfigWord(const std::string& text, int32_t address, uint
   OverwriteConfigLater(address);
   configWords[address] = value & mask;
   if (text.empty()) return;  // a further word of a line already listed
-  shared.ctx.mPage->PrintInstruction(shared.Listed(text), static_cast<int16_t>(address),
+  // CONFIG NAME=VALUE's row shows no word, as gpasm's does.
+  if (configForm == TConfigForm::Settings) return shared.ListPlain(text);
+  if (shared.processor.ByteAddressed()) {
+    const TDeviceFacts* device = shared.processor.Device();
+    const uint32_t at = static_cast<uint32_t>(address);
+    const std::optional<uint8_t> odd = ErasedConfigByte(device, at | 1);
+    if ((at & 1) == 0 && odd) return shared.ListPlain(text);
+    uint8_t other = 0xFF;
+    const auto set = configWords.find(static_cast<int32_t>(at ^ 1));
+    if (set != configWords.end())
+      other = static_cast<uint8_t>(set->second);
+    else if (const std::optional<uint8_t> erased = ErasedConfigByte(device, at ^ 1))
+      other = *erased;
+    return ListBytePair(text, at, static_cast<uint8_t>(value), other);
+  }
+  shared.ctx.mPage->PrintInstruction(shared.Listed(text), address,
                                      static_cast<uint16_t>(value & mask), stOk);
 }
 
@@ -361,9 +403,13 @@ void TDirectives::IdlocsByte(const TDirectiveLine& line) {
     shared.Report(gmIdlocsTruncated,
                   Format("ID byte too large; its low byte is used: 0x%X => 0x%02X",
                          static_cast<unsigned>(*value), static_cast<unsigned>(*value & 0xFF)));
-  shared.ctx.mAss->Emitter().Byte(static_cast<uint32_t>(*address), static_cast<uint8_t>(*value));
+  const uint32_t at = static_cast<uint32_t>(*address);
+  shared.ctx.mAss->Emitter().Byte(at, static_cast<uint8_t>(*value));
   wideBytesWritten = true;
-  shared.ListValue(text, *value & 0xFF);
+  idBytes[at] = static_cast<uint8_t>(*value);
+  if ((at & 1) == 0) return shared.ListPlain(text);
+  const auto even = idBytes.find(at ^ 1);
+  ListBytePair(text, at, static_cast<uint8_t>(*value), even == idBytes.end() ? 0 : even->second);
 }
 
 // __MAXRAM expr: the last RAM address; a label names it.

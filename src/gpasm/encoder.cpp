@@ -111,12 +111,17 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
                            static_cast<uint32_t>(shared.contextIndex), static_cast<uint32_t>(i)},
                           record);
   };
-  writeWord(0);
-  emitter.WordRow(shared.Listed(text), shared.pc, words[0].word,
-                  words[0].resolved ? stOk : stUnresolved);
-  for (size_t i = 1; i < words.size(); ++i) {
+  // The row first: each pending word's patch names where its digits lie.
+  bool pending = false;
+  for (const TWord& w : words) pending = pending || !w.resolved;
+  ListCells(words);
+  emitter.CellsRow(shared.Listed(text), static_cast<uint32_t>(shared.pc), listCells, pending,
+                   cellPlaces);
+  for (size_t i = 0; i < words.size(); ++i) {
     writeWord(i);
-    if (!words[i].resolved) emitter.UnlistedPatch();
+    if (words[i].resolved) continue;
+    const int64_t at = cellPlaces[wordCells[i].cell];
+    emitter.ListedPatch(at < 0 ? -1 : at + wordCells[i].offset);
   }
   if (words[0].byte) {
     // Bytes move the location counter a byte each; the words that follow
@@ -126,6 +131,31 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
     return;
   }
   shared.pc += static_cast<int32_t>(words.size()) * unit;
+}
+
+void TEncoder::ListCells(const std::vector<TWord>& words) {
+  // A word is a cell; bytes share a cell with the byte of their word (the
+  // odd one its high half), but stand alone in the data EEPROM.
+  listCells.clear();
+  wordCells.assign(words.size(), {});
+  for (size_t i = 0; i < words.size(); ++i) {
+    const TWord& w = words[i];
+    const uint32_t address = static_cast<uint32_t>(w.address);
+    if (!w.byte) {
+      wordCells[i] = {listCells.size(), 0};
+      listCells.push_back({w.word, 4});
+    } else if (address >= kByteEepromStart || (address & 1) != 0 || i + 1 == words.size() ||
+               !words[i + 1].byte || static_cast<uint32_t>(words[i + 1].address) != address + 1) {
+      wordCells[i] = {listCells.size(), 0};
+      listCells.push_back({static_cast<uint16_t>(w.word & 0xFF), 2});
+    } else {
+      wordCells[i] = {listCells.size(), 2};
+      wordCells[i + 1] = {listCells.size(), 0};
+      listCells.push_back(
+          {static_cast<uint16_t>((words[i + 1].word & 0xFF) << 8 | (w.word & 0xFF)), 4});
+      ++i;
+    }
+  }
 }
 
 bool TEncoder::MarkWritten(int32_t address) {
@@ -177,7 +207,7 @@ void TEncoder::CompleteStatement(const TPassRecord& record) {
     shared.ctx.mObject->WriteByte(static_cast<uint32_t>(w.address), static_cast<uint8_t>(w.word));
   else
     shared.ctx.mObject->WriteData(w.word);
-  shared.ctx.mAss->FillInListing(patch, w.word);
+  shared.ctx.mAss->FillInListing(patch, w.word, w.byte ? 2 : 4);
   shared.ctx.errors.ReportPass2Errors(patch.Filename(), patch.LineNum());
 }
 

@@ -23,6 +23,7 @@
 #include "gpasm/expression.h"
 #include "gpasm/lexer.h"
 #include "gpasm/shared.h"
+#include "output/listing.h"
 #include "symbols/core_table.h"
 
 namespace asmlib {
@@ -121,8 +122,24 @@ class TEncoder {
   bool DataTable(const std::vector<TGpExpr>& operands, std::vector<TWord>& words);
   bool DataBytes(const std::vector<TGpExpr>& operands, std::vector<TWord>& words);
   bool ByteData(TWordDirective d, const std::vector<TGpExpr>& operands, std::vector<TWord>& words);
+  // Whether a byte-addressed part keeps single bytes at `address`: its ID
+  // locations, configuration bytes and data EEPROM.
+  bool InByteMemory(uint32_t address) const;
   bool Fill(const std::vector<TGpToken>& tokens, size_t from, std::vector<TWord>& words,
             std::string& record);
+
+  // The listing's cells of a statement's words, and each word's cell and
+  // the offset of its digits in it.
+  void ListCells(const std::vector<TWord>& words);
+  struct TWordCell {
+    size_t cell = 0;
+    int offset = 0;
+  };
+  std::vector<TListCell> listCells;
+  std::vector<TWordCell> wordCells;
+  std::vector<int64_t> cellPlaces;
+  // From here on a byte-addressed part's bytes are listed one by one.
+  static constexpr uint32_t kByteEepromStart = 0xF00000;
 
   TShared& shared;
   // The words of program memory statements have written, for overwrites.

@@ -391,11 +391,16 @@ bool TEncoder::AssembleText(const std::string& statement, std::vector<TWord>& wo
 bool TEncoder::AssembleTexts(const std::vector<std::string>& statements,
                              std::vector<TWord>& words) {
   const int32_t start = shared.pc;
-  const size_t before = words.size();  // of the statements around these (FILL (bz x), n)
+  size_t before = words.size();  // of the statements around these (FILL (bz x), n)
   bool ok = true;
+  // Each statement follows the addresses the words before it take (a byte
+  // takes one).
+  int32_t at = start;
   for (const std::string& s : statements) {
-    shared.pc =
-        start + static_cast<int32_t>(words.size() - before) * shared.processor.AddressUnit();
+    for (size_t i = before; i < words.size(); ++i)
+      at += words[i].byte ? 1 : shared.processor.AddressUnit();
+    before = words.size();
+    shared.pc = at;
     ok = AssembleText(s, words) && ok;
   }
   shared.pc = start;

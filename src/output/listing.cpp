@@ -277,9 +277,14 @@ long TListPage::WriteGpasmLines(const std::string& text, bool wrap) {
   // `data` holds its line's end after `length` characters where `ended`.
   auto put = [&](const char* data, size_t length, bool ended) {
     if (gpasmPageLines > 0 && linesOnPage >= gpasmPageLines) {
-      if (inTables)
+      if (inTables) {
         EjectForTables();
-      else
+        if (!tablesHeading.empty()) {
+          Write(tablesHeading);
+          linesOnPage = static_cast<int16_t>(
+              linesOnPage + std::count(tablesHeading.begin(), tablesHeading.end(), '\n'));
+        }
+      } else
         Eject(1);
     }
     if (start < 0 && list != nullptr) start = static_cast<long>(written);
@@ -385,17 +390,17 @@ void TListPage::PrintComment(const std::string& theLine) {
   Finish(theLine);
 }
 
-void TListPage::PrintLabel(const std::string& theLine, int16_t address) {
+void TListPage::PrintLabel(const std::string& theLine, int32_t address) {
   if (gpasmLayout) {
     std::string columns;
-    AppendHex(columns, static_cast<uint16_t>(address), 4);
-    columns.append(18, ' ');
+    AppendHex(columns, static_cast<uint32_t>(address), addressDigits);
+    columns.append(static_cast<size_t>(22 - addressDigits), ' ');
     return PrintGpasmRow(columns, theLine);
   }
   if (EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
-  AddAddressColumns(address);
+  AddAddressColumns(static_cast<int16_t>(address));
   EndRow(number, MacroExpansionLevel(), ' ', theLine);
   Finish(theLine);
 }
@@ -478,15 +483,14 @@ void TListPage::PrintSymDef(const std::string& theLine, int32_t dataValue, tagEx
   PrintValueLine("  = ", static_cast<int16_t>(dataValue), status == stUnresolved, theLine);
 }
 
-void TListPage::PrintInstruction(const std::string& theLine, int16_t address, uint16_t instrValue,
+void TListPage::PrintInstruction(const std::string& theLine, int32_t address, uint16_t instrValue,
                                  tagExprEvalSts status) {
   if (gpasmLayout) {
-    // "%04X   %04X": the address and the word.
-    char lead[8];
-    char* end = PutHex(lead, static_cast<uint16_t>(address), 4);
-    end = std::fill_n(end, 3, ' ');
-    return PrintGpasmValue(std::string_view(lead, static_cast<size_t>(end - lead)), instrValue, 4,
-                           11, status == stUnresolved, theLine);
+    // "%04X   %04X" (or "%06X %04X"): the address and the word.
+    StartRow();
+    AddGpasmAddress(static_cast<uint32_t>(address));
+    const std::string lead = row;
+    return PrintGpasmValue(lead, instrValue, 4, 11, status == stUnresolved, theLine);
   }
   // "%04X  ": the instruction's address.
   char prefix[6];
@@ -495,6 +499,60 @@ void TListPage::PrintInstruction(const std::string& theLine, int16_t address, ui
   *end++ = ' ';
   PrintValueLine(std::string_view(prefix, static_cast<size_t>(end - prefix)),
                  static_cast<int16_t>(instrValue), status == stUnresolved, theLine);
+}
+
+void TListPage::AddGpasmAddress(uint32_t address) {
+  AppendHex(row, address, addressDigits);
+  row.append(addressDigits < 6 ? static_cast<size_t>(7 - addressDigits) : 1, ' ');
+}
+
+void TListPage::PrintGpasmCells(const std::string& theLine, uint32_t address,
+                                std::span<const TListCell> cells, bool pending,
+                                std::vector<int64_t>& places) {
+  places.assign(cells.size(), -1);
+  if (EliminateNested() || HiddenExpansion()) {
+    if (!pending) return Hide(theLine);
+    // Pass 2 still completes the words: their patches name this number.
+    ctx.mFiles->AdvanceListingLine();
+    return Finish(theLine);
+  }
+  ctx.mFiles->AdvanceListingLine();
+  // The code columns run from column 7 to the line number's at 22: three
+  // words or five bytes, each followed by a blank.
+  constexpr size_t kCodeColumn = 7;
+  constexpr size_t kLineColumn = 22;
+  size_t next = 0;
+  std::vector<size_t>& offsets = cellOffsets;
+  offsets.resize(cells.size());
+  auto lay = [&](std::string& line) {
+    while (next < cells.size()) {
+      const TListCell& cell = cells[next];
+      if (line.size() + static_cast<size_t>(cell.digits) + 1 > kLineColumn) break;
+      offsets[next++] = line.size();
+      AppendHex(line, cell.value, cell.digits);
+      line.push_back(' ');
+    }
+    if (line.size() < kLineColumn) line.append(kLineColumn - line.size(), ' ');
+  };
+  auto place = [&](size_t from, long start) {
+    if (start < 0) return;
+    for (size_t i = from; i < next; ++i) places[i] = start + static_cast<int64_t>(offsets[i]);
+  };
+  StartRow();
+  AddGpasmAddress(address);
+  lay(row);
+  AddGpasmLineColumns(theLine);
+  place(0, WriteGpasmLines(row, true));
+  // The rest under the row, after the text's own continued lines.
+  std::string& more = continuation;
+  while (next < cells.size()) {
+    const size_t from = next;
+    more.assign(kCodeColumn, ' ');
+    lay(more);
+    place(from, WriteGpasmLines(more, false));
+  }
+  Finish(theLine);
+  NoteRowEnd();  // after the statement's own diagnostics
 }
 
 }  // namespace asmlib

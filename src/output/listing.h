@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,13 @@ namespace asmlib {
 
 struct TRunContext;
 
+// A cell of a gpasm-syntax row's code columns: a word's four digits or a
+// byte's two.
+struct TListCell {
+  uint16_t value = 0;
+  int digits = 4;
+};
+
 class TListPage {
  public:
   TListPage(TRunContext& ctx, int16_t lines, int16_t width);
@@ -24,6 +32,9 @@ class TListPage {
   void Eject(int16_t printTitle);
   // The gpasm syntax's page of tables: its heading has no columns' names.
   void EjectForTables();
+  // The lines a page of tables repeats under its heading when the tables
+  // go on from the page before (the symbol table's names); empty: none.
+  void SetTablesHeading(std::string lines) { tablesHeading = std::move(lines); }
   void PrintRawText(const std::string& theLine);
   // NOLIST and LIST of the gpasm syntax: while the listing is off, the
   // statements are not listed; their diagnostics are still reported.
@@ -46,8 +57,11 @@ class TListPage {
 
   void PrintPlainSource(const std::string& theLine);
   void PrintComment(const std::string& theLine);
+  // The gpasm syntax's address columns: 4 digits, or 6 for a part whose
+  // program memory counts bytes.
+  void SetAddressDigits(int digits) { addressDigits = digits; }
   // A label's row: the location counter `address` in the address columns.
-  void PrintLabel(const std::string& theLine, int16_t address);
+  void PrintLabel(const std::string& theLine, int32_t address);
   void PrintMacroText(char symbol, const std::string& theLine);
   // Macro text; when the statement being assembled has a label, its row
   // shows `labelAddress`, the location counter, in the address columns.
@@ -58,8 +72,16 @@ class TListPage {
   // A symbol's or an instruction's row; a value whose statement is
   // stUnresolved is a placeholder that pass 2 fills in.
   void PrintSymDef(const std::string& theLine, int32_t dataValue, tagExprEvalSts status);
-  void PrintInstruction(const std::string& theLine, int16_t address, uint16_t instrValue,
+  void PrintInstruction(const std::string& theLine, int32_t address, uint16_t instrValue,
                         tagExprEvalSts status);
+  // The gpasm syntax's row of a statement's words or bytes at `address`:
+  // three words or five bytes to a line, the rest on lines of their own
+  // under it.  `places` gets where each cell's digits lie in the listing
+  // (-1: not written), for pass 2 to fill a pending one in; `pending` says
+  // that some will be (a hidden row still takes its number then).
+  void PrintGpasmCells(const std::string& theLine, uint32_t address,
+                       std::span<const TListCell> cells, bool pending,
+                       std::vector<int64_t>& places);
 
   int16_t PageWidth() const { return pageWidth; }
   int16_t LinesOnPage() const { return linesOnPage; }
@@ -121,10 +143,18 @@ class TListPage {
   int gpasmPageLines = 59;
   int gpasmColumns = 132;
   bool inTables = false;
+  std::string tablesHeading;
   // The bytes the gpasm syntax's listing holds: every write of it goes to
   // its end, so this is where the next row starts.
   int64_t written = 0;
   bool expandMacros = true;
+  int addressDigits = 4;
+  // The address columns of a gpasm-syntax row: the address and the blanks
+  // up to the code columns.
+  void AddGpasmAddress(uint32_t address);
+  // PrintGpasmCells' storage, kept from row to row.
+  std::vector<size_t> cellOffsets;
+  std::string continuation;
 };
 
 }  // namespace asmlib

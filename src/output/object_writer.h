@@ -56,6 +56,9 @@ class TMacObject {
   // The gpasm syntax's words so far, each with its address, in the order
   // written (a later word at an address replaces an earlier).
   const std::vector<std::pair<uint32_t, uint16_t>>& Words() const { return image; }
+  // The bytes apart from the words, each with its byte address, in the
+  // order written.
+  const std::vector<std::pair<uint32_t, uint8_t>>& Bytes() const { return bytes; }
 
  private:
   // Byte addresses above 0xFFFF need an extended linear address record.

@@ -50,8 +50,9 @@ constexpr const char* kPart =
     "\tmovlw\tincv\t; from the include\n";
 
 // A statement's row: the address and word, value or blanks (22 columns),
-// the line's number or M, the text.
-const std::regex kRow(R"(^[ 0-9A-F]{22}(?: {4}M|\d{5}) .*$)");
+// the line's number or M, the text; or a row of the words that do not fit
+// on the statement's own.
+const std::regex kRow(R"(^(?:[ 0-9A-F]{22}(?: {4}M|\d{5}) .*| {7}[ 0-9A-F]{15})$)");
 
 std::vector<std::string> Rows(const std::string& listing) {
   std::vector<std::string> rows;
@@ -203,6 +204,133 @@ TEST_F(GpasmListingTest, LateDiagnosticsStandUnderTheirRows) {
       << filled;
   EXPECT_NE(filled.find("\n0001   2B45           00003         goto    later\n"), std::string::npos)
       << filled;
+}
+
+// The rows of a listing whose line number and text are a line of the main
+// source `source` (a processor header's rows are not), with the rows of
+// words under them; comments and blank lines are left out, which headers
+// share with any source.
+std::vector<std::string> MainRows(const std::string& listing, const std::string& source) {
+  const std::vector<std::string> lines = Lines(source);
+  auto listed = [](const std::string& line) {
+    std::string out;
+    for (char c : line) {
+      if (c == '\t')
+        out.append(8 - out.size() % 8, ' ');
+      else if (c != '\r')
+        out.push_back(c);
+    }
+    return out.substr(0, out.find_last_not_of(' ') + 1);
+  };
+  std::vector<std::string> rows;
+  bool keeping = false;
+  for (const std::string& row : Rows(listing)) {
+    if (row.size() < 28) {
+      if (keeping) rows.push_back(row);
+      continue;
+    }
+    const std::string number = row.substr(22, 5);
+    const std::string text = listed(row.substr(28));
+    if (number == "    M") {
+      if (keeping) rows.push_back(row);
+      continue;
+    }
+    const size_t n = static_cast<size_t>(std::stoi(number));
+    const size_t first = text.find_first_not_of(' ');
+    keeping = n >= 1 && n <= lines.size() && listed(lines[n - 1]) == text &&
+              first != std::string::npos && text[first] != ';';
+    if (keeping) rows.push_back(row);
+  }
+  return rows;
+}
+
+// The PIC18 as gpasm lists it: addresses of six digits, both words of a
+// two-word instruction, three words (five bytes in the data EEPROM) to a
+// row and the rest on rows of their own, forward references filled in,
+// CONFIG without words, a __CONFIG or __IDLOCS byte as the word it
+// completes, the memory map and its count in bytes.  The 14-bit core's
+// rows of several words alike (but not its RES, whose row gpasm gives
+// twice the address).
+constexpr const char* kPic18Program =
+    "\tlist\tp=18f452\n"
+    "\tconfig\tOSC = HS, WDT = OFF\n"
+    "\t__idlocs 0x200000, 5\n"
+    "\t__idlocs 0x200003, 0x12\n"
+    "\t__idlocs 0x200005, 7\n"
+    "cnt\tequ\t0x20\n"
+    "\torg\t0\n"
+    "start\tgoto\tmain\n"
+    "\torg\t0x18\n"
+    "\tretfie\t1\n"
+    "main\tmovff\tcnt, later\n"
+    "\tlfsr\t0, 0x100\n"
+    "\tcall\tlater, 1\n"
+    "\tdw\t1, later, 2, far, 5, 6, 7\t; a comment long enough to run past the row's "
+    "hundred and thirty-two columns, so that it is continued\n"
+    "\tdb\t1, 2, 3, 4, 5, 6, 7, 8, 9\n"
+    "\tdata\t\"abc\", later\n"
+    "\tdt\t\"abcdefgh\"\n"
+    "\tres\t4\n"
+    "\tfill\t0x1234, 8\n"
+    "later\tbra\tmain\n"
+    "\torg\t0x7000\n"
+    "far\tnop\n"
+    "\torg\t0xF00000\n"
+    "\tde\t1, 2, 3\n"
+    "\tde\t\"abc\", 0, later, far\n"
+    "\torg\t0x200006\n"
+    "\tdb\t1, 2, 3\n"
+    "\tend\n";
+constexpr const char* kPic18Config =
+    "\tlist\tp=18f4550\n"
+    "\t__config 0x300002, 0x0F\n"
+    "\t__config 0x300003, 0x0E\n"
+    "\t__config 0x300001, 0x22\n"
+    "\t__config 0x300006, 0x81\n"
+    "\tnop\n"
+    "\tend\n";
+constexpr const char* kMidRangeWords =
+    "\tlist\tp=16f84a\n"
+    "\tdw\t1, later, 2, 3, 4, later\n"
+    "\tdt\t\"abcdefg\"\n"
+    "\tfill\t0x3FFF, 4\n"
+    "\tconfig\tFOSC = XT, WDTE = OFF\n"
+    "later\tgoto\tlater\n"
+    "\tend\n";
+
+TEST_F(GpasmListingTest, Pic18RowsAndMemoryMapAreGpasms) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  struct Case {
+    const char* name;
+    std::string source;
+  };
+  const fs::path corpus = PICMAC_CORPUS_DIR;
+  const std::vector<Case> cases = {
+      {"prog18.asm", kPic18Program},
+      {"config18.asm", kPic18Config},
+      {"words14.asm", kMidRangeWords},
+      {"core18_18f452.asm", ReadFile(corpus / "core18_18f452.asm")},
+      {"core18_data.asm", ReadFile(corpus / "core18_data.asm")},
+  };
+  fs::create_directories(work / "theirs");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.source.empty());
+    WriteFile(work / c.name, c.source);
+    WriteFile(work / "theirs" / c.name, c.source);
+    Outcome ours = Picmac({"--syntax=gpasm", c.name});
+    ASSERT_EQ(ours.status, 0) << ours.err;
+    ASSERT_EQ(Run({"/bin/sh", "-c", "cd theirs && " + gpasm + " " + c.name}).status, 0);
+    const std::string base = fs::path(c.name).stem().string() + ".lst";
+    const std::string listing = ReadFile(work / base);
+    const std::string theirs = ReadFile(work / "theirs" / base);
+    const std::vector<std::string> rows = MainRows(listing, c.source);
+    EXPECT_GT(rows.size(), 5u) << listing;
+    EXPECT_EQ(rows, MainRows(theirs, c.source)) << listing << theirs;
+    EXPECT_EQ(ProgramSymbols(listing), ProgramSymbols(theirs)) << listing << theirs;
+    EXPECT_EQ(MemoryMap(listing), MemoryMap(theirs)) << listing << theirs;
+  }
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ const TProgram kPrograms[] = {
     {"a word of __CONFIG", "\t__config\t_CONFIG2H, _WDT_OFF_2H\n\tnop\n"},
     {"ID bytes", "\t__idlocs\t_IDLOC0, 0x12\n\t__idlocs\t_IDLOC7, 0xFE\n"},
     {"EEPROM bytes", "\torg\t0xF00000\n\tde\t1, 2, 3\n\tdb\t4\n\tdw\t0x1234\n\tdata\t\"ab\"\n"},
+    // Past the ID locations and the configuration bytes, bytes are padded
+    // to a word again, and FILL's words follow each other.
+    {"bytes between the areas",
+     "\torg\t0x200006\n\tdb\t1, 2, 3\n\tdb\t4\n\torg\t0x200010\n\tdb\t5, 6, 7\n"
+     "\tfill\t0x1234, 6\n\torg\t0x30000C\n\tdb\t1, 2, 3\n\tdb\t4\n"},
     {"program memory past 64 KiB", "\torg\t0x1FFF0\n\tgoto\t0x10000\n\tdb\t1, 2, 3\n", "18f4620"},
     {"everything at once",
      "\tconfig\tOSC=XT\n\t__idlocs\t_IDLOC1, 7\n\torg\t0\n\tgoto\tmain\n\torg\t0x18\nmain\tclrf\t"
