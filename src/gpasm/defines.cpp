@@ -98,7 +98,16 @@ bool TGpDefines::DefineFromText(const std::string& operand, TGpDiags& diags) {
 bool TGpDefines::Define(const std::string& name, TGpDefine define) {
   const std::string key = Key(name);
   if (!table.emplace(key, std::move(define)).second) return false;
-  if (!key.empty()) firstCharacters.set(static_cast<unsigned char>(key[0]));
+  if (!key.empty()) {
+    const auto mark = [](std::bitset<256>& set, char c) {
+      set.set(static_cast<unsigned char>(c));
+      set.set(static_cast<unsigned char>(LowerCase(c)));
+      set.set(static_cast<unsigned char>(UpperCase(c)));
+    };
+    mark(firstCharacters, key.front());
+    mark(lastCharacters, key.back());
+    lengths.set(std::min(key.size(), lengths.size() - 1));
+  }
   order.push_back(key);
   return true;
 }
@@ -115,12 +124,11 @@ bool TGpDefines::Undefine(const std::string& name) {
 }
 
 const TGpDefine* TGpDefines::Find(const std::string& name) const {
-  if (name.empty()) return nullptr;
+  if (!MayBeDefined(name)) return nullptr;
   if (foldCase) {
     auto it = table.find(ToUpper(name));
     return it == table.end() ? nullptr : &it->second;
   }
-  if (!firstCharacters.test(static_cast<unsigned char>(name[0]))) return nullptr;
   auto it = table.find(name);
   return it == table.end() ? nullptr : &it->second;
 }
@@ -137,7 +145,7 @@ bool TGpDefines::ExpandFrom(std::vector<TGpToken>& tokens, size_t from, size_t e
   size_t i = from;
   while (i < end) {
     const TGpToken& t = tokens[i];
-    const TGpDefine* define = t.Is(TGpTok::Name) ? Find(t.text) : nullptr;
+    const TGpDefine* define = t.Is(TGpTok::Name) && MayBeDefined(t.text) ? Find(t.text) : nullptr;
     if (define == nullptr) {
       ++i;
       continue;

@@ -7,6 +7,7 @@
 // and character constants are never looked into.
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <string>
 #include <unordered_map>
@@ -60,9 +61,18 @@ class TGpDefines {
   std::unordered_map<std::string, TGpDefine> table;
   bool foldCase = false;
   std::vector<std::string> order;
-  // The first characters that a name defined (now or before) had: most
-  // names of a line are turned away without hashing them.
+  // Whether `name` could be one defined: its first and last characters and
+  // its length are those of a name defined now or before.  Most names of a
+  // line are turned away by this without hashing them.
+  bool MayBeDefined(const std::string& name) const {
+    return !name.empty() && firstCharacters.test(static_cast<unsigned char>(name.front())) &&
+           lastCharacters.test(static_cast<unsigned char>(name.back())) &&
+           lengths.test(std::min(name.size(), lengths.size() - 1));
+  }
+  // In either case, for -i; the last length stands for it and all longer.
   std::bitset<256> firstCharacters;
+  std::bitset<256> lastCharacters;
+  std::bitset<64> lengths;
 };
 
 }  // namespace asmlib::gpasm

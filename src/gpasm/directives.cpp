@@ -104,15 +104,19 @@ void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>&
       shared.Report(gmSyntaxError, "Syntax error", t.column);
     return shared.ListPlain(text);
   }
+  if (c.op != i) c.opcodeRow = kLookUpRow;  // found for another word
   c.op = i;
-  GlueTableMnemonic(tokens, i);
+  if (GlueTableMnemonic(tokens, i)) c.opcodeRow = kLookUpRow;
   c.operands = i + 1;
   c.rawOperands = static_cast<size_t>(tokens[i].end);
   const std::string& op = tokens[i].text;
+  if (c.opcodeRow == kLookUpRow) c.opcodeRow = shared.OpcodeRow(op);
   // Whether this statement follows a skip instruction, for the selections.
   shared.afterSkip = shared.nextAfterSkip;
   shared.nextAfterSkip =
-      shared.processor.Known() && TGpExpansions::Builtin().SkipsNext(op, shared.processor.Core());
+      shared.processor.Known() &&
+      (c.opcodeRow != -1 ? shared.InstructionFacts(c.opcodeRow).skipsNext
+                         : TGpExpansions::Builtin().SkipsNext(op, shared.processor.Core()));
   if (const TDirectiveRow* row = FindDirective(op)) return Directive(*row, text, tokens, c);
   if (const TGpMacro* macro = shared.macros.Find(op)) return CallMacro(*macro, text, c);
   Instruction(text, tokens, c);
@@ -161,20 +165,23 @@ void TDirectives::WriteConfigBytes() {
 // A table read or write names its pointer's step with the mnemonic
 // (TBLRD*+, TBLWT+*, also written TBLRD *+): the operators after the name
 // join it when together they are a mnemonic.
-void TDirectives::GlueTableMnemonic(std::vector<TGpToken>& tokens, size_t at) {
+bool TDirectives::GlueTableMnemonic(std::vector<TGpToken>& tokens, size_t at) {
+  auto isStep = [](const TGpToken& t) {
+    return t.Is(TGpTok::Star) || t.Is(TGpTok::Plus) || t.Is(TGpTok::Minus);
+  };
+  if (at + 1 >= tokens.size() || !isStep(tokens[at + 1])) return false;
   size_t next = at + 1;
   std::string name = tokens[at].text;
-  while (next < tokens.size() && next < at + 3 &&
-         (tokens[next].Is(TGpTok::Star) || tokens[next].Is(TGpTok::Plus) ||
-          tokens[next].Is(TGpTok::Minus))) {
+  while (next < tokens.size() && next < at + 3 && isStep(tokens[next])) {
     name += tokens[next].Is(TGpTok::Star) ? '*' : tokens[next].Is(TGpTok::Plus) ? '+' : '-';
     ++next;
   }
-  if (next == at + 1 || !shared.IsInstructionWord(name)) return;
+  if (!shared.IsInstructionWord(name)) return false;
   tokens[at].text = name;
   tokens[at].end = tokens[next - 1].end;
   tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(at + 1),
                tokens.begin() + static_cast<std::ptrdiff_t>(next));
+  return true;
 }
 
 // The word in column 1: a label, or an operation written there (with a
@@ -184,6 +191,9 @@ bool TDirectives::ClassifyColumnOne(const std::string& text, std::vector<TGpToke
   if (!tokens[0].Is(TGpTok::Name)) return true;
   const int column = tokens[0].column;
   if (column != 0) {
+    // Most statements: an instruction, no label.
+    c.opcodeRow = shared.OpcodeRow(tokens[0].text);
+    if (c.opcodeRow != -1) return true;
     // A label further right, as MPASM took it (gpasm refuses the line).
     if (!shared.IsLabelAfterColumnOne(tokens)) return true;
     shared.Report(gmLabelAfterColumn1,
@@ -228,7 +238,7 @@ void TDirectives::Instruction(const std::string& text, std::vector<TGpToken>& to
     shared.Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
     return shared.ListPlain(text);
   }
-  const int16_t row = shared.ctx.mSymbols->IsIdentInTable(op, opcodeSymbol);
+  const int16_t row = c.opcodeRow != kLookUpRow ? c.opcodeRow : shared.OpcodeRow(op);
   if (row == -1 && TGpExpansions::Builtin().FindPseudoOp(op, shared.processor.Core()) == nullptr) {
     shared.DefineLabel(c, shared.pc);
     shared.Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\"", op.c_str()),

@@ -116,7 +116,8 @@ class TDirectives {
   void WriteConfigBytes();
   void RequireWideFormat();
   void IdlocsByte(const TDirectiveLine& line);
-  void GlueTableMnemonic(std::vector<TGpToken>& tokens, size_t at);
+  // Whether it joined them.
+  bool GlueTableMnemonic(std::vector<TGpToken>& tokens, size_t at);
   void AssembleTokens(const std::string& text, std::vector<TGpToken>& tokens);
   // Whether the line's first token is a label, the line done when not.
   bool ClassifyColumnOne(const std::string& text, std::vector<TGpToken>& tokens, TParts& c,

@@ -183,6 +183,7 @@ void TDirectives::UseProcessor(const TProcessorInfo& chosen) {
   // A header included before LIST P= has set its bad RAM already.
   const std::vector<std::pair<int32_t, int32_t>> badRamBefore = shared.processor.BadRam();
   shared.processor = TGpProcessorFacts(*info);
+  shared.ForgetInstructionFacts();
   for (const auto& [first, last] : badRamBefore) shared.processor.AddBadRam(first, last);
   TMessageContext next = shared.Context();
   next.maxRam = info->maxRam;

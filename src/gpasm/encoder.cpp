@@ -49,9 +49,7 @@ bool TEncoder::StatementWords(const std::string& op, TWordDirective d,
   else if (d == D::Banksel || d == D::Pagesel || d == D::Pageselw || d == D::Bankisel)
     ok = Selection(d, tokens, from, words);
   else {
-    if (row == kLookUpRow)
-      row = shared.processor.Known() ? shared.ctx.mSymbols->IsIdentInTable(op, opcodeSymbol)
-                                     : int16_t{-1};
+    if (row == kLookUpRow) row = shared.OpcodeRow(op);
     if (row != -1)
       ok = Instruction(row, op, tokens, from, words);
     else if (const TGpExpansion* p =

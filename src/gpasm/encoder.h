@@ -55,7 +55,7 @@ class TEncoder {
   void Start();
   // `row` is the mnemonic's row in the symbol table when the caller has
   // looked it up (-1: not an instruction), kLookUpRow when not.
-  static constexpr int16_t kLookUpRow = -2;
+  static constexpr int16_t kLookUpRow = gpasm::kLookUpRow;
   // The statement's words (of `directive`, or of the instruction `op`)
   // written and listed; the line listed plain when they fail.
   void Assemble(const std::string& text, const std::string& op, TWordDirective directive,
@@ -90,7 +90,7 @@ class TEncoder {
   void CheckField(TOperandKind kind, int width, int32_t value, TGpDiags& diags, int column = -1);
   void CheckRegister(int32_t value, TGpDiags& diags, int column);
   int32_t RelativeOffset(int32_t target) const;
-  bool ExtendedRefused(const std::string& mnemonic);
+  bool ExtendedRefused(int16_t row, const std::string& mnemonic);
   int32_t OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w);
   int32_t DefaultOperand(TOperandKind kind, TOperandKind before, int32_t registerValue,
                          TGpDiags& diags);

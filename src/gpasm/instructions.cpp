@@ -58,7 +58,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
                            const std::vector<TGpToken>& tokens, size_t from,
                            std::vector<TWord>& words) {
   const tagMnemonic& m = shared.ctx.mSymbols->OpcodeAt(row);
-  if (ExtendedRefused(mnemonic)) return false;
+  if (ExtendedRefused(row, mnemonic)) return false;
   // No instruction is assembled inside another: their operands' storage is one.
   const std::vector<TGpExpr>& operands = instructionOperands;
   const TOperandPattern* pattern = m.pattern;
@@ -75,7 +75,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   } else if (!shared.ParseOperands(tokens, from, instructionOperands, count, want)) {
     return false;
   }
-  if (int number = TGpExpansions::Builtin().WarningFor(mnemonic, shared.processor.Core()))
+  if (int number = shared.InstructionFacts(row).warning)
     shared.Report(number, "Use of this instruction is not recommended");
   // Operands of these kinds may be left out at the end: a destination, an
   // access bit, a FAST.
@@ -152,10 +152,8 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
 
 // An instruction of the PIC18's extended set without -y: unknown, as gpasm
 // has it.
-bool TEncoder::ExtendedRefused(const std::string& mnemonic) {
-  if (shared.commandLine.extended ||
-      !TGpExpansions::Builtin().ExtendedOnly(mnemonic, shared.processor.Core()))
-    return false;
+bool TEncoder::ExtendedRefused(int16_t row, const std::string& mnemonic) {
+  if (shared.commandLine.extended || !shared.InstructionFacts(row).extendedOnly) return false;
   shared.Report(gmUnknownOpcode, Format("Unknown opcode: \"%s\" (the PIC18's extended "
                                         "instruction set needs -y)",
                                         mnemonic.c_str()));

@@ -207,13 +207,28 @@ bool TShared::IsLabelAfterColumnOne(const std::vector<TGpToken>& tokens) const {
          (next.Is(TGpTok::Name) && IsOperation(next.text));
 }
 
-bool TShared::IsInstructionWord(const std::string& word) const {
-  return processor.Known() && ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) != -1;
+int16_t TShared::OpcodeRow(const std::string& word) const {
+  return processor.Known() ? ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) : int16_t{-1};
+}
+
+const TInstructionFacts& TShared::InstructionFacts(int16_t row) {
+  const auto index = static_cast<size_t>(row);
+  if (index >= instructionFacts.size()) instructionFacts.resize(index + 1);
+  TInstructionFacts& facts = instructionFacts[index];
+  if (!facts.found) {
+    const std::string& mnemonic = ctx.mSymbols->OpcodeAt(row).id;
+    const TGpExpansions& table = TGpExpansions::Builtin();
+    facts.found = true;
+    facts.skipsNext = table.SkipsNext(mnemonic, processor.Core());
+    facts.extendedOnly = table.ExtendedOnly(mnemonic, processor.Core());
+    facts.warning = table.WarningFor(mnemonic, processor.Core());
+  }
+  return facts;
 }
 
 bool TShared::IsOperation(const std::string& word) const {
   // An instruction first: most statements are one.
-  if (processor.Known() && ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) != -1) return true;
+  if (OpcodeRow(word) != -1) return true;
   if (FindDirective(word) != nullptr) return true;
   if (macros.Find(word) != nullptr) return true;
   if (processor.Known() && TGpExpansions::Builtin().FindPseudoOp(word, processor.Core()) != nullptr)

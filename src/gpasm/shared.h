@@ -30,6 +30,9 @@ struct TRunContext;
 
 namespace asmlib::gpasm {
 
+// An operation's row among the processor's mnemonics not looked up yet.
+inline constexpr int16_t kLookUpRow = -2;
+
 // A statement's parts: its label, its operation's token and where its
 // operands start, as tokens and as text.
 struct TParts {
@@ -38,6 +41,17 @@ struct TParts {
   size_t op = 0;
   size_t operands = 0;
   size_t rawOperands = 0;
+  // The operation's row among the mnemonics (-1: no instruction), once
+  // looked up.
+  int16_t opcodeRow = kLookUpRow;
+};
+
+// What the table of expansions says of one instruction of the processor.
+struct TInstructionFacts {
+  bool found = false;  // filled in
+  bool skipsNext = false;
+  bool extendedOnly = false;
+  int warning = 0;  // the message its use draws, 0 when none
 };
 
 // What a statement is assembled in, kept for pass 2: the messages
@@ -117,7 +131,15 @@ struct TShared final : public TGpSymbolSource {
   // assignment or an operation.  A word alone, or before operands, stays
   // an unknown opcode, so that a misspelt mnemonic is still refused.
   bool IsLabelAfterColumnOne(const std::vector<TGpToken>& tokens) const;
-  bool IsInstructionWord(const std::string& word) const;
+  bool IsInstructionWord(const std::string& word) const { return OpcodeRow(word) != -1; }
+  // The row of `word` among the processor's mnemonics; -1 when it is none
+  // or no processor is selected.
+  int16_t OpcodeRow(const std::string& word) const;
+  // The facts of the instruction of mnemonic row `row`, found once for each
+  // row of the processor selected.
+  const TInstructionFacts& InstructionFacts(int16_t row);
+  // Another processor's mnemonics are loaded: their facts are found anew.
+  void ForgetInstructionFacts() { instructionFacts.clear(); }
 
   // Operands (operands.cpp).
   // An empty operand (`movwf 5,`, `dw ,1`) is one too many where the
@@ -167,7 +189,8 @@ struct TShared final : public TGpSymbolSource {
 
  private:
   const TLineSources& sources;
-  std::string listedLine;  // its storage kept from line to line
+  std::string listedLine;                           // its storage kept from line to line
+  std::vector<TInstructionFacts> instructionFacts;  // by mnemonic row
 };
 
 }  // namespace asmlib::gpasm
