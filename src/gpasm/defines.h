@@ -65,9 +65,9 @@ class TGpDefines {
   // its length are those of a name defined now or before.  Most names of a
   // line are turned away by this without hashing them.
   bool MayBeDefined(const std::string& name) const {
-    return !name.empty() && firstCharacters.test(static_cast<unsigned char>(name.front())) &&
-           lastCharacters.test(static_cast<unsigned char>(name.back())) &&
-           lengths.test(std::min(name.size(), lengths.size() - 1));
+    return !name.empty() && firstCharacters[static_cast<unsigned char>(name.front())] &&
+           lastCharacters[static_cast<unsigned char>(name.back())] &&
+           lengths[std::min(name.size(), lengths.size() - 1)];
   }
   // In either case, for -i; the last length stands for it and all longer.
   std::bitset<256> firstCharacters;

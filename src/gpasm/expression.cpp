@@ -278,11 +278,29 @@ bool TGpParser::ParseInto(TGpExpr& e, TGpDiags& diags) {
   numberProblems.clear();
   // A lone name or number, the commonest operand, without the descent
   // through the levels (which would end after its primary all the same).
-  const TGpToken& t = Current();
-  if (((t.Is(TGpTok::Number) && t.problem == 0) ||
-       (t.Is(TGpTok::Name) && !IsUnaryKeyword(t.text))) &&
-      pos + 1 < tokens.size() && LevelOf(tokens[pos + 1].kind) < 0) {
+  auto simple = [](const TGpToken& t) {
+    return (t.Is(TGpTok::Number) && t.problem == 0) ||
+           (t.Is(TGpTok::Name) && !IsUnaryKeyword(t.text));
+  };
+  if (simple(Current()) && pos + 1 < tokens.size() && LevelOf(tokens[pos + 1].kind) < 0) {
     e.root = Primary(e);
+    return true;
+  }
+  // One operator between two of them (R05+0x01, MASK&0xC4), the next
+  // commonest, likewise: its nodes as the descent adds them.
+  if (simple(Current()) && pos + 3 < tokens.size() && LevelOf(tokens[pos + 1].kind) >= 0 &&
+      simple(tokens[pos + 2]) && LevelOf(tokens[pos + 3].kind) < 0) {
+    const TGpToken& op = tokens[pos + 1];
+    const int left = Primary(e);
+    ++pos;
+    const int right = Primary(e);
+    TGpNode& node = e.nodes.emplace_back();
+    node.kind = TGpNodeKind::Binary;
+    node.op = op.kind;
+    node.column = op.column;
+    node.left = left;
+    node.right = right;
+    e.root = static_cast<int>(e.nodes.size()) - 1;
     return true;
   }
   int root = Expression(e);

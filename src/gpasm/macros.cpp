@@ -1,5 +1,8 @@
 #include "gpasm/macros.h"
 
+#include <array>
+#include <cstdint>
+
 #include "common/format.h"
 #include "gpasm/lexer.h"
 
@@ -121,23 +124,36 @@ std::string SubstituteWords(std::string_view line, const TGpWordMap& words) {
   return out;
 }
 
+namespace {
+
+// The characters that end a line's first word (kEndsLabel) and its next
+// (kEndsWord).
+constexpr uint8_t kEndsLabel = 1, kEndsWord = 2;
+constexpr std::array<uint8_t, 256> kWordEnds = [] {
+  std::array<uint8_t, 256> table{};
+  for (unsigned char c : {' ', '\t', '\r', '\n', ';', '"', '<'}) table[c] = kEndsLabel | kEndsWord;
+  table[static_cast<unsigned char>(':')] |= kEndsLabel;
+  for (unsigned char c : {',', '(', '\''}) table[c] |= kEndsWord;
+  return table;
+}();
+
+bool Ends(char c, uint8_t which) { return (kWordEnds[static_cast<unsigned char>(c)] & which) != 0; }
+
+}  // namespace
+
 TGpLineWords FirstWords(std::string_view line) {
   TGpLineWords w;
   size_t i = 0;
   auto word = [&]() {
     size_t start = i;
-    while (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != ',' &&
-           line[i] != '(' && line[i] != '"' && line[i] != '\'' && line[i] != '<')
-      ++i;
+    while (i < line.size() && !Ends(line[i], kEndsWord)) ++i;
     return line.substr(start, i - start);
   };
   if (!line.empty() && !IsBlank(line[0]) && line[0] != ';') {
     size_t start = i;
     // `#include"file"` and `INCLUDE<file>`, written without a space as
     // MPASM took them, end their word at the quote or bracket.
-    while (i < line.size() && !IsBlank(line[i]) && line[i] != ';' && line[i] != ':' &&
-           line[i] != '"' && line[i] != '<')
-      ++i;
+    while (i < line.size() && !Ends(line[i], kEndsLabel)) ++i;
     w.label = line.substr(start, i - start);
     if (i < line.size() && line[i] == ':') ++i;
   }

@@ -17,6 +17,11 @@ namespace asmlib {
 
 namespace {
 
+// A gpasm listing row's columns before the line number where it has no
+// address, word or value.
+constexpr std::string_view kNoColumns = "                      ";
+static_assert(kNoColumns.size() == 22);
+
 // The listing's date and time, as the header shows them.
 void ListingDateTime(std::string& date, std::string& time) {
   std::tm parts = RunDateTime();
@@ -211,7 +216,7 @@ void TListPage::PlaceHeldLines() {
   for (auto it = placed.begin(); it != first; ++it) PrintRawText(it->second);
 }
 
-void TListPage::PrintGpasmRow(const std::string& columns, const std::string& theLine) {
+void TListPage::PrintGpasmRow(std::string_view columns, const std::string& theLine) {
   if (EliminateNested() || HiddenExpansion()) return Hide(theLine);
   ctx.mFiles->AdvanceListingLine();
   StartRow();
@@ -371,7 +376,7 @@ void TListPage::Report(const std::string& theLine) {
 }
 
 void TListPage::PrintPlainSource(const std::string& theLine) {
-  if (gpasmLayout) return PrintGpasmRow(std::string(22, ' '), theLine);
+  if (gpasmLayout) return PrintGpasmRow(kNoColumns, theLine);
   if (EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();
@@ -381,7 +386,7 @@ void TListPage::PrintPlainSource(const std::string& theLine) {
 }
 
 void TListPage::PrintComment(const std::string& theLine) {
-  if (gpasmLayout) return PrintGpasmRow(std::string(22, ' '), theLine);
+  if (gpasmLayout) return PrintGpasmRow(kNoColumns, theLine);
   if (ctx.mOptions->SuppressAllComments() != 0 || EliminateNested()) return Hide(theLine);
   int number = ctx.mFiles->AdvanceListingLine();
   StartRow();

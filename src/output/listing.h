@@ -109,7 +109,7 @@ class TListPage {
   // own file (a macro's expansion marked M), tabs expanded.
   bool HiddenExpansion() const;
   void AddGpasmLineColumns(const std::string& theLine);
-  void PrintGpasmRow(const std::string& columns, const std::string& theLine);
+  void PrintGpasmRow(std::string_view columns, const std::string& theLine);
   void PrintGpasmValue(std::string_view lead, uint32_t value, int digits, int trailing,
                        bool unresolved, const std::string& theLine);
   // The statement `theLine` is done: its queued diagnostics are reported.

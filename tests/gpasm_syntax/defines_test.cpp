@@ -169,4 +169,38 @@ TEST(GpasmDefines, UndefineAndGrowth) {
   EXPECT_EQ(diags.back().number, 106);
 }
 
+// A name is looked up only when its first and last characters and its
+// length are those of a defined one: that quick test turns away names that
+// merely look like defined ones, never a defined one (a long one, one in
+// another case under -i).
+TEST(GpasmDefines, EveryDefinedNameIsFoundAmongLookAlikes) {
+  const std::string longName(70, 'N');
+  struct TCase {
+    bool foldCase;
+    std::string line;
+    std::string expanded;
+  };
+  const TCase cases[] = {
+      {false, "movlw LIMIT", "movlw 40"},                   //
+      {false, "goto L000", "goto L000"},                    // first character and length shared
+      {false, "goto LIMITS", "goto LIMITS"},                //
+      {false, "goto LIMXT", "goto LIMXT"},                  // all three shared
+      {false, "movlw limit", "movlw limit"},                //
+      {false, "movlw " + longName, "movlw 9"},              //
+      {false, "movlw N" + longName, "movlw N" + longName},  // longer still
+      {true, "movlw limit", "movlw 40"},                    //
+      {true, "movlw lImIt", "movlw 40"},                    //
+      {true, "movlw " + std::string(70, 'n'), "movlw 9"},
+  };
+  for (const TCase& c : cases) {
+    TGpDefines d;
+    d.FoldCase(c.foldCase);
+    TGpDiags diags;
+    for (const std::string& text : {std::string("LIMIT 40"), longName + " 9"})
+      ASSERT_TRUE(d.DefineFromText(text, diags)) << text;
+    EXPECT_EQ(Expanded(d, c.line, diags), c.expanded) << c.line;
+    EXPECT_TRUE(diags.empty()) << c.line;
+  }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "common/format.h"
+
 namespace {
 
 using namespace asmlib::gpasm;
@@ -81,6 +83,37 @@ TEST(GpasmExpression, PrecedenceAndAssociativity) {
     TResult r = Calc(c.text);
     ASSERT_TRUE(r.parsed && r.value.Ok()) << c.text;
     EXPECT_EQ(static_cast<uint32_t>(r.value.value), c.value) << c.text;
+  }
+}
+
+// A lone operator between two names or numbers (the commonest operand after
+// a lone one) makes the tree the same expression in parentheses makes.
+TEST(GpasmExpression, OneOperatorMakesTheTreeOfItsParenthesizedForm) {
+  const char* const cases[] = {"A + 1",  "A - B", "2 * B",  "A / 2",  "A % 3",  "A << 2",
+                               "A >> 1", "A < B", "A >= B", "A == 2", "A != B", "A & 0xF",
+                               "A | B",  "A ^ B", "A && B", "A || 0", "A = 5"};
+  auto tree = [](const std::string& text) {
+    TGpDiags diags;
+    std::vector<TGpToken> tokens = TGpLexer::Scan(text, 16, diags);
+    TGpParser parser(tokens);
+    TGpExpr e = parser.Parse(diags);
+    EXPECT_TRUE(diags.empty() && parser.AtEnd()) << text;
+    std::string shape = std::to_string(e.root) + ":";
+    for (const TGpNode& n : e.nodes)
+      shape +=
+          asmlib::Format(" %d/%d/%d/%d/%s/%d", static_cast<int>(n.kind), static_cast<int>(n.op),
+                         n.left, n.right, n.text.c_str(), static_cast<int>(n.value));
+    return shape + " " + ExprText(e);
+  };
+  for (const char* c : cases) {
+    const std::string text = c;
+    EXPECT_EQ(tree(text), tree("(" + text + ")")) << text;
+    // As one of a list: the comma ends it.
+    TGpDiags diags;
+    std::vector<TGpToken> tokens = TGpLexer::Scan(text + ", 1", 16, diags);
+    TGpParser parser(tokens);
+    EXPECT_FALSE(parser.Parse(diags).Empty()) << text;
+    EXPECT_TRUE(parser.Current().Is(TGpTok::Comma)) << text;
   }
 }
 
