@@ -41,6 +41,10 @@ enum TGpMessage : int {
   gmConfigSetting = 181,  // the same number for a CONFIG setting the part lacks
   gmBadNumber = 181,      // the same number for a foreign character in a number
   gmBadMoveTarget = 181,  // the same number for a move into PCL or the stack's top
+  gmPointerRange = 181,   // and for LFSR's file select register beyond its field
+  gmExtendedUnavailable = 165,
+  gmOffsetRequired = 168,
+  gmOffsetNotConstant = 170,
   gmSyntaxError = 1102,
   gmNotDefined = 201,
   gmOutOfRange = 202,

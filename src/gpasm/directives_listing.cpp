@@ -193,6 +193,11 @@ void TDirectives::UseProcessor(const TProcessorInfo& chosen) {
     if (shared.ctx.mSymbols->IsIdentInTable(n, definedSymbol) == -1)
       shared.ctx.mSymbols->AddIdentToTable(n, v, symConstant);
   };
+  // gpasm's -y needs a part with the extended set, which its XINST
+  // configuration setting turns on.
+  if (shared.commandLine.extended && !shared.processor.HasExtendedSet())
+    shared.Report(gmExtendedUnavailable,
+                  Format("The PIC%s has no extended instruction set (-y)", info->name));
   define("__" + ToUpper(info->name), 1);
   const int unit = shared.processor.AddressUnit();
   define("__CODE_START", 0);

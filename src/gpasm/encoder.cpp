@@ -64,6 +64,7 @@ bool TEncoder::StatementWords(const std::string& op, TWordDirective d,
     // The operands again, quietly: they parsed once already.
     std::vector<TGpExpr> operands;
     TGpParser parser(tokens, from);
+    parser.AllowOffsets(shared.commandLine.extended);
     TGpDiags ignored;
     while (!parser.AtEnd()) {
       operands.push_back(parser.Parse(ignored));

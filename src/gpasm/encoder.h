@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -92,6 +93,8 @@ class TEncoder {
   int32_t RelativeOffset(int32_t target) const;
   bool ExtendedRefused(int16_t row, const std::string& mnemonic);
   int32_t OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w);
+  bool OffsetsInPlace(std::span<const TOperandField> fields, size_t count);
+  void CheckIndexedOffset(const TGpExpr& e, int32_t v, TGpDiags& diags);
   int32_t DefaultOperand(TOperandKind kind, TOperandKind before, int32_t registerValue,
                          TGpDiags& diags);
   // Indirect moves and pointers (indirect.cpp).

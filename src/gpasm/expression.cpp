@@ -153,6 +153,8 @@ class TEvaluator {
         return static_cast<int32_t>(~u);
       case TGpTok::Bang:
         return v == 0 ? 1 : 0;
+      case TGpTok::LBracket:
+        return v;
       default:
         break;
     }
@@ -211,6 +213,12 @@ void AppendText(std::string& out, const TGpExpr& e, int index, const TGpSymbolSo
       return;
     }
     case TGpNodeKind::Unary:
+      if (n.op == TGpTok::LBracket) {
+        out.push_back('[');
+        AppendText(out, e, n.left, resolved, dollar);
+        out.push_back(']');
+        return;
+      }
       out += n.op == TGpTok::Name ? n.text : std::string(Spelling(n.op));
       out.push_back('(');
       AppendText(out, e, n.left, resolved, dollar);
@@ -232,6 +240,18 @@ void AppendText(std::string& out, const TGpExpr& e, int index, const TGpSymbolSo
   }
 }
 
+int AddOperation(TGpExpr& e, bool binary, TGpTok op, std::string text, int column, int left,
+                 int right) {
+  TGpNode& node = e.nodes.emplace_back();
+  node.kind = binary ? TGpNodeKind::Binary : TGpNodeKind::Unary;
+  node.op = op;
+  node.text = std::move(text);
+  node.column = column;
+  node.left = left;
+  node.right = right;
+  return static_cast<int>(e.nodes.size()) - 1;
+}
+
 int CopySubtree(const TGpExpr& from, int index, TGpExpr& to) {
   TGpNode node = from.At(index);
   int left = node.left >= 0 ? CopySubtree(from, node.left, to) : -1;
@@ -243,6 +263,12 @@ int CopySubtree(const TGpExpr& from, int index, TGpExpr& to) {
 }
 
 }  // namespace
+
+bool TGpExpr::HoldsDollar(int index) const {
+  if (index < 0) return false;
+  const TGpNode& n = At(index);
+  return n.kind == TGpNodeKind::Dollar || HoldsDollar(n.left) || HoldsDollar(n.right);
+}
 
 TGpExpr TGpExpr::Subtree(int index) const {
   TGpExpr e;
@@ -313,6 +339,8 @@ bool TGpParser::ParseInto(TGpExpr& e, TGpDiags& diags) {
       diags.push_back({gmSyntaxError, "Expression too complex", at.column});
     else if (at.Is(TGpTok::Bad))
       diags.push_back({at.problem, at.problemText, at.column});
+    else if (at.Is(TGpTok::LBracket) && !offsets)
+      diags.push_back({gmIllegalCharacter, "Illegal character: '['", at.column});
     else
       diags.push_back({gmSyntaxError, "Syntax error", at.column});
     e.nodes.clear();
@@ -347,30 +375,19 @@ int TGpParser::Expression(TGpExpr& e) {
   std::vector<TPending> ops;
   std::vector<int> out;
   std::vector<TNesting> nestings{{0, false}};
-  auto emitBinary = [&] {
+  // The operator on top of `ops` over its operands on top of `out`.
+  auto emit = [&] {
     TPending p = std::move(ops.back());
     ops.pop_back();
-    TGpNode node;
-    node.kind = TGpNodeKind::Binary;
-    node.op = p.op;
-    node.column = p.column;
-    node.right = out.back();
-    out.pop_back();
-    node.left = out.back();
-    out.back() = Add(e, std::move(node));
+    const bool binary = p.kind == TPending::TKind::Binary;
+    const int right = binary ? out.back() : -1;
+    if (binary) out.pop_back();
+    out.back() = AddOperation(e, binary, p.op, std::move(p.text), p.column, out.back(), right);
   };
-  // An operand is complete: the unary operator waiting for it takes it.
+  // An operand is complete: the unary operator waiting for it takes it (an
+  // offset's brackets, then the operator before them).
   auto operandDone = [&] {
-    if (ops.empty() || ops.back().kind != TPending::TKind::Unary) return;
-    TPending p = std::move(ops.back());
-    ops.pop_back();
-    TGpNode node;
-    node.kind = TGpNodeKind::Unary;
-    node.column = p.column;
-    node.op = p.op;
-    node.text = std::move(p.text);
-    node.left = out.back();
-    out.back() = Add(e, std::move(node));
+    while (!ops.empty() && ops.back().kind == TPending::TKind::Unary) emit();
   };
   for (;;) {
     // An operand: a unary operator and a primary, or a primary.
@@ -382,20 +399,24 @@ int TGpParser::Expression(TGpExpr& e) {
                  unaryKeyword ? t.text : std::string()};
       ++pos;
       const TGpToken& next = Current();
-      if (!StartsPrimary(next) || (next.Is(TGpTok::Name) && IsUnaryKeyword(next.text))) {
+      if (!(StartsPrimary(next) || (offsets && next.Is(TGpTok::LBracket))) ||
+          (next.Is(TGpTok::Name) && IsUnaryKeyword(next.text))) {
         Fail();
         return -1;
       }
       ops.push_back(std::move(p));
     }
-    if (Current().Is(TGpTok::LParen)) {
+    if (Current().Is(TGpTok::LParen) || (offsets && Current().Is(TGpTok::LBracket))) {
       if (++depth > kMaxDepth) {
         tooDeep = true;
         Fail();
         return -1;
       }
+      // An offset's brackets nest as parentheses do, under a unary [.
+      if (Current().Is(TGpTok::LBracket))
+        ops.push_back({TPending::TKind::Unary, TGpTok::LBracket, 0, Current().column, {}});
+      ops.push_back({TPending::TKind::Paren, Current().kind, 0, 0, {}});
       ++pos;
-      ops.push_back({TPending::TKind::Paren, TGpTok::LParen, 0, 0, {}});
       nestings.push_back({ops.size(), false});
       continue;
     }
@@ -411,15 +432,15 @@ int TGpParser::Expression(TGpExpr& e) {
       if (level >= 0 && !(level == 0 && nesting.assigned)) {
         while (ops.size() > nesting.opsBase && ops.back().kind == TPending::TKind::Binary &&
                ops.back().level >= level)
-          emitBinary();
+          emit();
         if (level == 0) nesting.assigned = true;
         ops.push_back({TPending::TKind::Binary, op.kind, level, op.column, {}});
         ++pos;
         break;
       }
-      while (ops.size() > nesting.opsBase) emitBinary();
+      while (ops.size() > nesting.opsBase) emit();
       if (nestings.size() == 1) return out.back();
-      if (!Accept(TGpTok::RParen)) {
+      if (!Accept(ops.back().op == TGpTok::LBracket ? TGpTok::RBracket : TGpTok::RParen)) {
         Fail();
         return -1;
       }

@@ -18,6 +18,8 @@
 
 namespace asmlib::gpasm {
 
+// An offset of the PIC18's extended set, [k], is a Unary node whose op is
+// LBracket: its value is k's.
 enum class TGpNodeKind : uint8_t { Number, Name, String, Dollar, Unary, Binary };
 
 struct TGpNode {
@@ -39,6 +41,13 @@ struct TGpExpr {
   const TGpNode& At(int index) const { return nodes[static_cast<size_t>(index)]; }
   bool IsString() const { return !Empty() && Root().kind == TGpNodeKind::String; }
   bool IsName() const { return !Empty() && Root().kind == TGpNodeKind::Name; }
+  // An offset in brackets, [k], as the whole expression (parentheses
+  // around it leave no trace).
+  bool IsOffset() const {
+    return !Empty() && Root().kind == TGpNodeKind::Unary && Root().op == TGpTok::LBracket;
+  }
+  // Whether the subtree at `index` holds $.
+  bool HoldsDollar(int index) const;
   // The subtree at `index` as an expression of its own.
   TGpExpr Subtree(int index) const;
 };
@@ -62,6 +71,9 @@ class TGpParser {
   bool AtEnd() const { return Current().Is(TGpTok::End); }
   // Takes the current token when it is of `kind`.
   bool Accept(TGpTok kind);
+  // Whether [k] is an operand (the PIC18's extended set); when it is not,
+  // a '[' is an illegal character.
+  void AllowOffsets(bool allow) { offsets = allow; }
 
  private:
   int Expression(TGpExpr& e);
@@ -73,6 +85,7 @@ class TGpParser {
   size_t pos;
   bool failed = false;
   bool tooDeep = false;  // the failure: parentheses past the limit
+  bool offsets = false;
   int depth = 0;
   TGpDiags numberProblems;  // numbers with a foreign character: 0, and reported
 };

@@ -43,6 +43,14 @@ bool IsOptional(TOperandKind kind) {
 
 std::string Hex(int32_t v) { return Format("0x%X", static_cast<unsigned>(v)); }
 
+// Whether an operand of `kind` may be written [k]: a register (the indexed
+// literal offset mode), an offset, and the fields that take any value.
+bool TakesOffset(TOperandKind kind) {
+  return kind == TOperandKind::Register || kind == TOperandKind::Offset ||
+         kind == TOperandKind::Destination || kind == TOperandKind::Access ||
+         kind == TOperandKind::Bit;
+}
+
 }  // namespace
 
 namespace {
@@ -94,6 +102,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   const int wordBits = shared.processor.Info().wordBits;
   TWordTemplate word(m, wordBits);
   int32_t registerValue = 0;
+  if (!OffsetsInPlace(fields, count)) return false;
   // A jump or call, or a write of the registers the bank bits are in, ends
   // what -Wbank-tracking knows of the bank.
   bool bankUnknownAfter = false;
@@ -160,6 +169,41 @@ bool TEncoder::ExtendedRefused(int16_t row, const std::string& mnemonic) {
   return true;
 }
 
+// The extended set's offsets, [k], where they may stand: an offset operand
+// must be one, and only a register (or a field that takes any value) may
+// be one.  Every misplaced operand is told before the statement is refused.
+bool TEncoder::OffsetsInPlace(std::span<const TOperandField> fields, size_t count) {
+  bool ok = true;
+  for (size_t i = 0; i < count && i < fields.size(); ++i) {
+    const TGpExpr& e = instructionOperands[i];
+    if (fields[i].kind == TOperandKind::Offset && !e.IsOffset()) {
+      shared.Report(gmOffsetRequired, "An offset operand is written in square brackets: [k]",
+                    e.Root().column);
+      ok = false;
+    } else if (e.IsOffset() && !TakesOffset(fields[i].kind)) {
+      shared.Report(gmIllegalCharacter,
+                    "Illegal character: '[' (only a register operand may be an offset [k])",
+                    e.Root().column);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+// A register operand written [k] on the extended set: an offset from FSR2
+// within the access bank's low part, known when the statement is read.
+void TEncoder::CheckIndexedOffset(const TGpExpr& e, int32_t v, TGpDiags& diags) {
+  const int limit = shared.ctx.mSymbols->Core().indexedOffsets;
+  if (e.HoldsDollar(e.Root().left))
+    diags.push_back(
+        {gmOffsetNotConstant, "An offset in brackets must be a constant, not $", e.Root().column});
+  else if (v < 0 || v >= limit)
+    diags.push_back({gmArgumentRange,
+                     Format("Argument out of range: offset %d (%s) is not within 0 to %d",
+                            static_cast<int>(v), Hex(v).c_str(), limit - 1),
+                     e.Root().column});
+}
+
 // An operand's value as its field takes it, checked; 0 when it has none
 // yet (the word is then finished in pass 2) or none at all.
 int32_t TEncoder::OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w) {
@@ -204,6 +248,7 @@ int32_t TEncoder::OperandValue(TOperandKind kind, int width, const TGpExpr& e, T
   // A byte-addressed part's jump holds the word address.
   if (kind == TOperandKind::LongAddress && shared.processor.ByteAddressed())
     v = static_cast<int32_t>(static_cast<uint32_t>(v) >> 1);
+  if (kind == TOperandKind::Register && e.IsOffset()) CheckIndexedOffset(e, v, w.diags);
   CheckField(kind, width, v, w.diags, e.Root().column);
   return v;
 }
@@ -229,11 +274,16 @@ int32_t TEncoder::DefaultOperand(TOperandKind kind, TOperandKind before, int32_t
       diags.push_back({gmDefaultDestination, "Using default destination of 1 (file)"});
       return 1;
     case TOperandKind::Access:
+      // With the extended set, the access bank whatever the address, as
+      // gpasm has it.
       if (before == TOperandKind::Register)
-        diags.push_back({gmDefaultAccess,
-                         "Using default access of 0 (the access bank) or 1 "
-                         "(the bank BSR selects) by the register's address"});
-      return shared.processor.InAccessBank(registerValue) ? 0 : 1;
+        diags.push_back(
+            {gmDefaultAccess, shared.commandLine.extended
+                                  ? "Using default access of 0 (the access bank, "
+                                    "with the extended instruction set)"
+                                  : "Using default access of 0 (the access bank) or 1 "
+                                    "(the bank BSR selects) by the register's address"});
+      return shared.commandLine.extended || shared.processor.InAccessBank(registerValue) ? 0 : 1;
     default:
       return 0;
   }
@@ -246,6 +296,7 @@ bool TEncoder::OperandsReadable(const std::vector<TGpToken>& tokens, size_t from
   for (;;) {
     if (!tokens[i].Is(TGpTok::Comma) && !tokens[i].Is(TGpTok::End)) {
       TGpParser parser(tokens, i);
+      parser.AllowOffsets(shared.commandLine.extended);
       TGpDiags diags;
       TGpExpr e;
       if (!parser.ParseInto(e, diags)) {
@@ -312,8 +363,9 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
       return;
     case TOperandKind::MoveTarget: {
       // A move cannot write the program counter's low byte or the top of
-      // the return stack.
-      const uint32_t a = static_cast<uint32_t>(v) & 0xFFF;
+      // the return stack: their addresses as written (0x1FF9 and -7 are
+      // only out of range, as gpasm has them).
+      const uint32_t a = static_cast<uint32_t>(v);
       const char* name = a == 0xFF9   ? "PCL"
                          : a == 0xFFD ? "TOSL"
                          : a == 0xFFE ? "TOSH"
@@ -339,6 +391,28 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
       return;
     case TOperandKind::Destination:
       if (v != 0 && v != 1) outOfRange(Format("destination %d is not 0 or 1", static_cast<int>(v)));
+      return;
+    case TOperandKind::Pointer:
+      // LFSR's file select register: a negative number keeps its low bits.
+      if (v > limit)
+        diags.push_back({gmPointerRange,
+                         Format("File select register %d is out of range (0 to %d)",
+                                static_cast<int>(v), static_cast<int>(limit)),
+                         column});
+      return;
+    case TOperandKind::ShortPointer:
+      if (v < 0 || v > limit - 1)
+        diags.push_back({gmArgumentRange,
+                         Format("Argument out of range: FSR%d is not FSR0 to FSR%d",
+                                static_cast<int>(v), static_cast<int>(limit - 1)),
+                         column});
+      return;
+    case TOperandKind::UnsignedLiteral:
+      if (v < 0 || v > limit)
+        diags.push_back({gmArgumentRange,
+                         Format("Argument out of range: %d (%s) is not within 0 to %s",
+                                static_cast<int>(v), Hex(v).c_str(), Hex(limit).c_str()),
+                         column});
       return;
     case TOperandKind::Relative:
     case TOperandKind::SignedLiteral: {

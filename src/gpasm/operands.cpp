@@ -41,6 +41,7 @@ bool TShared::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
   // nodes beyond the `count` that this statement has.
   count = 0;
   TGpParser parser(tokens, from);
+  parser.AllowOffsets(commandLine.extended);
   if (parser.AtEnd()) return true;
   TGpDiags diags;
   auto emptyOperand = [&] {

@@ -102,6 +102,14 @@ bool TGpProcessorFacts::InAccessBank(int32_t address) const {
   return a < split || a >= 0xF00 + split;
 }
 
+bool TGpProcessorFacts::HasExtendedSet() const {
+  const TDeviceFacts* facts = Device();
+  if (facts == nullptr || core != TGpCore::Core18) return false;
+  for (const TConfigSetting& setting : facts->settings)
+    if (setting.name == "XINST") return true;
+  return false;
+}
+
 bool TGpProcessorFacts::HoldsCode(int32_t address) const {
   if (info == nullptr) return true;
   if (core == TGpCore::Core18) {

@@ -58,6 +58,9 @@ class TGpProcessorFacts {
   // Whether a register operand of a byte-addressed part is in the access
   // bank, where an instruction reaches it without the bank BSR selects.
   bool InAccessBank(int32_t address) const;
+  // Whether the part has the PIC18's extended instruction set: it has the
+  // XINST configuration setting that turns it on.
+  bool HasExtendedSet() const;
   // A byte-addressed part: addresses count bytes, words are two of them.
   bool ByteAddressed() const { return core == TGpCore::Core18; }
   // Program memory addresses per word: 2 on a byte-addressed part, else 1.

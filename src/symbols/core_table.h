@@ -21,16 +21,19 @@ enum class TOperandKind : uint8_t {
   Port,
   Table,
   Increment,
-  Relative,       // a program address, held as a signed offset from the next word
-  SignedLiteral,  // a literal held in two's complement: -2^(w-1) to 2^(w-1)-1
-  Pointer,        // which file select register (0, 1, ...)
-  PointerMode,    // how an indirect move steps its pointer: ++P, --P, P++, P--
-  Access,         // a register operand's access bit: access bank or BSR's bank
-  Fast,           // whether a call or return uses the shadow registers
-  WideRegister,   // a register by its full address, no bank selecting it
-  MoveTarget,     // a WideRegister that a move writes: not PCL nor the stack's top
-  LongAddress,    // a program address over every run of its letter, low bits first
-  LongLiteral,    // a literal over every run of its letter, high bits first
+  Relative,         // a program address, held as a signed offset from the next word
+  SignedLiteral,    // a literal held in two's complement: -2^(w-1) to 2^(w-1)-1
+  Pointer,          // which file select register (0, 1, ...)
+  PointerMode,      // how an indirect move steps its pointer: ++P, --P, P++, P--
+  Access,           // a register operand's access bit: access bank or BSR's bank
+  Fast,             // whether a call or return uses the shadow registers
+  WideRegister,     // a register by its full address, no bank selecting it
+  MoveTarget,       // a WideRegister that a move writes: not PCL nor the stack's top
+  LongAddress,      // a program address over every run of its letter, low bits first
+  LongLiteral,      // a literal over every run of its letter, high bits first
+  Offset,           // an offset from FSR2 in brackets, [k]
+  ShortPointer,     // a Pointer below its field's top value, which is another instruction's
+  UnsignedLiteral,  // a literal of 0 to 2^w-1, refused beyond
 };
 
 struct TOperandField {
@@ -56,6 +59,7 @@ struct TCoreDescription {
   int bankBits = 0;
   int pageBits = 0;
   bool pageHalfCalls = false;
+  int indexedOffsets = 0;  // registers an indexed literal offset [k] reaches from FSR2
 };
 
 // The operand pattern of `type`; null when no pattern has that number.

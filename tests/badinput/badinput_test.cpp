@@ -135,7 +135,7 @@ std::ostream& operator<<(std::ostream& os, const BadInput& row) { return os << r
 const std::string kMn = "Invalid mnemonics file {lib}/pic16c5x.mn, line ";
 // The operand patterns the cores define (procdefs/cores.def): a record may
 // name 1 to the highest.
-const std::string kHighestPattern = "23";
+const std::string kHighestPattern = "26";
 const std::string kPds = "Invalid pre-defined symbols file {lib}/pic16c5x.pds, line ";
 
 const BadInput kRows[] = {

@@ -5,16 +5,18 @@
 namespace gpasm_oracle {
 
 TBothRuns AssembleWithBoth(const std::string& gpasm, const std::string& name,
-                           const std::string& text) {
+                           const std::string& text, bool extended) {
   TBothRuns runs;
   picmac_test::TempDir dir;
   picmac_test::WriteFile(dir.File(name), text);
-  runs.gpasm = RunGpasm(gpasm, dir.Path(), dir.File(name));
+  runs.gpasm = RunGpasm(gpasm, dir.Path(), dir.File(name),
+                        extended ? std::vector<std::string>{"-y"} : std::vector<std::string>{});
   picmac_test::TRunOptions options;
   options.code = 0;
   options.name = name;
-  options.setup = [](picmac_test::TRecordingHost& host) {
+  options.setup = [extended](picmac_test::TRecordingHost& host) {
     host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+    host.GpasmCommandLine().extended = extended;
   };
   runs.picmac = picmac_test::Assemble(text, options);
   return runs;

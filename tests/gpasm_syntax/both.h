@@ -16,9 +16,10 @@ struct TBothRuns {
 };
 
 // Assembles `text` as `name` with gpasm (found at `gpasm`) and with picmac
-// (the library, in the gpasm syntax, processor from the source).
+// (the library, in the gpasm syntax, processor from the source); with
+// `extended`, both take the PIC18's extended set (-y).
 TBothRuns AssembleWithBoth(const std::string& gpasm, const std::string& name,
-                           const std::string& text);
+                           const std::string& text, bool extended = false);
 
 // The words both assemblers wrote are equal; failures name `what`.
 void ExpectSameWords(const TBothRuns& runs, const std::string& what);

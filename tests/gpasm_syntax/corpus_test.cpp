@@ -27,17 +27,37 @@ namespace {
 using namespace gpasm_oracle;
 
 const char* const kCorpus[] = {
-    "core12_16c54.asm",    "core12_16c57.asm",    "core14_16c71.asm",    "core16_17c42.asm",
-    "numbers.asm",         "expressions.asm",     "directives.asm",      "data.asm",
-    "macros.asm",          "conditionals.asm",    "refused.asm",         "forward.asm",
-    "core12_12f508.asm",   "core14_16f84a.asm",   "endings.asm",         "header_first.asm",
-    "arguments.asm",       "config.asm",          "nesting.asm",         "values.asm",
-    "errorlevel.asm",      "config_settings.asm", "hostile.asm",         "config_later.asm",
-    "latin1.asm",          "locals.asm",          "config_wide.asm",     "core16_refused.asm",
-    "core18_18f452.asm",   "core18_refused.asm",  "core18_data.asm",     "core14e_12f1501.asm",
-    "core14e_16f1823.asm", "core14e_16f1827.asm", "core14e_16f1847.asm", "core14e_16f1789.asm",
+    "core12_16c54.asm",    "core12_16c57.asm",
+    "core14_16c71.asm",    "core16_17c42.asm",
+    "numbers.asm",         "expressions.asm",
+    "directives.asm",      "data.asm",
+    "macros.asm",          "conditionals.asm",
+    "refused.asm",         "forward.asm",
+    "core12_12f508.asm",   "core14_16f84a.asm",
+    "endings.asm",         "header_first.asm",
+    "arguments.asm",       "config.asm",
+    "nesting.asm",         "values.asm",
+    "errorlevel.asm",      "config_settings.asm",
+    "hostile.asm",         "config_later.asm",
+    "latin1.asm",          "locals.asm",
+    "config_wide.asm",     "core16_refused.asm",
+    "core18_18f452.asm",   "core18_refused.asm",
+    "core18_data.asm",     "core14e_12f1501.asm",
+    "core14e_16f1823.asm", "core14e_16f1827.asm",
+    "core14e_16f1847.asm", "core14e_16f1789.asm",
     "core14e_refused.asm", "after_error.asm",
+    "core18_extended.asm", "core18_extended_refused.asm",
 };
+
+// The sources gpasm and picmac assemble with -y, the PIC18's extended
+// instruction set.
+bool WithExtendedSet(const std::string& name) {
+  return name == "core18_extended.asm" || name == "core18_extended_refused.asm";
+}
+
+std::vector<std::string> GpasmOptions(const std::string& name) {
+  return WithExtendedSet(name) ? std::vector<std::string>{"-y"} : std::vector<std::string>{};
+}
 
 // The source with every line's announcement replaced by gpasm's report.
 std::string Reannounced(const std::string& text, const TGpasmRun& run) {
@@ -75,7 +95,7 @@ TEST_P(GpasmCorpus, GpasmAssemblesItAsAnnounced) {
 
   picmac_test::TempDir dir;
   picmac_test::WriteFile(dir.File(name), text);
-  const TGpasmRun run = RunGpasm(gpasm, dir.Path(), dir.File(name));
+  const TGpasmRun run = RunGpasm(gpasm, dir.Path(), dir.File(name), GpasmOptions(name));
   ASSERT_NE(run.status, -1) << run.output;
   if (std::getenv("GPASM_CORPUS_UPDATE") != nullptr) {
     picmac_test::WriteFile(std::string(GPASM_CORPUS_DIR) + "/" + name, Reannounced(text, run));
@@ -137,14 +157,15 @@ TEST_P(GpasmCorpus, PicmacAssemblesItAsGpasmDoes) {
 
   picmac_test::TempDir dir;
   picmac_test::WriteFile(dir.File(name), text);
-  const TGpasmRun oracle = RunGpasm(gpasm, dir.Path(), dir.File(name));
+  const TGpasmRun oracle = RunGpasm(gpasm, dir.Path(), dir.File(name), GpasmOptions(name));
 
   picmac_test::TRunOptions options;
   options.code = 0;
   options.name = name;
-  options.setup = [](picmac_test::TRecordingHost& host) {
+  options.setup = [&name](picmac_test::TRecordingHost& host) {
     host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
     host.Settings().SetMaxErrorsAllowed(32767);
+    host.GpasmCommandLine().extended = WithExtendedSet(name);
   };
   const picmac_test::TRunResult run = picmac_test::Assemble(text, options);
   std::map<int, std::vector<std::string>> got = PicmacMessages(run, name);

@@ -2,7 +2,8 @@
 // A block fenced ```asm must assemble cleanly with both, to the same words;
 // ```asm refused must be refused by both, each with an error on the line
 // marked "; refused"; ```asm picmac-refuses is one that gpasm takes and
-// picmac refuses on purpose, with an error on the line so marked.
+// picmac refuses on purpose, with an error on the line so marked; ```asm
+// extended assembles cleanly with both given -y, the PIC18's extended set.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -62,10 +63,10 @@ TEST(GpasmSyntaxPage, EveryExampleAssemblesAsThePageSays) {
   ASSERT_GE(examples.size(), 8u);
   for (const TDocExample& e : examples) {
     const std::string what = "docs/gpasm-syntax.md:" + std::to_string(e.line);
-    TBothRuns runs = AssembleWithBoth(gpasm, "example.asm", e.text);
+    TBothRuns runs = AssembleWithBoth(gpasm, "example.asm", e.text, e.kind == "extended");
     const std::map<int, std::vector<std::string>> gpasmSays =
         ReportedMessages(runs.gpasm.output, "example.asm");
-    if (e.kind.empty()) {
+    if (e.kind.empty() || e.kind == "extended") {
       EXPECT_EQ(runs.gpasm.status, 0) << what << "\n" << runs.gpasm.output;
       EXPECT_NE(runs.picmac.rc, 2) << what << "\n" << runs.picmac.err;
       ExpectSameWords(runs, what);

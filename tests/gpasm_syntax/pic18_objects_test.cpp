@@ -127,4 +127,35 @@ TEST(Pic18Extended, OnlyWithTheOption) {
   }
 }
 
+// -y on a part without the extended set (no XINST setting) is gpasm's error
+// 165 at the processor's selection; a part that has it assembles clean.
+TEST(Pic18Extended, OnlyOnThePartsThatHaveIt) {
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (gpasm.empty()) return;
+  for (const char* part :
+       {"18f452", "18c452", "18f1220", "18f4520", "18f4550", "18f45k22", "18f67j60", "18f1230"}) {
+    SCOPED_TRACE(part);
+    const std::string source =
+        std::string("\tlist\tp=") + part + "\n\tpushl\t1\n\taddwf\t[2], F\n\tend\n";
+    picmac_test::TempDir dir;
+    picmac_test::WriteFile(dir.File("p.asm"), source);
+    picmac_oracle::TToolResult theirs = picmac_oracle::RunTool({gpasm, "-y", "p.asm"}, dir.Path());
+    const bool refused = theirs.output.find("p.asm:1:Error[165]") != std::string::npos;
+    picmac_test::TRunOptions options;
+    options.code = 0;
+    options.name = "p.asm";
+    options.setup = [](picmac_test::TRecordingHost& host) {
+      host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+      host.GpasmCommandLine().extended = true;
+    };
+    picmac_test::TRunResult ours = picmac_test::Assemble(source, options);
+    EXPECT_EQ(ours.err.find(") 1: ERROR: The PIC") != std::string::npos &&
+                  ours.err.find("[165]") != std::string::npos,
+              refused)
+        << ours.err << theirs.output;
+    EXPECT_EQ(ours.objExists, !refused) << ours.err;
+    EXPECT_EQ(theirs.exitCode, refused ? 1 : 0) << theirs.output;
+  }
+}
+
 }  // namespace
