@@ -114,11 +114,13 @@ void TErrors::RegisterErrorMessage(tagErrType type, tagErrCode code) {
   // A fatal item is never dropped: it takes the place of the last item that
   // is not fatal.
   int slot = qindex;
-  if (slot >= kErrorQueueSize) {
+  if (slot >= queueLimit) {
     slot = -1;
     if (type == FATAL)
-      for (int i = kErrorQueueSize - 1; i >= 0 && slot < 0; --i)
-        if (errorQueue[i].type != FATAL) slot = i;
+      for (int i = queueLimit - 1; i >= 0 && slot < 0; --i)
+        if (errorQueue[static_cast<size_t>(i)].type != FATAL) slot = i;
+  } else if (static_cast<size_t>(slot) >= errorQueue.size()) {
+    errorQueue.emplace_back();
   }
   if (slot >= 0) {
     errorQueue[slot].type = type;
@@ -128,7 +130,7 @@ void TErrors::RegisterErrorMessage(tagErrType type, tagErrCode code) {
   }
   BumpCounter(errorCounts[type]);
   errorIsQueued = (type != WARNING) ? 1 : 0;
-  if (qindex < kErrorQueueSize) ++qindex;
+  if (qindex < queueLimit) ++qindex;
   if (ctx.gAsmDlg_pC) {
     if (type == WARNING)
       ctx.gAsmDlg_pC->TotalWarnings_pC->SetNumber(errorCounts[WARNING]);

@@ -129,6 +129,10 @@ class TErrors {
   // The characters a message keeps (kMessageLength, picmac's own limit; a
   // syntax may keep them all with npos).
   void SetMessageLimit(size_t characters) { messageLimit = characters; }
+  // The items one statement's queue shows (kErrorQueueSize, picmac's own
+  // limit: further items are counted, their text dropped); a syntax may
+  // show them all with a larger one.
+  void SetQueueLimit(int items) { queueLimit = items; }
 
   void InitErrs();
   int16_t ErrorIsQueued() const { return errorIsQueued; }
@@ -177,7 +181,7 @@ class TErrors {
   [[noreturn]] void ReportInternalError(TInternalError code, const char* filename, int16_t lineNum);
 
   int16_t Count(tagErrType type) const { return errorCounts[type]; }
-  int16_t QueuedItems() const { return qindex; }
+  int QueuedItems() const { return qindex; }
 
   static const char* StockText(tagErrCode code);
 
@@ -214,11 +218,12 @@ class TErrors {
   int16_t warningsSuppressed = 0;
   int16_t messagesSuppressed = 0;
   std::array<int16_t, 3> countsBeforeHostOnly{};
-  std::array<ERRITEM, kErrorQueueSize> errorQueue{};
+  std::vector<ERRITEM> errorQueue = std::vector<ERRITEM>(kErrorQueueSize);
+  int queueLimit = kErrorQueueSize;
   std::string pendingMessage;
   size_t messageLimit = kMessageLength;
   int16_t pendingColumn = -1;
-  int16_t qindex = 0;
+  int qindex = 0;
   std::array<int16_t, 3> errorCounts{};
   int16_t errorIsQueued = 0;
   bool totalsReported = false;

@@ -42,6 +42,8 @@ void TGpasmFrontEnd::Start() {
   // A message is never cut: a long file name keeps its message's end and
   // number.
   ctx.errors.SetMessageLimit(std::string::npos);
+  // Nor is one of a statement's messages left out, as its ninth would be.
+  ctx.errors.SetQueueLimit(INT_MAX);
   shared.Start();
   encoder.Start();
   directives.Start();

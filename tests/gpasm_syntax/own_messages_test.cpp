@@ -2,10 +2,12 @@
 // refuses that gpasm takes (relocatable code, object-module debugging
 // information, the PIC18's directives, ELIF), how a CBLOCK ends early, a
 // directive that only a text macro brings, and the ends of expansions.
-// Each row is a small program and the message it must draw, where.
+// Each row is a small program and the message it must draw, where.  And
+// that a statement shows every message it draws, as gpasm does.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "run_fixture.h"
 
@@ -73,6 +75,31 @@ TEST_P(GpasmOwnMessages, AreDrawnWhereExpected) {
     }
   }
   EXPECT_TRUE(found) << c.message << "\n" << run.err;
+}
+
+// picmac's own syntax keeps eight messages of a statement; this one keeps
+// them all, the errors among them too.
+TEST(GpasmMessages, EveryMessageOfAStatementIsShown) {
+  picmac_test::TRunOptions options;
+  options.code = 0;
+  options.setup = [](picmac_test::TRecordingHost& host) {
+    host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+    host.Settings().SetMaxErrorsAllowed(100);
+  };
+  const auto run = picmac_test::Assemble(
+      "\tlist p=16f84a\n"
+      "\tdw 1/0, 1/0, 1/0, 1/0, 1/0, 1/0, 1/0, 1/0, 1/0, 1/0\n"
+      "\tdw u1, u2, u3, u4, u5, u6, u7, u8, u9, u10\n"
+      "\tend\n",
+      options);
+  std::vector<std::string> divisions, undefined;
+  for (const asmlib::TDiagnostic& d : run.host.diagnostics) {
+    ASSERT_EQ(d.severity, asmlib::TDiagSeverity::Error) << d.text;
+    (d.line == 2 ? divisions : undefined).push_back(d.text);
+  }
+  EXPECT_EQ(divisions.size(), 10u) << run.err;
+  ASSERT_EQ(undefined.size(), 10u) << run.err;
+  EXPECT_NE(undefined[9].find("\"u10\""), std::string::npos) << undefined[9];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GpasmOwnMessages, ::testing::ValuesIn(kCases),
