@@ -91,7 +91,8 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
       const std::string& unique = shared.LocalName(w.undefinedName);
       undefinedInWords.push_back({unique, shared.ctx.origin, unique != w.undefinedName});
     }
-    if (w.program && !shared.processor.HoldsCode(w.address) && shared.Shows(gmAddressBeyondMemory))
+    if (w.program && w.beyondMemoryTold && !shared.processor.HoldsCode(w.address) &&
+        shared.Shows(gmAddressBeyondMemory))
       shared.Report(gmAddressBeyondMemory, Format("Address 0x%X exceeds the processor's memory",
                                                   static_cast<unsigned>(w.address)));
     if (w.resolved) shared.ReportAll(w.diags);

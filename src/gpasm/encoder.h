@@ -44,6 +44,9 @@ struct TWord {
   std::string undefinedName;  // a name not defined yet that it needs
   TGpDiags diags;             // what its operands' values raise
   bool program = true;        // in program memory (not an ID location)
+  // Told of when it lies past program memory; gpasm tells nothing of the
+  // words a bank or page selection writes.
+  bool beyondMemoryTold = true;
   // A byte at the byte address `address` (its value in the low half of
   // `word`): a byte-addressed part's data beyond its program memory.
   bool byte = false;

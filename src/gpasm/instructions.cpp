@@ -103,6 +103,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   TWordTemplate word(m, wordBits);
   int32_t registerValue = 0;
   if (!OffsetsInPlace(fields, count)) return false;
+  uint32_t ored = 0;
   // A jump or call, or a write of the registers the bank bits are in, ends
   // what -Wbank-tracking knows of the bank.
   bool bankUnknownAfter = false;
@@ -141,6 +142,10 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
                     field.kind == TOperandKind::LongAddress);
     else
       word.Fill(field.letter, Mask(v, width));
+    // A core's port number may reach over the template's fixed bits, ORed.
+    if (const int portBits = shared.ctx.mSymbols->Core().gpasmPortBits;
+        field.kind == TOperandKind::Port && portBits > width)
+      ored |= static_cast<uint32_t>(Mask(v, portBits));
   }
   if (m.field.size() == 2 * static_cast<size_t>(wordBits)) {
     // An instruction of two words: the second follows at the next address.
@@ -152,7 +157,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     words.push_back(std::move(w));
     words.push_back(std::move(second));
   } else {
-    w.word = word.Word();
+    w.word = static_cast<uint16_t>(word.Word() | ored);
     words.push_back(std::move(w));
   }
   if (bankUnknownAfter) shared.SetKnownBank(-1);
@@ -516,9 +521,12 @@ bool TEncoder::PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>&
                     "Page or bank selection not needed for this device; no code "
                     "generated");
   }
+  const size_t selections = statements.size();
   for (const std::string& s : pseudo.statements) statements.push_back(FillStatement(s, texts));
   size_t first = words.size();
   bool ok = AssembleTexts(statements, words);
+  for (size_t i = first; i < first + selections && i < words.size(); ++i)
+    words[i].beyondMemoryTold = false;
   // The page bits of a jump to where is not known yet come in pass 2.
   if (longJump) MarkUnknown(shared.Value(operands[0], shared.pc), first, words);
   return ok;
@@ -630,6 +638,7 @@ bool TEncoder::Selection(TWordDirective d, const std::vector<TGpToken>& tokens, 
   TGpValue v = shared.Value(operands[0], shared.pc);
   size_t first = words.size();
   bool ok = AssembleTexts(statements, words);
+  for (size_t i = first; i < words.size(); ++i) words[i].beyondMemoryTold = false;
   MarkUnknown(v, first, words);
   if (selection == "banksel" && shared.processor.Core() != TGpCore::Core16)
     shared.SetKnownBank(v.Ok() ? shared.BankOf(v.value) : -1);

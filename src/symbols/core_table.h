@@ -60,6 +60,7 @@ struct TCoreDescription {
   int pageBits = 0;
   bool pageHalfCalls = false;
   int indexedOffsets = 0;  // registers an indexed literal offset [k] reaches from FSR2
+  int gpasmPortBits = 0;
 };
 
 // The operand pattern of `type`; null when no pattern has that number.
