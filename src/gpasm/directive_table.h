@@ -54,6 +54,9 @@ enum TDirectiveFlag : uint8_t {
   kEndsCblock = 8,
   // Read as a line of an open CBLOCK (its ENDC, and END).
   kCblockLine = 16,
+  // Leaves a skip instruction before it the statement after it skips, for
+  // the selection warned of there (CBLOCK and ENDC, as gpasm has them).
+  kSkipThrough = 32,
 };
 
 using TDirectiveHandler = void (TDirectives::*)(const TDirectiveLine&);

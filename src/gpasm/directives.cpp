@@ -111,13 +111,16 @@ void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>&
   c.rawOperands = static_cast<size_t>(tokens[i].end);
   const std::string& op = tokens[i].text;
   if (c.opcodeRow == kLookUpRow) c.opcodeRow = shared.OpcodeRow(op);
+  const TDirectiveRow* row = FindDirective(op);
   // Whether this statement follows a skip instruction, for the selections.
-  shared.afterSkip = shared.nextAfterSkip;
-  shared.nextAfterSkip =
-      shared.processor.Known() &&
-      (c.opcodeRow != -1 ? shared.InstructionFacts(c.opcodeRow).skipsNext
-                         : TGpExpansions::Builtin().SkipsNext(op, shared.processor.Core()));
-  if (const TDirectiveRow* row = FindDirective(op)) return Directive(*row, text, tokens, c);
+  if (row == nullptr || !row->Has(kSkipThrough)) {
+    shared.afterSkip = shared.nextAfterSkip;
+    shared.nextAfterSkip =
+        shared.processor.Known() &&
+        (c.opcodeRow != -1 ? shared.InstructionFacts(c.opcodeRow).skipsNext
+                           : TGpExpansions::Builtin().SkipsNext(op, shared.processor.Core()));
+  }
+  if (row != nullptr) return Directive(*row, text, tokens, c);
   if (const TGpMacro* macro = shared.macros.Find(op)) return CallMacro(*macro, text, c);
   Instruction(text, tokens, c);
 }
@@ -202,6 +205,7 @@ bool TDirectives::ClassifyColumnOne(const std::string& text, std::vector<TGpToke
   if (IsAssignment(tokens[1].kind)) {
     c.label = tokens[0].text;
     c.labelColumn = column;
+    shared.nextAfterSkip = false;
     Assignment(text, tokens, c);
     return false;
   }

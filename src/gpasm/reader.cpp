@@ -251,6 +251,14 @@ void TReader::ExitMacro() { conditionals.CloseDownTo(sources.ExitMacro()); }
 
 void TReader::Include(const std::string& path) { sources.OpenFile(path, shared.ctx.origin); }
 
+// Where a line's operation stands among its tokens: after a label, if any.
+size_t TReader::OperationIndex(const std::vector<TGpToken>& tokens) const {
+  if (shared.IsLabelAfterColumnOne(tokens)) return tokens[1].Is(TGpTok::Colon) ? 2 : 1;
+  if (!tokens[0].Is(TGpTok::Name) || tokens[0].column != 0 || shared.IsOperation(tokens[0].text))
+    return 0;
+  return tokens[1].Is(TGpTok::Colon) ? 2 : 1;
+}
+
 // A statement of a false block is not assembled; the operands of an
 // instruction, or of a word that is none, must still be expressions, as the
 // syntax reads them.
@@ -259,18 +267,12 @@ void TReader::CheckSkippedLine(const std::string& text) {
   std::vector<TGpToken> tokens = TGpLexer::Scan(text, shared.radix, ignored);
   // Read after its #define names are replaced, as any line: the call of a
   // parameterised one is an expression there too.
-  if (!shared.defines.Expand(tokens, 0, shared.radix, ignored)) return;
-  size_t i = 0;
-  if (shared.IsLabelAfterColumnOne(tokens)) {
-    if (IsAssignment(tokens[1].kind)) return;
-    i = tokens[1].Is(TGpTok::Colon) ? 2 : 1;
-  } else if (tokens[0].Is(TGpTok::Name) && tokens[0].column == 0) {
-    if (IsAssignment(tokens[1].kind)) return;
-    if (!shared.IsOperation(tokens[0].text)) {
-      ++i;
-      if (tokens[i].Is(TGpTok::Colon)) ++i;
-    }
-  }
+  if (!shared.defines.Expand(tokens, 0, shared.radix, ignored)) return CheckSkippedCalls(text);
+  if (tokens.size() > 1 && IsAssignment(tokens[1].kind) &&
+      (shared.IsLabelAfterColumnOne(tokens) ||
+       (tokens[0].Is(TGpTok::Name) && tokens[0].column == 0)))
+    return;
+  const size_t i = OperationIndex(tokens);
   if (!tokens[i].Is(TGpTok::Name)) return;
   const std::string& op = tokens[i].text;
   if (FindDirective(op) != nullptr || shared.macros.Find(op) != nullptr) return;
@@ -283,6 +285,25 @@ void TReader::CheckSkippedLine(const std::string& text) {
     if (parser.AtEnd() || !parser.Accept(TGpTok::Comma)) break;
   }
   if (!diags.empty() || !parser.AtEnd()) shared.Report(gmSyntaxError, "Syntax error");
+}
+
+// A skipped line whose #define calls cannot be put in: past its operation
+// (whatever it is, but for a directive that reads its text, a #define say)
+// that is a syntax error, as on a line assembled; a call at the
+// operation's place is left alone, as gpasm leaves it.
+void TReader::CheckSkippedCalls(const std::string& text) {
+  TGpDiags ignored;
+  std::vector<TGpToken> tokens = TGpLexer::Scan(text, shared.radix, ignored);
+  const size_t i = OperationIndex(tokens);
+  if (tokens[i].Is(TGpTok::End)) return;
+  if (const TDirectiveRow* d = FindDirective(tokens[i].text); d != nullptr && d->Has(kReadsText))
+    return;
+  TGpDiags diags;
+  if (shared.defines.Expand(tokens, i + 1, shared.radix, diags)) return;
+  for (const TGpDiag& d : diags)
+    if (d.number == gmMissingArgument || d.number == gmTooManyArguments ||
+        d.number == gmSyntaxError)
+      return shared.Report(gmSyntaxError, "Syntax error", d.column);
 }
 
 TReader::TLineHead TReader::HeadOf(const std::string& text) {
@@ -319,6 +340,8 @@ bool TReader::CblockDirective(const std::string& text, const TLineHead& head) {
 }
 
 void TReader::RunOnText(const std::string& text, const TLineHead& head) {
+  // A selection after such a line follows no skip instruction.
+  shared.nextAfterSkip = false;
   const bool labelled = !head.words.label.empty() && !head.inColumnOne;
   directives.RunOnText(*head.directive, text, head.rest, labelled);
 }

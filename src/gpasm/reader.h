@@ -68,6 +68,8 @@ class TReader {
   bool CblockDirective(const std::string& text, const TLineHead& head);
   void RunOnText(const std::string& text, const TLineHead& head);
   void CheckSkippedLine(const std::string& text);
+  void CheckSkippedCalls(const std::string& text);
+  size_t OperationIndex(const std::vector<TGpToken>& tokens) const;
   void AssembleHashV(const std::string& text);
   void EndOfInput();
 
