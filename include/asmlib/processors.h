@@ -74,6 +74,10 @@ struct TProcessorInfo {
   // file and its header are written by the build from its device file,
   // devices/<gpasm>.dev beside the library.
   bool fromTable = false;
+  // The last RAM address the gpasm syntax knows of before a header's
+  // __MAXRAM sets it, where gpasm's own data differs from the header; 0:
+  // maxRam.
+  int gpasmMaxRam = 0;
 };
 
 // Every processor, in the order of their kinds: the kind of Processors()[k]

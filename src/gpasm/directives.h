@@ -143,6 +143,7 @@ class TDirectives {
   void ListBytePair(const std::string& text, uint32_t address, uint8_t value, uint8_t other);
   void FinishConfigWordsLater();
   void OverwriteConfigLater(int32_t address);
+  int PendingConfigWord(int32_t address) const;
   bool ConfigFormAllowed(TConfigForm form);
   std::optional<uint32_t> ApplySetting(const std::string& item, int32_t& address);
 
@@ -182,6 +183,10 @@ class TDirectives {
     int column = -1;
     TStatementOrigin origin;
     bool overwritten = false;  // by a later __CONFIG or CONFIG of its word
+    bool overWord = false;     // written over a word known to be there
+    int afterPending = -1;     // written over this entry of configLater
+    // The __CONFIG with a value that overwrites it.
+    std::optional<TStatementOrigin> overwrittenAt;
   };
   std::vector<TConfigLater> configLater;
   // The bits of each word that CONFIG settings have set.

@@ -186,7 +186,7 @@ void TDirectives::UseProcessor(const TProcessorInfo& chosen) {
   shared.ForgetInstructionFacts();
   for (const auto& [first, last] : badRamBefore) shared.processor.AddBadRam(first, last);
   TMessageContext next = shared.Context();
-  next.maxRam = info->maxRam;
+  next.maxRam = shared.processor.MaxRam();
   shared.ChangeContext(next);
   // The names gpasm defines for its processor.
   auto define = [this](const std::string& n, int32_t v) {

@@ -29,6 +29,10 @@ std::optional<uint8_t> ErasedConfigByte(const TDeviceFacts* device, uint32_t add
   return std::nullopt;
 }
 
+std::string OverwriteText(int32_t address) {
+  return Format("Overwriting the word at 0x%X", static_cast<unsigned>(address & 0xFFFF));
+}
+
 }  // namespace
 
 // The row of a byte-addressed part's __CONFIG or __IDLOCS byte, as gpasm
@@ -150,19 +154,36 @@ void TDirectives::Config(const TDirectiveLine& line) {
                   "__CONFIG on a PIC18 writes a pair of configuration "
                   "bytes; CONFIG NAME=VALUE sets the settings");
   // The word takes its address here: a second __CONFIG, or code there
-  // before or after, overwrites it.
-  // On a byte-addressed part each byte of a pair is its own.
-  const bool overwrites =
-      shared.processor.ByteAddressed() ? configWords.count(address) != 0 : encoder.Written(address);
-  if (overwrites)
-    shared.Report(gmOverwrite,
-                  Format("Overwriting the word at 0x%X", static_cast<unsigned>(address & 0xFFFF)));
-  if (!deferred) return WriteConfigWord(text, address, static_cast<uint32_t>(*v));
+  // before or after, overwrites it (on a byte-addressed part each byte of
+  // a pair is its own).  Over a word still waiting for its value, and for a
+  // word that waits itself, the overwrite is told at the END, when the
+  // values are known: a word never computed is never written.
+  const int pending = PendingConfigWord(address);
+  const bool overWord =
+      pending < 0 && (shared.processor.ByteAddressed() ? configWords.count(address) != 0
+                                                       : encoder.Written(address));
+  if (!deferred) {
+    if (pending >= 0)
+      configLater[static_cast<size_t>(pending)].overwrittenAt = shared.ctx.origin;
+    else if (overWord)
+      shared.Report(gmOverwrite, OverwriteText(address));
+    return WriteConfigWord(text, address, static_cast<uint32_t>(*v));
+  }
   OverwriteConfigLater(address);
-  configLater.push_back({address, operands.back(), column, shared.ctx.origin});
+  configLater.push_back({address, operands.back(), column, shared.ctx.origin, false, overWord,
+                         pending, std::nullopt});
   encoder.MarkWritten(address);
   configWords.erase(address);
   shared.ListPlain(text);
+}
+
+// The deferred __CONFIG of `address` that no other has overwritten yet, by
+// its place in configLater; -1 when there is none.
+int TDirectives::PendingConfigWord(int32_t address) const {
+  for (size_t i = 0; i < configLater.size(); ++i)
+    if (configLater[i].address == address && !configLater[i].overwritten)
+      return static_cast<int>(i);
+  return -1;
 }
 
 void TDirectives::OverwriteConfigLater(int32_t address) {
@@ -174,8 +195,22 @@ void TDirectives::OverwriteConfigLater(int32_t address) {
 // or its error on its own line.
 void TDirectives::FinishConfigWordsLater() {
   const uint32_t mask = shared.processor.ConfigWordMask();
-  for (const TConfigLater& c : configLater) {
+  // Whether each one's address holds a word after it: its own, or one before.
+  std::vector<bool> holdsWord(configLater.size());
+  for (size_t i = 0; i < configLater.size(); ++i) {
+    const TConfigLater& c = configLater[i];
     const TGpValue v = shared.Value(c.value, 0);
+    const bool wordBefore =
+        c.overWord || (c.afterPending >= 0 && holdsWord[static_cast<size_t>(c.afterPending)]);
+    holdsWord[i] = v.Ok() || wordBefore;
+    if (v.Ok() && wordBefore) {
+      shared.Report(gmOverwrite, OverwriteText(c.address));
+      shared.ReportAt(c.origin);
+    }
+    if (c.overwrittenAt && holdsWord[i]) {
+      shared.Report(gmOverwrite, OverwriteText(c.address));
+      shared.ReportAt(*c.overwrittenAt);
+    }
     if (v.Ok()) {
       if (!c.overwritten) configWords[c.address] = static_cast<uint32_t>(v.value) & mask;
       if ((static_cast<uint32_t>(v.value) & ~mask) == 0) continue;

@@ -22,7 +22,8 @@ int BitsFor(int count) {
 }  // namespace
 
 TGpProcessorFacts::TGpProcessorFacts(const TProcessorInfo& processor)
-    : info(&processor), maxRam(processor.maxRam) {
+    : info(&processor),
+      maxRam(processor.gpasmMaxRam != 0 ? processor.gpasmMaxRam : processor.maxRam) {
   switch (processor.wordBits) {
     case 12:
       core = TGpCore::Core12;

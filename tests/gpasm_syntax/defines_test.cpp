@@ -39,9 +39,9 @@ std::string Expanded(const TGpDefines& defines, const std::string& line, TGpDiag
 TGpDefines Sample() {
   TGpDefines d;
   TGpDiags diags;
-  for (const char* text :
-       {"A B", "B 5", "LED 6,0", "ADD(a,b) a+b", "SQ(x) x*x", "EMPTY", "MOV movlw",
-        "G(x, y)  x-y  ; comment", "L(x) \"x\"", "REC REC+1", "F (x) x", "TEN 10"})
+  for (const char* text : {"A B", "B 5", "LED 6,0", "ADD(a,b) a+b", "SQ(x) x*x", "EMPTY",
+                           "MOV movlw", "G(x, y)  x-y  ; comment", "L(x) \"x\"", "REC REC+1",
+                           "F (x) x", "TEN 10", "K(ab, a) a*ab", "Y( X, M, B ) ( M * X + B )"})
     EXPECT_TRUE(d.DefineFromText(text, diags)) << text;
   EXPECT_TRUE(diags.empty());
   return d;
@@ -67,6 +67,8 @@ TEST(GpasmDefines, Substitution) {
       {"dt \"A\", 'A'", "dt \"A\" , 'A'"},            // quoted text is never looked into
       {"dt L(ab)", "dt \"x\""},                       //
       {"movlw a", "movlw a"},                         // names are case-sensitive
+      {"movlw K(7,8)", "movlw 8 * 7"},                // a parameter that begins another
+      {"movlw Y( 2, 3, 4 )", "movlw ( 3 * 2 + 4 )"},  // blanks inside both lists
   };
   for (const TCase& c : cases) {
     TGpDiags diags;

@@ -128,6 +128,8 @@ TEST(GpasmExpression, ThirtyTwoBitArithmeticAndShifts) {
       {"1 << 31", 0x80000000},
       {"(1 << 31) >> 31", 0xFFFFFFFF},
       {"1 << 32", 0},
+      {"-8 << 32", 0},  // gpasm gives -1 for a negative value shifted out
+      {"-1 << 40", 0},
       {"-1 >> 32", 0xFFFFFFFF},
       {"-1 >> 100", 0xFFFFFFFF},
       {"5 >> -1", 0},

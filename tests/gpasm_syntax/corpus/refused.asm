@@ -63,6 +63,10 @@ store	macro	v
 	endm
 	store	1		; expect 3001 0080
 	store	0x300		; expect 3000 0080
+; A __CONFIG whose value is never known writes no word, so the one after
+; it overwrites nothing.
+	__config undefined_cfg	; expect 0000 E113
+	__config 0x3FFF		; expect 3FFF
 round	set	0
 	while	round < 300
 round	set	round + 1
