@@ -22,6 +22,21 @@ int32_t Mask(int32_t value, int width) {
   return static_cast<int32_t>(static_cast<uint32_t>(value) & ((1u << width) - 1));
 }
 
+// Lays an operand's value over its field, over every run of a long one.  A
+// port number of a core that takes more of it than the field holds reaches
+// over the template's fixed bits: those bits, to OR into the word.
+uint32_t FillField(TWordTemplate& word, const TOperandField& field, int32_t v, int width, bool runs,
+                   int portBits) {
+  if (runs)
+    word.FillRuns(field.letter, static_cast<uint32_t>(Mask(v, width)),
+                  field.kind == TOperandKind::LongAddress);
+  else
+    word.Fill(field.letter, Mask(v, width));
+  if (field.kind == TOperandKind::Port && portBits > width)
+    return static_cast<uint32_t>(Mask(v, portBits));
+  return 0;
+}
+
 bool IsDestinationName(const TGpExpr& e, int32_t& value) {
   if (!e.IsName()) return false;
   const std::string& n = e.Root().text;
@@ -137,15 +152,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
         bankUnknownAfter = true;
       if (field.kind == TOperandKind::Register) registerValue = v;
     }
-    if (runs)
-      word.FillRuns(field.letter, static_cast<uint32_t>(Mask(v, width)),
-                    field.kind == TOperandKind::LongAddress);
-    else
-      word.Fill(field.letter, Mask(v, width));
-    // A core's port number may reach over the template's fixed bits, ORed.
-    if (const int portBits = shared.ctx.mSymbols->Core().gpasmPortBits;
-        field.kind == TOperandKind::Port && portBits > width)
-      ored |= static_cast<uint32_t>(Mask(v, portBits));
+    ored |= FillField(word, field, v, width, runs, shared.ctx.mSymbols->Core().gpasmPortBits);
   }
   if (m.field.size() == 2 * static_cast<size_t>(wordBits)) {
     // An instruction of two words: the second follows at the next address.
