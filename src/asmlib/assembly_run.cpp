@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "asmlib/asmlib.h"
 #include "asmlib/front_ends.h"
@@ -51,6 +52,16 @@ int16_t TAssemblyRun::Run(const char* fileName, int16_t processorType) {
     if (init_processor(fileName ? fileName : "", processorType) == 0) return Abandon();
     ctx.ShowStage("Pass 1");
     DoPass1();
+    // What the first reading wrote is dropped; a run whose outputs took it
+    // already, or whose source cannot be read again, stands as it is.
+    if (frontEnd->ReadsAgain() && ctx.mFiles->CanStartAgain()) {
+      TFirstReadingValues values = frontEnd->FirstReadingValues();
+      StartAgain();
+      if (init_processor(fileName ? fileName : "", processorType) == 0) return Abandon();
+      frontEnd->StartSecondReading(std::move(values));
+      DoPass1();
+    }
+    ctx.errors.ConfirmProvisionalErrors();
     if (ctx.errors.ErrorsFound() == 0) {
       CheckWrites();
       ctx.ShowStage("Pass 2");
@@ -152,6 +163,17 @@ int16_t TAssemblyRun::init_processor(const std::string& fileName, int16_t proces
   ctx.mSymbols = std::make_unique<TSymbolTable>(ctx, processorType);
   ctx.mCod = std::make_unique<TMacCOD>(ctx, ctx.mFiles->CODFile());
   return ctx.mSymbols->IsOk() == 1 ? 1 : 0;
+}
+
+void TAssemblyRun::StartAgain() {
+  ctx.mFiles->DiscardAllFiles();
+  DeleteFrontEnd();
+  ctx.DeleteRunObjects();
+  ctx.errors.Restart();
+  ctx.instructionSize = 0;
+  ctx.sourceOfMacroDefn = FROM_FILE;
+  ctx.macroCallDepth = 0;
+  ctx.origin = TStatementOrigin();
 }
 
 void TAssemblyRun::CheckWrites() {

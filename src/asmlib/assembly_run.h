@@ -47,6 +47,9 @@ class TAssemblyRun {
   void NoteOrigin(TPassRecord& record);
   // Deletes the front end and the parts it owns, before the run's objects.
   void DeleteFrontEnd();
+  // Drops what pass 1 made, outputs and diagnostics too, for a run that
+  // reads the program again from its first line.
+  void StartAgain();
 
   TRunContext ctx;
   // The front end of the run's source syntax, over the objects of ctx.

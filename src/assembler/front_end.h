@@ -8,7 +8,9 @@
 // one per run.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "asmlib/processors.h"
@@ -18,6 +20,10 @@ namespace asmlib {
 
 class TPatchData;
 struct TPassRecord;
+
+// The names a first reading of a program defined and their values, which a
+// front end that reads a program twice hands to its second reading.
+using TFirstReadingValues = std::unordered_map<std::string, int32_t>;
 
 class TFrontEnd : public TTableCounts {
  public:
@@ -36,6 +42,14 @@ class TFrontEnd : public TTableCounts {
   // Reads the next statement and assembles it: its label, its directive or
   // instruction, the macro expansion it starts.
   virtual void AssembleNextStatement() = 0;
+  // After pass 1: whether the program is to be read again from its first
+  // line, with the values this reading gave its names (a value needed
+  // where it stood named what was defined only further down).  The driver
+  // then starts the run again with a new front end, to which it hands them
+  // before its first statement.
+  virtual bool ReadsAgain() const { return false; }
+  virtual TFirstReadingValues FirstReadingValues() const { return {}; }
+  virtual void StartSecondReading(TFirstReadingValues /*values*/) {}
 
   // Pass 2.  Completes a statement that referred forward (its record as pass
   // 1 wrote it: its text, the place of its word among its statement's where

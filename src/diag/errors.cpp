@@ -205,13 +205,21 @@ void TErrors::ReportItems(int pass, const std::string& file, int line, bool plac
       fatal = true;
     }
   }
-  if (!hostOnly && (fatal || ErrorLimit() <= ErrorTotal())) {
-    qindex = 0;
-    int16_t rc = 0;
-    ReportTotals(rc);
-    throw TFatalShutdown{rc == 0 ? static_cast<int16_t>(1) : rc};
-  }
+  if (!hostOnly && (fatal || LimitReached())) EndAtLimit();
   qindex = 0;
+}
+
+void TErrors::EndAtLimit() {
+  qindex = 0;
+  int16_t rc = 0;
+  ReportTotals(rc);
+  throw TFatalShutdown{rc == 0 ? static_cast<int16_t>(1) : rc};
+}
+
+void TErrors::ConfirmProvisionalErrors() {
+  if (provisionalErrors == 0) return;
+  provisionalErrors = 0;
+  if (LimitReached()) EndAtLimit();
 }
 
 void TErrors::Tell(TDiagnostic diagnostic, const std::string& errorLine) {
@@ -237,6 +245,20 @@ void TErrors::ReleaseHeldDiagnostics() {
   }
 }
 
+void TErrors::Restart() {
+  statementsRead = 0;
+  passTwoOrder.clear();
+  passTwoRead = 0;
+  held.clear();
+  hostOnly = false;
+  messagesReported = warningsSuppressed = messagesSuppressed = 0;
+  pendingMessage.clear();
+  pendingColumn = -1;
+  totalsReported = false;
+  provisionalErrors = 0;
+  InitErrs();
+}
+
 void TErrors::BeginHostOnlyPass() {
   countsBeforeHostOnly = errorCounts;
   hostOnly = true;
@@ -253,7 +275,7 @@ void TErrors::EndHostOnlyPass() {
 void TErrors::ReportQueueErrors() {
   // Every printed line comes here; with nothing queued only the error limit
   // is checked, as ReportItems would, without copying the source's name.
-  if (qindex == 0 && ErrorLimit() > ErrorTotal()) {
+  if (qindex == 0 && !LimitReached()) {
     errorIsQueued = 0;
     return;
   }

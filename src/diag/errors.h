@@ -170,6 +170,16 @@ class TErrors {
     holdErrorFile = errorFileToo;
   }
   void ReleaseHeldDiagnostics();
+  // Forgets the run's diagnostics, held ones too, and its counts, for a run
+  // that starts again from its first line; holding stays as it was.
+  void Restart();
+  // The error just reported may be dropped with the whole reading (a first
+  // reading that will be read again): it does not count towards the error
+  // limit until confirmed.
+  void NoteProvisionalError() { ++provisionalErrors; }
+  // The provisional errors stand: the run ends here when they pass the
+  // limit.
+  void ConfirmProvisionalErrors();
   // A pass 2 that only finds what pass 1's errors hid: its diagnostics go
   // to the host alone, left out of the summary's counts (the status window
   // counts them), so that the listing and the error file stay those of a
@@ -194,6 +204,10 @@ class TErrors {
   int16_t ErrorTotal() const;
   // The number of errors that abandons the run.
   int16_t ErrorLimit() const;
+  // Whether the errors that count have reached the limit.
+  bool LimitReached() const { return ErrorLimit() <= ErrorTotal() - provisionalErrors; }
+  // Reports the totals and abandons the run.
+  [[noreturn]] void EndAtLimit();
 
   // A diagnostic held until the end of the run.
   struct THeld {
@@ -227,6 +241,7 @@ class TErrors {
   std::array<int16_t, 3> errorCounts{};
   int16_t errorIsQueued = 0;
   bool totalsReported = false;
+  int provisionalErrors = 0;
 };
 
 }  // namespace asmlib

@@ -329,8 +329,11 @@ void TDirectives::IfDefined(bool defined, const TDirectiveLine& line) {
       shared.Report(gmMissingArgument, "Missing argument(s)");
     } else {
       const std::string& name = tokens[0].text;
+      // A second reading sees the labels and constants of the first.
+      const std::string& unique = shared.LocalName(name);
       bool found = shared.defines.Find(name) != nullptr ||
-                   shared.ctx.mSymbols->IsIdentInTable(shared.LocalName(name), definedSymbol) != -1;
+                   shared.ctx.mSymbols->IsIdentInTable(unique, definedSymbol) != -1 ||
+                   shared.firstReading.Value(unique).has_value();
       if (!found && ChecksItsOwnProcessor(name)) {
         // A processor header included before LIST P= asks for its own
         // processor: taken as selected, which the END verifies.
@@ -600,13 +603,17 @@ void TDirectives::ReportAtEnd() {
                          shared.processor.Known() ? shared.processor.Info().name : "no processor"));
     shared.ReportAt(use.origin);
   }
-  // A condition that named what was defined only further down.
+  // A condition that named what was defined only further down (a second
+  // reading decides as gpasm's second pass: what the first did not define
+  // is not defined).
+  if (shared.firstReading.Second()) return;
   for (const TNameUse& use : undefinedAtIfdef) {
     int16_t row = symbols.IsIdentInTable(use.name, definedSymbol);
     if (row == -1 || symbols.EntryAt(row).key == symVariable) continue;
     shared.Report(0, Format("\"%s\" is defined only further down; IFDEF and IFNDEF decide where "
                             "they stand",
                             use.name.c_str()));
+    shared.NoteNeededEarly(use.name);
     shared.ReportAt(use.origin);
   }
 }

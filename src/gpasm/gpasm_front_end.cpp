@@ -1,6 +1,7 @@
 #include "gpasm/gpasm_front_end.h"
 
 #include <climits>
+#include <utility>
 
 #include "asmlib/processors.h"
 #include "common/run_context.h"
@@ -52,6 +53,19 @@ void TGpasmFrontEnd::Start() {
 void TGpasmFrontEnd::AssembleNextStatement() {
   if (!started) Start();
   reader.AssembleNextLine();
+}
+
+bool TGpasmFrontEnd::ReadsAgain() const {
+  return !shared.firstReading.Second() && shared.firstReading.NeedsSecondReading(*ctx.mSymbols);
+}
+
+TFirstReadingValues TGpasmFrontEnd::FirstReadingValues() const {
+  return TFirstReading::ValuesOf(*ctx.mSymbols);
+}
+
+void TGpasmFrontEnd::StartSecondReading(TFirstReadingValues values) {
+  shared.firstReading.Start(std::move(values),
+                            ctx.host != nullptr && ctx.host->GpasmCommandLine().ignoreCase);
 }
 
 void TGpasmFrontEnd::CompleteStatement(const TPassRecord& record) {

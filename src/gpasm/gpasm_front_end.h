@@ -35,6 +35,9 @@ class TGpasmFrontEnd : public TFrontEnd {
 
   bool AtEndOfInput() const override { return false; }
   void AssembleNextStatement() override;
+  bool ReadsAgain() const override;
+  TFirstReadingValues FirstReadingValues() const override;
+  void StartSecondReading(TFirstReadingValues values) override;
   void CompleteStatement(const TPassRecord& record) override;
   void RunPass2Statement(const std::string& text, const TPatchData& patch) override;
   void AddCounts(TRunCounts& counts) const override;

@@ -131,13 +131,20 @@ std::optional<int32_t> TShared::ValueNow(const TGpExpr& e, int column) {
            Format("Symbol not assigned a value: \"%s\"", v.undefinedName.c_str()), column);
     return 0;
   }
-  if (v.status == TGpEvalStatus::Undefined)
+  if (v.status == TGpEvalStatus::Undefined) {
     Report(gmUndefinedSymbol,
            Format("Symbol not defined: \"%s\" (its value is needed here)", v.undefinedName.c_str()),
            column);
-  else
+    NoteNeededEarly(v.undefinedName);
+  } else
     Report(v.error);
   return std::nullopt;
+}
+
+void TShared::NoteNeededEarly(const std::string& name) {
+  if (firstReading.Second()) return;
+  firstReading.NoteNeededEarly(LocalName(name));
+  ctx.errors.NoteProvisionalError();
 }
 
 std::optional<int32_t> TShared::ValueNow(const std::vector<TGpToken>& tokens, size_t from) {
@@ -148,7 +155,7 @@ std::optional<int32_t> TShared::ValueNow(const std::vector<TGpToken>& tokens, si
 
 std::optional<int32_t> TShared::Lookup(const std::string& name) const {
   int16_t row = ctx.mSymbols->IsIdentInTable(LocalName(name), definedSymbol);
-  if (row == -1) return std::nullopt;
+  if (row == -1) return firstReading.Value(LocalName(name));
   return ctx.mSymbols->EntryAt(row).value;
 }
 

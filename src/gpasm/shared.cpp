@@ -3,6 +3,7 @@
 #include "gpasm/shared.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "assembler/assemble.h"
 #include "common/format.h"
@@ -176,6 +177,16 @@ void TShared::DefineSymbol(const std::string& given, int32_t value, bool constan
   TSymbolTable& symbols = *ctx.mSymbols;
   int16_t row = symbols.IsIdentInTable(name, definedSymbol);
   if (row == -1) {
+    // In a second reading a label or constant keeps the value the first
+    // gave it, which the statements above have used.
+    if (std::optional<int32_t> first = firstReading.Value(name);
+        constant && first && *first != value) {
+      Report(gmDuplicateLabel,
+             Format("\"%s\" has another value than in the first pass (0x%X, then 0x%X)",
+                    given.c_str(), static_cast<unsigned>(*first), static_cast<unsigned>(value)),
+             column);
+      value = *first;
+    }
     // A name first met as a deferred EQU keeps its row from now on.
     symbols.AddIdentToTable(name, value, constant ? type : symVariable);
     return;

@@ -17,6 +17,7 @@
 #include "gpasm/defines.h"
 #include "gpasm/diagnostic.h"
 #include "gpasm/expression.h"
+#include "gpasm/first_reading.h"
 #include "gpasm/lexer.h"
 #include "gpasm/line_sources.h"
 #include "gpasm/macros.h"
@@ -186,6 +187,12 @@ struct TShared final : public TGpSymbolSource {
   std::set<std::string> unassignedLocals;
   std::vector<TMessageContext> contexts;
   size_t contextIndex = 0;
+  // The values of a first reading, when this is the second.
+  TFirstReading firstReading;
+  // The error just reported named `name` undefined where its value was
+  // needed: a first reading notes it, and the error counts towards the
+  // limit only if the program is not read again.
+  void NoteNeededEarly(const std::string& name);
 
  private:
   const TLineSources& sources;

@@ -280,6 +280,8 @@ tagPass TMacFiles::OpenNestedSourceFile(const std::string& filename) {
   // "-" as the main source is the standard input, named as compilers name it.
   if (nestLevel == 0 && path == kStandardInput) {
     const int fd = ::dup(STDIN_FILENO);
+    // Read from its start, so that a run that starts again reads it all.
+    standardInputOnce = fd < 0 || ::lseek(fd, 0, SEEK_SET) != 0;
     file.handle = fd < 0 ? nullptr : ::fdopen(fd, "r");
     if (file.handle == nullptr) {
       ReportFileError(kStandardInputName, std::strerror(errno));
@@ -360,6 +362,19 @@ int TMacFiles::CloseCurrentSourceFile() {
     file.handle = nullptr;
   }
   return result;
+}
+
+void TMacFiles::DiscardAllFiles() {
+  initPassed = 0;
+  CloseAllFiles();
+}
+
+bool TMacFiles::CanStartAgain() const {
+  if (standardInputOnce) return false;
+  for (const TOutputFile* output :
+       {&listing, &object, &objectHigh, &errorFile, &codFile, &dependencies})
+    if (output->IsOpen() && output->WrittenDirectly()) return false;
+  return true;
 }
 
 bool TMacFiles::CloseAllFiles() {

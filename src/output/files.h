@@ -88,6 +88,13 @@ class TMacFiles final : public TReportFiles {
   bool CheckWrites();
   // The object file is not kept at the end of the run whatever its outcome.
   void DiscardObjectFile() { discardObject = true; }
+  // Closes every file and removes every output, for a run that starts
+  // again from its first line.
+  void DiscardAllFiles();
+  // Whether the run can start again from its first line: no output is
+  // written in place (what it was given would stay) and the main source
+  // can be read again (the standard input only when it is a file).
+  bool CanStartAgain() const;
 
   // Reads the next line of the current source file, however long: its
   // first 99 characters (as the rules say) and its line end.  Returns false
@@ -198,6 +205,9 @@ class TMacFiles final : public TReportFiles {
   std::map<std::string, std::optional<std::vector<TSourcePosition>>> inclusions;
   TPassFile passFile;  // its records, in passStorage
   bool discardObject = false;
+  // The standard input is the main source and cannot be read from its start
+  // again.
+  bool standardInputOnce = false;
   bool lostText = false;
   size_t nulColumn = 0;
   bool endlessLine = false;

@@ -85,6 +85,9 @@ class TOutputFile {
   void Protect() { protectTarget = true; }
   // Where the bytes go while the run writes.
   const std::string& WritingPath() const { return direct ? target : temporary; }
+  // Whether the output is written in place (a FIFO, a device): what it was
+  // given cannot be taken back.
+  bool WrittenDirectly() const { return direct; }
 
   // The operating system's error number of the first thing that failed, 0
   // while nothing has.

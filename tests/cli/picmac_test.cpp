@@ -131,6 +131,17 @@ TEST_F(PicmacTest, ADashReadsTheSourceFromTheStandardInput) {
   EXPECT_EQ(ReadFile(work / "d.d"), "d.hex: defs.inc\n\ndefs.inc:\n");
 }
 
+// A program that names a later constant in a condition is read twice, the
+// standard input too.
+TEST_F(PicmacTest, TheStandardInputIsReadAgainForASecondReading) {
+  stdinFile = (root / "input.asm").string();
+  WriteFile(stdinFile,
+            "\tlist\tp=16c54\n\tifdef\tLATER\n\tmovlw\t10\n\tendif\nLATER\tequ\t1\n\tend\n");
+  Outcome run = Picmac({"-q", "--syntax=gpasm", "-o", "fw.hex", "-"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(work / "fw.hex"), ":020000040000FA\n:02000000100CE2\n:00000001FF\n");
+}
+
 TEST_F(PicmacTest, CleanRunWritesObjectBesideTheSource) {
   WriteFile(work / "good.asm", kClean);
   Outcome run = Picmac({"-p", "16C54", "good.asm"});

@@ -48,6 +48,7 @@ const char* const kCorpus[] = {
     "core14e_refused.asm", "after_error.asm",
     "core18_extended.asm", "core18_extended_refused.asm",
     "selections.asm",      "core14_16c84.asm",
+    "later_names.asm",     "phase_errors.asm",
 };
 
 // The sources gpasm and picmac assemble with -y, the PIC18's extended

@@ -1,0 +1,88 @@
+// A program whose conditions, counts or addresses name what is defined
+// further down is read twice.  What the corpus cannot show: that the
+// outputs hold the second reading alone, that the first reading's errors
+// do not end the run at the error limit, and that a run which cannot start
+// again stands as its first reading left it.  (The words and messages of
+// such programs, judged by gpasm, are rows of the corpus.)
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "run_fixture.h"
+
+namespace {
+
+picmac_test::TRunResult AssembleGpasm(const std::string& source) {
+  picmac_test::TRunOptions options;
+  options.code = 0;
+  options.setup = [](picmac_test::TRecordingHost& host) {
+    host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+  };
+  return picmac_test::Assemble(source, options);
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The first reading meets `later` undefined and reports it; the second
+// reading knows it and moves `moved`.
+constexpr char kPhaseError[] =
+    "\tlist\tp=16f84\n"
+    "\tifndef\tlater\n"
+    "\tnop\n"
+    "\tendif\n"
+    "moved\tnop\n"
+    "later\tequ\t1\n"
+    "\tend\n";
+
+TEST(SecondReading, OutputsAndDiagnosticsHoldTheSecondReadingAlone) {
+  const picmac_test::TRunResult run = AssembleGpasm(kPhaseError);
+  EXPECT_EQ(run.rc, 2);
+  // Each source line listed once, and only the phase error reported: the
+  // first reading's "defined only further down" is gone with it.
+  EXPECT_EQ(Count(run.lst, "00005 moved"), 1u) << run.lst;
+  EXPECT_EQ(Count(run.lst, " 00002 "), 1u) << run.lst;
+  EXPECT_EQ(Count(run.err, "\n"), 1u) << run.err;
+  EXPECT_NE(run.err.find("prog.asm) 5: ERROR: \"moved\" has another value than in the first pass"),
+            std::string::npos)
+      << run.err;
+  ASSERT_EQ(run.host.diagnostics.size(), 1u);
+  EXPECT_EQ(run.host.diagnostics[0].line, 5);
+  EXPECT_FALSE(run.objExists);
+  EXPECT_FALSE(run.tmpExists);
+}
+
+// More conditions on a later name than the error limit (12) allows errors:
+// the first reading's reports of them are provisional.
+TEST(SecondReading, TheFirstReadingsErrorsDoNotEndTheRunAtTheLimit) {
+  std::string source = "\tlist\tp=16f84\n";
+  for (int i = 0; i < 20; ++i)
+    source += "\tif\tLEVEL > 1\n\tmovlw\t" + std::to_string(i) + "\n\tendif\n";
+  source += "LEVEL\tequ\t2\n\tend\n";
+  const picmac_test::TRunResult run = AssembleGpasm(source);
+  EXPECT_EQ(run.rc, 0) << run.err;
+  const std::map<uint32_t, uint16_t> words = picmac_test::ObjectWords(run.obj);
+  ASSERT_EQ(words.size(), 20u);
+  EXPECT_EQ(words.at(0), 0x3000);
+  EXPECT_EQ(words.at(19), 0x3019);  // the default radix is hexadecimal
+}
+
+// Names never defined stay errors that count: past the limit the run is
+// abandoned once the first reading has ended.
+TEST(SecondReading, ErrorsThatStandStillEndTheRunAtTheLimit) {
+  std::string source = "\tlist\tp=16f84\n";
+  for (int i = 0; i < 14; ++i) source += "\tif\tnowhere\n\tnop\n\tendif\n";
+  source += "\tend\n";
+  const picmac_test::TRunResult run = AssembleGpasm(source);
+  EXPECT_NE(run.rc, 0);
+  EXPECT_EQ(run.Status(asmlib::TStatusField::Status), "Terminated due to error");
+  EXPECT_FALSE(run.objExists);
+  EXPECT_GE(Count(run.err, "Symbol not defined: \"nowhere\""), 12u) << run.err;
+}
+
+}  // namespace
