@@ -222,7 +222,7 @@ int16_t TShared::OpcodeRow(const std::string& word) const {
   return processor.Known() ? ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) : int16_t{-1};
 }
 
-const TInstructionFacts& TShared::InstructionFacts(int16_t row) {
+const TInstructionFacts& TShared::FindInstructionFacts(int16_t row) {
   const auto index = static_cast<size_t>(row);
   if (index >= instructionFacts.size()) instructionFacts.resize(index + 1);
   TInstructionFacts& facts = instructionFacts[index];

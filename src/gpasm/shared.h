@@ -138,7 +138,12 @@ struct TShared final : public TGpSymbolSource {
   int16_t OpcodeRow(const std::string& word) const;
   // The facts of the instruction of mnemonic row `row`, found once for each
   // row of the processor selected.
-  const TInstructionFacts& InstructionFacts(int16_t row);
+  const TInstructionFacts& InstructionFacts(int16_t row) {
+    const auto index = static_cast<size_t>(row);
+    if (index < instructionFacts.size() && instructionFacts[index].found)
+      return instructionFacts[index];
+    return FindInstructionFacts(row);
+  }
   // Another processor's mnemonics are loaded: their facts are found anew.
   void ForgetInstructionFacts() { instructionFacts.clear(); }
 
@@ -196,7 +201,8 @@ struct TShared final : public TGpSymbolSource {
 
  private:
   const TLineSources& sources;
-  std::string listedLine;                           // its storage kept from line to line
+  std::string listedLine;  // its storage kept from line to line
+  const TInstructionFacts& FindInstructionFacts(int16_t row);
   std::vector<TInstructionFacts> instructionFacts;  // by mnemonic row
 };
 

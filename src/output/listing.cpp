@@ -135,7 +135,14 @@ void TListPage::AddGpasmLineColumns(const std::string& theLine) {
     row.append("    M ");
   } else {
     char number[16];
-    char* end = PutDecimal(number, ctx.origin.where.line, 5);
+    char* end = number + 5;
+    if (const int line = ctx.origin.where.line; line >= 0 && line <= 99999) {
+      // "%05d" of the usual number, digit by digit.
+      auto rest = static_cast<unsigned>(line);
+      for (char* at = end; at != number; rest /= 10) *--at = static_cast<char>('0' + rest % 10);
+    } else {
+      end = PutDecimal(number, line, 5);
+    }
     row.append(number, end);
     row.push_back(' ');
   }
