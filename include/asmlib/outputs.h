@@ -51,9 +51,11 @@ class ASMLIB_API TTemporaryFiles {
   struct Slot {
     std::atomic<bool> taken{false};  // held by a run, name being written or recorded
     std::atomic<bool> armed{false};  // the name is complete and the file exists
-    char name[kNameSize] = {};
+    // Written before the slot is armed, read only while it is: left
+    // uninitialised, so that a run touches no more of it than its names.
+    char name[kNameSize];
   };
-  std::array<Slot, kSlots> slots{};
+  std::array<Slot, kSlots> slots;
 };
 
 }  // namespace asmlib

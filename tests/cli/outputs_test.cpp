@@ -247,8 +247,9 @@ TEST_F(OutputsTest, LittleMemory) {
   // Down from 12,000 KiB until picmac no longer gets through, then on down
   // until the program cannot even be loaded: every run in between says it
   // ran out of memory.  The system's loader gives up with a message and
-  // status 127, or with a crash of its own before picmac has done anything
-  // (no word on stderr, no file made).
+  // status 127 (a library it cannot map, or no room for the first thread's
+  // thread-local storage), or with a crash of its own before picmac has
+  // done anything (no word on stderr, no file made).
   rlim_t kib = 12000;
   for (; kib > 1024; kib -= 256) {
     run(kib, outcome, status);
@@ -260,7 +261,8 @@ TEST_F(OutputsTest, LittleMemory) {
     run(kib, outcome, status);
     const bool untouched = outcome.err.empty() && Entries(work).size() == 1;
     if ((WIFEXITED(status) && outcome.status == 127 &&
-         outcome.err.find("error while loading shared libraries") != std::string::npos) ||
+         (outcome.err.find("error while loading shared libraries") != std::string::npos ||
+          outcome.err.find("cannot allocate TLS data structures") != std::string::npos)) ||
         (WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV && untouched))
       break;  // too little to load the program at all
     const std::string shown = std::to_string(kib) + " KiB";
