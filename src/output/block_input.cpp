@@ -20,6 +20,7 @@ bool TBlockInput::Fill() {
   if (!block) block = std::make_unique_for_overwrite<char[]>(kBlock);
   next = 0;
   end = std::fread(block.get(), 1, kBlock, file);
+  ++blocksRead;
   if (end != 0) return true;
   // The end stays the end; after a failed read the next one tries again.
   if (std::feof(file)) done = true;

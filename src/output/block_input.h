@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@ class TBlockInput {
   size_t Available();
   const char* Data() const { return block.get() + next; }
   void Take(size_t count) { next += count; }
+  // Where Data() lies in the current block, and which block that is (each
+  // read of a block counts one).
+  size_t Offset() const { return next; }
+  uint64_t BlockNumber() const { return blocksRead; }
 
   // Reads a line of any length, its line end included; false at the end.
   bool ReadLine(std::string& line);
@@ -33,6 +38,7 @@ class TBlockInput {
   size_t next = 0;
   size_t end = 0;
   bool done = false;
+  uint64_t blocksRead = 0;
 };
 
 }  // namespace asmlib

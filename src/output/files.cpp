@@ -32,17 +32,8 @@ constexpr std::array<bool, 256> kLineStops = [] {
   return stops;
 }();
 
-// The length of the line at the start of `input` when it is plain
-// characters within `limit` up to a line end, whole in the block; npos for
-// any other line.
-size_t PlainLineLength(TBlockInput& input, size_t limit) {
-  const size_t available = input.Available();
-  const char* next = input.Data();
-  const size_t most = std::min(available, limit);
-  size_t plain = 0;
-  while (plain < most && !kLineStops[static_cast<unsigned char>(next[plain])]) ++plain;
-  return plain < available && next[plain] == '\n' ? plain : std::string::npos;
-}
+// The bytes that end a source line's plain run besides its line end.
+constexpr std::array<char, 3> kOddBytes = {'\r', '\x1A', '\0'};
 
 constexpr size_t kStreamBuffer = 1 << 16;
 
@@ -503,9 +494,33 @@ bool TMacFiles::fgets(std::string& text) {
   return true;
 }
 
+size_t TMacFiles::PlainLineLength(FREC& file) const {
+  TBlockInput& input = file.input;
+  const size_t available = input.Available();
+  const char* next = input.Data();
+  const void* end = std::memchr(next, '\n', std::min(available, rules.lineLimit + 1));
+  if (end == nullptr) return std::string::npos;
+  const size_t plain = static_cast<size_t>(static_cast<const char*>(end) - next);
+  // The block is searched for each odd byte once, not each line for all.
+  const size_t at = input.Offset();
+  if (file.oddBlock != input.BlockNumber()) {
+    file.oddBlock = input.BlockNumber();
+    file.oddAt.fill(0);
+  }
+  for (size_t k = 0; k < kOddBytes.size(); ++k) {
+    if (file.oddAt[k] < at || (file.oddAt[k] == 0 && at == 0)) {
+      const void* odd = std::memchr(next, kOddBytes[k], available);
+      file.oddAt[k] =
+          at + (odd ? static_cast<size_t>(static_cast<const char*>(odd) - next) : available);
+    }
+    if (file.oddAt[k] < at + plain) return std::string::npos;
+  }
+  return plain;
+}
+
 bool TMacFiles::TakePlainLine(FREC& file, std::string& text) {
   // Most lines are taken at once.
-  size_t plain = PlainLineLength(file.input, rules.lineLimit);
+  size_t plain = PlainLineLength(file);
   if (plain == std::string::npos) return false;
   text.assign(file.input.Data(), plain);
   text.push_back('\n');

@@ -34,6 +34,11 @@ struct FREC {
   size_t byteLimit = 0;
   // A source is read in blocks.
   TBlockInput input;
+  // Where in the block the next CR, Ctrl-Z and NUL lie (the block's end
+  // for none), found in the block of that number; each search goes on from
+  // the last.
+  std::array<size_t, 3> oddAt{};
+  uint64_t oddBlock = 0;
 };
 
 // How a source syntax reads its files: the characters of a line it keeps
@@ -174,6 +179,10 @@ class TMacFiles final : public TReportFiles {
   // Takes the next line of `file` when it is plain text within the rules'
   // limit, ended by a line end: most lines are.
   bool TakePlainLine(FREC& file, std::string& text);
+  // The length of the line at the start of `file`'s bytes when it is plain
+  // characters within the rules' limit up to a line end, whole in the block;
+  // npos for any other line.
+  size_t PlainLineLength(FREC& file) const;
   tagPass OpenFile(const std::string& filename, FREC& file);
   bool OpenOutputs(const std::string& filename, const char* lstExt, const char* objExt,
                    const char* tmpExt, const char* errExt, const char* codExt);
