@@ -16,7 +16,7 @@ void TEmitter::WideOrigin(uint32_t address) { ctx.mFiles->PassFile().WriteOrigin
 
 void TEmitter::NoteWords(int32_t address, int count, int step) {
   if (ctx.mCod && ctx.mCod->Generating())
-    ctx.mCod->NoteSource(static_cast<uint16_t>(address), count, ctx.origin.where.file,
+    ctx.mCod->NoteSource(static_cast<uint32_t>(address), count, ctx.origin.where.file,
                          ctx.origin.where.line, step);
 }
 

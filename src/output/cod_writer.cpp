@@ -77,10 +77,10 @@ struct TRun {
 // The runs of consecutive words of one directory's segment.  The map of a
 // directory holds one block; should there be more runs than it holds, the
 // shortest gaps are bridged (the words between stay zero in the code).
-std::vector<TRun> SegmentRuns(const std::vector<bool>& used, uint32_t start) {
+std::vector<TRun> SegmentRuns(const std::vector<bool>& used) {
   std::vector<TRun> runs;
-  uint32_t end = std::min<uint32_t>(start + kWordsPerDirectory, static_cast<uint32_t>(used.size()));
-  for (uint32_t a = start; a < end; ++a) {
+  const uint32_t end = static_cast<uint32_t>(used.size());
+  for (uint32_t a = 0; a < end; ++a) {
     if (!used[a]) continue;
     if (!runs.empty() && runs.back().last + 1 == a)
       runs.back().last = a;
@@ -128,24 +128,47 @@ int TMacCOD::FileNumber(const std::string& name) {
   return number;
 }
 
-void TMacCOD::NoteSource(uint16_t address, int count, const std::string& file, int line, int step) {
+void TMacCOD::NoteSource(uint32_t address, int count, const std::string& file, int line, int step) {
   if (!generate || count <= 0) return;
   int number = FileNumber(file);
   if (number < 0) return;
   uint16_t shownLine = static_cast<uint16_t>(line < 1 ? 1 : line > 0xFFFF ? 0xFFFF : line);
-  for (int i = 0; i < count; ++i)
-    lines.push_back(
-        {static_cast<uint8_t>(number), shownLine, static_cast<uint16_t>(address + i * step)});
+  for (int i = 0; i < count; ++i) {
+    const uint32_t at = address + static_cast<uint32_t>(i * step);
+    // A byte-addressed part's records go to the directory of their 64 KB;
+    // a word-addressed core's stay in the first, by their word address.
+    lines.push_back({static_cast<uint8_t>(number), shownLine, static_cast<uint16_t>(at & 0xFFFF),
+                     step == 2 ? at >> 16 : 0});
+  }
 }
 
-void TMacCOD::WriteData(uint16_t address, uint16_t word) {
-  if (!generate) return;
-  if (image.empty()) {
-    image.assign(0x10000, 0);
-    used.assign(0x10000, false);
+TMacCOD::TSegment& TMacCOD::Segment(uint32_t number) {
+  if (lastSegment != nullptr && lastSegmentNumber == number) return *lastSegment;
+  TSegment& segment = segments[number];
+  if (segment.words.empty()) {
+    segment.words.assign(kWordsPerDirectory, 0);
+    segment.used.assign(kWordsPerDirectory, false);
   }
-  image[address] = word;
-  used[address] = true;
+  lastSegmentNumber = number;
+  lastSegment = &segment;
+  return segment;
+}
+
+void TMacCOD::WriteData(uint32_t address, uint16_t word) {
+  if (!generate) return;
+  TSegment& segment = Segment(address / kWordsPerDirectory);
+  segment.words[address % kWordsPerDirectory] = word;
+  segment.used[address % kWordsPerDirectory] = true;
+}
+
+void TMacCOD::WriteByte(uint32_t address, uint8_t value) {
+  if (!generate) return;
+  const uint32_t word = address / 2;
+  TSegment& segment = Segment(word / kWordsPerDirectory);
+  uint16_t& held = segment.words[word % kWordsPerDirectory];
+  held = (address & 1) != 0 ? static_cast<uint16_t>((held & 0x00FF) | value << 8)
+                            : static_cast<uint16_t>((held & 0xFF00) | value);
+  segment.used[word % kWordsPerDirectory] = true;
 }
 
 std::string TMacCOD::NameForReader(const std::string& path) const {
@@ -167,15 +190,19 @@ std::string TMacCOD::NameForReader(const std::string& path) const {
 }
 
 // Where each part of the file lies: the directories come first, then the
-// code blocks, the file names, the line table, the memory maps and the
+// code blocks, the file names, the line tables, the memory maps and the
 // symbols.
 struct TMacCOD::TLayout {
-  // One directory per 32K-word segment up to the last that holds code.
-  size_t directories = 1;
+  // One directory for the first 64 KB of byte addresses and one for each
+  // further 64 KB that holds code, by its segment.
+  std::vector<uint32_t> directories{0};
   // The code block of each directory's index entry; -1 for none.
   std::vector<std::vector<int>> codeIndex;
   size_t namesFirst = 0, nameBlocks = 0;
-  size_t linesFirst = 0, lineBlocks = 0;
+  // Each directory's line records (by their number in `lines`, the first
+  // directory's after the table's first record) and its blocks.
+  std::vector<std::vector<size_t>> lineRecords;
+  std::vector<size_t> linesFirst, lineBlocks;
   size_t mapsFirst = 0;
   size_t symbolsFirst = 0, symbolBlocks = 0;
   size_t total = 0;
@@ -183,31 +210,39 @@ struct TMacCOD::TLayout {
 
 TMacCOD::TLayout TMacCOD::Layout(size_t symbolBlocks) const {
   TLayout layout;
-  const bool anyCode = !used.empty();
-  if (anyCode)
-    for (uint32_t a = 0x8000; a < used.size(); ++a)
-      if (used[a]) {
-        layout.directories = 2;
-        break;
-      }
-  layout.codeIndex.assign(layout.directories, std::vector<int>(128, -1));
-  size_t next = layout.directories;
-  for (size_t d = 0; d < layout.directories && anyCode; ++d)
+  for (const auto& [number, segment] : segments)
+    if (number != 0) layout.directories.push_back(number);
+  const size_t count = layout.directories.size();
+  layout.codeIndex.assign(count, std::vector<int>(128, -1));
+  size_t next = count;
+  for (size_t d = 0; d < count; ++d) {
+    const auto found = segments.find(layout.directories[d]);
+    if (found == segments.end()) continue;
+    const std::vector<bool>& used = found->second.used;
     for (uint32_t i = 0; i < 128; ++i) {
-      uint32_t start = static_cast<uint32_t>(d) * kWordsPerDirectory + i * kWordsPerCodeBlock;
-      if (std::any_of(used.begin() + start, used.begin() + start + kWordsPerCodeBlock,
-                      [](bool u) { return u; }))
+      const auto from = used.begin() + i * kWordsPerCodeBlock;
+      if (std::any_of(from, from + kWordsPerCodeBlock, [](bool u) { return u; }))
         layout.codeIndex[d][i] = static_cast<int>(next++);
     }
+  }
   layout.namesFirst = next;
   layout.nameBlocks = (fileNames.size() + kNamesPerBlock - 1) / kNamesPerBlock;
   next += layout.nameBlocks;
-  layout.linesFirst = next;
-  const size_t lineRecords = lines.size() + 1;
-  layout.lineBlocks = (lineRecords + kLinesPerBlock - 1) / kLinesPerBlock;
-  next += layout.lineBlocks;
+  layout.lineRecords.assign(count, {});
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const auto at =
+        std::lower_bound(layout.directories.begin(), layout.directories.end(), lines[n].segment);
+    if (at != layout.directories.end() && *at == lines[n].segment)
+      layout.lineRecords[static_cast<size_t>(at - layout.directories.begin())].push_back(n);
+  }
+  for (size_t d = 0; d < count; ++d) {
+    const size_t records = layout.lineRecords[d].size() + (d == 0 ? 1 : 0);
+    layout.linesFirst.push_back(next);
+    layout.lineBlocks.push_back((records + kLinesPerBlock - 1) / kLinesPerBlock);
+    next += layout.lineBlocks.back();
+  }
   layout.mapsFirst = next;
-  next += layout.directories;
+  next += count;
   layout.symbolsFirst = next;
   layout.symbolBlocks = symbolBlocks;
   layout.total = next + symbolBlocks;
@@ -270,15 +305,17 @@ void TMacCOD::PutDirectories(std::vector<TBlock>& blocks, const TLayout& layout)
     if (kind >= 0 && static_cast<size_t>(kind) < table.size())
       processor = ToLower(table[kind].name);
   }
-  for (size_t d = 0; d < layout.directories; ++d) {
+  const size_t count = layout.directories.size();
+  for (size_t d = 0; d < count; ++d) {
     TBlock& dir = blocks[d];
     for (size_t i = 0; i < 128; ++i)
       if (layout.codeIndex[d][i] >= 0)
         Put16(dir, 2 * i, static_cast<uint32_t>(layout.codeIndex[d][i]));
-    Put16(dir, kSegment, static_cast<uint32_t>(d));
-    Put16(dir, kNextDirectory, d + 1 < layout.directories ? static_cast<uint32_t>(d + 1) : 0);
+    Put16(dir, kSegment, layout.directories[d]);
+    Put16(dir, kNextDirectory, d + 1 < count ? static_cast<uint32_t>(d + 1) : 0);
     PutRange(dir, kMemoryMap, layout.mapsFirst + d, 1);
     Put16(dir, kFileType, 1);
+    PutRange(dir, kLineTable, layout.linesFirst[d], layout.lineBlocks[d]);
     if (d != 0) continue;
     std::string codName = ctx.mFiles ? ctx.mFiles->CODName() : std::string();
     PutText(dir, kSourceName, std::filesystem::path(codName).filename().string(), kLongestName);
@@ -287,49 +324,59 @@ void TMacCOD::PutDirectories(std::vector<TBlock>& blocks, const TLayout& layout)
     PutText(dir, kVersion, PICMAC_VERSION, 19);
     PutText(dir, kCompiler, "picmac", 11);
     PutRange(dir, kFileTable, layout.namesFirst, layout.nameBlocks);
-    PutRange(dir, kLineTable, layout.linesFirst, layout.lineBlocks);
     PutText(dir, kProcessor, processor, 8);
     PutRange(dir, kLongSymbols, layout.symbolsFirst, layout.symbolBlocks);
   }
 }
 
 void TMacCOD::PutCodeAndLines(std::vector<TBlock>& blocks, const TLayout& layout) const {
+  const size_t count = layout.directories.size();
   // The code: 256 words a block, low byte first.
-  for (size_t d = 0; d < layout.directories; ++d)
+  for (size_t d = 0; d < count; ++d) {
+    const auto found = segments.find(layout.directories[d]);
+    if (found == segments.end()) continue;
+    const TSegment& segment = found->second;
     for (uint32_t i = 0; i < 128; ++i) {
       if (layout.codeIndex[d][i] < 0) continue;
       TBlock& block = blocks[static_cast<size_t>(layout.codeIndex[d][i])];
-      uint32_t start = static_cast<uint32_t>(d) * kWordsPerDirectory + i * kWordsPerCodeBlock;
+      const uint32_t start = i * kWordsPerCodeBlock;
       for (uint32_t w = 0; w < kWordsPerCodeBlock; ++w)
-        if (used[start + w]) Put16(block, 2 * w, image[start + w]);
+        if (segment.used[start + w]) Put16(block, 2 * w, segment.words[start + w]);
     }
+  }
 
   for (size_t f = 0; f < fileNames.size(); ++f)
     PutText(blocks[layout.namesFirst + f / kNamesPerBlock], (f % kNamesPerBlock) * kNameSlot,
             NameForReader(fileNames[f]), kLongestName);
 
-  // The line table: its first record, then one record per word.
-  auto putLine = [&](size_t n, uint8_t file, uint8_t flags, uint16_t line, uint16_t address) {
-    TBlock& block = blocks[layout.linesFirst + n / kLinesPerBlock];
-    size_t at = (n % kLinesPerBlock) * kLineRecord;
-    block[at] = file;
-    block[at + 1] = flags;
-    Put16(block, at + 2, line);
-    Put16(block, at + 4, address);
-  };
-  putLine(0, 0, kFirstLine, 1, 0);
-  for (size_t n = 0; n < lines.size(); ++n)
-    putLine(n + 1, lines[n].file, kCodeLine, lines[n].line, lines[n].address);
+  // Each directory's line table; the first begins with the table's first
+  // record, then one record per word.
+  for (size_t d = 0; d < count; ++d) {
+    size_t n = 0;
+    auto putLine = [&](uint8_t file, uint8_t flags, uint16_t line, uint16_t address) {
+      TBlock& block = blocks[layout.linesFirst[d] + n / kLinesPerBlock];
+      size_t at = (n % kLinesPerBlock) * kLineRecord;
+      block[at] = file;
+      block[at + 1] = flags;
+      Put16(block, at + 2, line);
+      Put16(block, at + 4, address);
+      ++n;
+    };
+    if (d == 0) putLine(0, kFirstLine, 1, 0);
+    for (size_t record : layout.lineRecords[d])
+      putLine(lines[record].file, kCodeLine, lines[record].line, lines[record].address);
+  }
 
   // The memory maps: first and last byte address of each run, relative to
   // the directory's segment.
-  for (size_t d = 0; d < layout.directories && !used.empty(); ++d) {
-    uint32_t start = static_cast<uint32_t>(d) * kWordsPerDirectory;
-    std::vector<TRun> runs = SegmentRuns(used, start);
+  for (size_t d = 0; d < count; ++d) {
+    const auto found = segments.find(layout.directories[d]);
+    if (found == segments.end()) continue;
+    std::vector<TRun> runs = SegmentRuns(found->second.used);
     TBlock& block = blocks[layout.mapsFirst + d];
     for (size_t r = 0; r < runs.size(); ++r) {
-      Put16(block, 4 * r, ((runs[r].first - start) * 2) & 0xFFFF);
-      Put16(block, 4 * r + 2, ((runs[r].last - start) * 2 + 1) & 0xFFFF);
+      Put16(block, 4 * r, (runs[r].first * 2) & 0xFFFF);
+      Put16(block, 4 * r + 2, (runs[r].last * 2 + 1) & 0xFFFF);
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,13 +24,15 @@ class TMacCOD {
   std::FILE* File() const { return codFile; }
   bool Generating() const { return generate; }
 
-  // Pass 1: the `count` words from word address `address` on come from line
-  // `line` of `file`.
-  // `count` words from `address` on, `step` addresses apart (2 on a
-  // byte-addressed part, whose line table counts bytes).
-  void NoteSource(uint16_t address, int count, const std::string& file, int line, int step = 1);
-  // Pass 2: one word of the program, as the object file receives it.
-  void WriteData(uint16_t address, uint16_t word);
+  // Pass 1: `count` words from `address` on come from line `line` of
+  // `file`, `step` addresses apart (2 on a byte-addressed part, whose line
+  // table counts bytes).
+  void NoteSource(uint32_t address, int count, const std::string& file, int line, int step = 1);
+  // Pass 2: one word of the program at its word address, as the object file
+  // receives it; and a byte at a byte address (a byte-addressed part's
+  // configuration, ID and EEPROM bytes), which fills its half of a word.
+  void WriteData(uint32_t address, uint16_t word);
+  void WriteByte(uint32_t address, uint8_t value);
   // Writes the whole file; called once, at the end of a run that keeps its
   // object file.  A failed write shows in the stream's error state.
   void Terminate();
@@ -42,8 +45,15 @@ class TMacCOD {
   struct TLineRecord {
     uint8_t file;
     uint16_t line;
-    uint16_t address;
+    uint16_t address;  // the low 16 bits, as the record holds them
+    uint32_t segment;  // the directory's: the 64 KB of byte addresses it lies in
   };
+  // The words of 64 KB of byte addresses (32K words): one directory's.
+  struct TSegment {
+    std::vector<uint16_t> words;
+    std::vector<bool> used;
+  };
+  TSegment& Segment(uint32_t number);
   // The number of `name` in the table of source files; -1 when the table
   // (one byte per number) is full.
   int FileNumber(const std::string& name);
@@ -62,9 +72,10 @@ class TMacCOD {
   TRunContext& ctx;
   std::FILE* codFile;
   bool generate = false;
-  // The program's words by word address, and which addresses hold one.
-  std::vector<uint16_t> image;
-  std::vector<bool> used;
+  // The program's words by segment; the segment written last.
+  std::map<uint32_t, TSegment> segments;
+  uint32_t lastSegmentNumber = 0;
+  TSegment* lastSegment = nullptr;
   std::vector<std::string> fileNames;
   std::unordered_map<std::string, int> fileNumbers;
   std::string lastFile;

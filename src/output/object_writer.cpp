@@ -90,7 +90,7 @@ void TMacObject::SelectSegment(uint16_t upper) {
 void TMacObject::WriteData(uint16_t data) {
   if (packed) {
     image.emplace_back(localOrg, data);
-    if (ctx.mCod) ctx.mCod->WriteData(static_cast<uint16_t>(localOrg), data);
+    if (ctx.mCod) ctx.mCod->WriteData(localOrg, data);
     ++localOrg;
     return;
   }
@@ -113,7 +113,7 @@ void TMacObject::WriteData(uint16_t data) {
       break;
     }
   }
-  if (ctx.mCod) ctx.mCod->WriteData(static_cast<uint16_t>(localOrg), data);
+  if (ctx.mCod) ctx.mCod->WriteData(localOrg, data);
   // picmac's syntax counts 16-bit word addresses, and wraps.
   localOrg = static_cast<uint16_t>(localOrg + 1);
 }
@@ -147,7 +147,10 @@ void TMacObject::WriteParallax() {
   }
 }
 
-void TMacObject::WriteByte(uint32_t address, uint8_t value) { bytes.emplace_back(address, value); }
+void TMacObject::WriteByte(uint32_t address, uint8_t value) {
+  bytes.emplace_back(address, value);
+  if (ctx.mCod) ctx.mCod->WriteByte(address, value);
+}
 
 void TMacObject::WritePackedBytes() {
   std::vector<std::pair<uint32_t, uint8_t>> all;

@@ -3,8 +3,10 @@
 // reading what picmac writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -424,6 +426,76 @@ TEST_F(CodOracle, GpsimShowsTheSourceStopsAtALabelAndKnowsTheLabels) {
     EXPECT_NE(out.find("decfsz = 0x2ec"), std::string::npos) << out;
     EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
   }
+}
+
+// The sections of gpvc's view of a COD file that hold the program image:
+// the runs of the memory map and the words, each line once, sorted (a
+// reader follows the directories, whatever their order).
+std::vector<std::string> ImageLines(const std::string& shown) {
+  std::vector<std::string> lines;
+  const size_t from = shown.find("ROM Usage:");
+  const size_t to = shown.find("Symbol Table", from);
+  if (from == std::string::npos || to == std::string::npos) return lines;
+  std::istringstream in(shown.substr(from, to - from));
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("using ROM") || (line.size() > 7 && line[6] == ':')) lines.push_back(line);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+// A PIC18 program's COD file holds, beside its code, its ID bytes, data
+// EEPROM and configuration bytes, each 64 KB of them in a directory of its
+// own, as gpasm's does; gpsim loads it with LOAD, knows the part, takes its
+// configuration (the watchdog off) and its EEPROM, and shows the source of
+// the code at address 0, not of the EEPROM byte there in its own 64 KB.
+TEST(CodGpasmSyntax, Pic18FileHoldsConfigurationIdAndEepromBytes) {
+  const std::string source =
+      "\tlist\tp=18f452\n"
+      "\t#include <p18f452.inc>\n"
+      "\tconfig\tOSC = HS, WDT = OFF, LVP = OFF\n"
+      "\t__idlocs\t_IDLOC0, 0x12\n"
+      "\t__idlocs\t_IDLOC3, 0x34\n"
+      "\torg\t0\n"
+      "\tgoto\tmain\n"
+      "\torg\t0x20\n"
+      "main\tmovlw\t5\n"
+      "\tmovwf\tPORTB\n"
+      "done\tbra\tdone\n"
+      "\torg\t0xF00000\n"
+      "\tde\t0xA5, 0x5A, 7\n"
+      "\tend\n";
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("prog.asm"), source);
+  auto assembled = RunTool({PICMAC_PATH, "-q", "--syntax=gpasm", "prog.asm"}, dir.Path());
+  ASSERT_EQ(assembled.exitCode, 0) << assembled.output;
+
+  const std::string gpvc = picmac_test::RequireTool("gpvc");
+  const std::string gpasm = picmac_test::RequireTool("gpasm");
+  if (!gpvc.empty() && !gpasm.empty()) {
+    picmac_test::TempDir theirs;
+    picmac_test::WriteFile(theirs.File("prog.asm"), source);
+    ASSERT_EQ(RunTool({gpasm, "prog.asm"}, theirs.Path()).exitCode, 0);
+    const std::string ours = RunTool({gpvc, "prog.cod"}, dir.Path()).output;
+    const std::string gpasms = RunTool({gpvc, "prog.cod"}, theirs.Path()).output;
+    const std::vector<std::string> image = ImageLines(ours);
+    EXPECT_NE(std::find(image.begin(), image.end(), "using ROM 300000 to 30000d"), image.end())
+        << ours;
+    EXPECT_EQ(image, ImageLines(gpasms)) << ours << gpasms;
+    EXPECT_NE(ours.find("Processor:                18f452"), std::string::npos) << ours;
+  }
+
+  const std::string gpsim = picmac_test::RequireTool("gpsim");
+  if (gpsim.empty()) return;
+  picmac_test::WriteFile(dir.File("cmds.stc"),
+                         "load prog.cod\nbreak e main\nrun\nbreak e done\nrun\ndump e\nquit\n");
+  auto session = RunTool({gpsim, "-i", "-c", "cmds.stc"}, dir.Path(), 30);
+  const std::string& out = session.output;
+  ASSERT_FALSE(session.timedOut) << out;
+  for (const char* expected : {"Disabling WDT", "p18f452 Execution at line_0020(0x20)",
+                               "7: \tgoto\tmain", "p18f452 Execution at line_0024(0x24)",
+                               "Wrote: 0x0005 to portb(0x0F81)", "0000:  a5 5a 07 00"})
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
+  EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
 }
 
 }  // namespace
