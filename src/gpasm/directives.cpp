@@ -129,7 +129,9 @@ void TDirectives::AssembleTokens(const std::string& text, std::vector<TGpToken>&
 // bytes, program memory past 64 KiB) need the extended addresses of INHX32.
 void TDirectives::RequireWideFormat() {
   if (!shared.ctx.mObject || shared.ctx.mObject->Format() == TObjectFormat::INHX32) return;
-  if (encoder.HighestAddress() <= 0xFFFF && configWords.empty() && !wideBytesWritten) return;
+  // A J part's configuration lies in its program memory, below 0x10000.
+  const bool wideConfig = !configWords.empty() && configWords.rbegin()->first > 0xFFFF;
+  if (encoder.HighestAddress() <= 0xFFFF && !wideConfig && !wideBytesWritten) return;
   const char* name = shared.ctx.mObject->Format() == TObjectFormat::INHX16   ? "INHX16"
                      : shared.ctx.mObject->Format() == TObjectFormat::INHX8S ? "INHX8S"
                                                                              : "INHX8M";

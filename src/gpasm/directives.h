@@ -142,6 +142,7 @@ class TDirectives {
   void WriteConfigWord(const std::string& text, int32_t address, uint32_t value);
   void ListBytePair(const std::string& text, uint32_t address, uint8_t value, uint8_t other);
   void FinishConfigWordsLater();
+  bool ConfigValueTruncated(uint32_t value);
   void OverwriteConfigLater(int32_t address);
   int PendingConfigWord(int32_t address) const;
   bool ConfigFormAllowed(TConfigForm form);

@@ -149,19 +149,27 @@ void TDirectives::Config(const TDirectiveLine& line) {
     if (!v) return shared.ListPlain(text);
   }
   if (!ConfigFormAllowed(TConfigForm::Value)) return shared.ListPlain(text);
-  if (shared.processor.ByteAddressed())
+  if (shared.processor.ByteAddressed()) {
     shared.Report(gmConfigDeprecated,
                   "__CONFIG on a PIC18 writes a pair of configuration "
                   "bytes; CONFIG NAME=VALUE sets the settings");
+    // Without an address, the start of the configuration area: the even
+    // address of its first pair, whether or not the part has that byte.
+    if (operands.size() == 1) address &= ~1;
+    if (operands.size() == 1)
+      shared.Report(gmConfigDeprecated,
+                    Format("__CONFIG without an address on a PIC18 writes its first "
+                           "configuration byte, 0x%X",
+                           static_cast<unsigned>(address)));
+  }
   // The word takes its address here: a second __CONFIG, or code there
-  // before or after, overwrites it (on a byte-addressed part each byte of
-  // a pair is its own).  Over a word still waiting for its value, and for a
-  // word that waits itself, the overwrite is told at the END, when the
-  // values are known: a word never computed is never written.
-  const int pending = PendingConfigWord(address);
-  const bool overWord =
-      pending < 0 && (shared.processor.ByteAddressed() ? configWords.count(address) != 0
-                                                       : encoder.Written(address));
+  // before or after, overwrites it; a PIC18's byte is only set again, as
+  // gpasm has it.  Over a word still waiting for its value, and for a word
+  // that waits itself, the overwrite is told at the END, when the values
+  // are known: a word never computed is never written.
+  const bool byte = shared.processor.ByteAddressed();
+  const int pending = byte ? -1 : PendingConfigWord(address);
+  const bool overWord = pending < 0 && !byte && encoder.Written(address);
   if (!deferred) {
     if (pending >= 0)
       configLater[static_cast<size_t>(pending)].overwrittenAt = shared.ctx.origin;
@@ -213,9 +221,7 @@ void TDirectives::FinishConfigWordsLater() {
     }
     if (v.Ok()) {
       if (!c.overwritten) configWords[c.address] = static_cast<uint32_t>(v.value) & mask;
-      if ((static_cast<uint32_t>(v.value) & ~mask) == 0) continue;
-      shared.Report(gmWordTruncated, "Program word too large; truncated to the core's width: " +
-                                         Format("0x%X", static_cast<unsigned>(v.value)));
+      if (!ConfigValueTruncated(static_cast<uint32_t>(v.value))) continue;
     } else if (v.status == TGpEvalStatus::Undefined)
       shared.Report(gmUndefinedSymbol,
                     Format("Symbol not defined: \"%s\"", v.undefinedName.c_str()), c.column);
@@ -224,6 +230,25 @@ void TDirectives::FinishConfigWordsLater() {
     shared.ReportAt(c.origin);
   }
   configLater.clear();
+}
+
+// Whether a configuration word's value has bits beyond the word, which are
+// dropped: gpasm's message 303; on a PIC18, its warning 202 for a value
+// above 0xFF, and a negative one's low byte in silence.
+bool TDirectives::ConfigValueTruncated(uint32_t value) {
+  const uint32_t mask = shared.processor.ConfigWordMask();
+  if (shared.processor.ByteAddressed()) {
+    if (static_cast<int32_t>(value) <= static_cast<int32_t>(mask)) return false;
+    shared.Report(gmOutOfRange,
+                  Format("Argument out of range; its low bits are used: 0x%X does not fit a "
+                         "configuration byte",
+                         static_cast<unsigned>(value)));
+    return true;
+  }
+  if ((value & ~mask) == 0) return false;
+  shared.Report(gmWordTruncated, "Program word too large; truncated to the core's width: " +
+                                     Format("0x%X", static_cast<unsigned>(value)));
+  return true;
 }
 
 // A program sets its configuration words with __CONFIG or with CONFIG, not
@@ -353,9 +378,7 @@ void TDirectives::WriteConfigWord(const std::string& text, int32_t address, uint
     return shared.ListPlain(text);
   }
   const uint32_t mask = shared.processor.ConfigWordMask();
-  if ((value & ~mask) != 0)
-    shared.Report(gmWordTruncated, "Program word too large; truncated to the core's width: " +
-                                       Format("0x%X", static_cast<unsigned>(value)));
+  ConfigValueTruncated(value);
   encoder.MarkWritten(address);
   OverwriteConfigLater(address);
   configWords[address] = value & mask;

@@ -39,9 +39,10 @@ class TGpProcessorFacts {
   }
   // The bits of a configuration word the object file keeps: the word's
   // width, but all 16 on the enhanced 14-bit core, whose erased words gpasm
-  // writes as 0xFFFF.
+  // writes as 0xFFFF, and 8 on the PIC18, whose configuration is bytes.
   uint32_t ConfigWordMask() const {
     if (info == nullptr) return 0xFFFF;
+    if (core == TGpCore::Core18) return 0xFF;
     return EnhancedMidRange() ? 0xFFFFu : (1u << info->wordBits) - 1;
   }
 

@@ -18,6 +18,7 @@ struct TProgram {
   const char* name;
   const char* body;  // after LIST and the header's INCLUDE
   const char* processor = "18f452";
+  bool inhx16 = true;  // compared in INHX16 too
 };
 
 const TProgram kPrograms[] = {
@@ -26,6 +27,9 @@ const TProgram kPrograms[] = {
      "\tconfig\tPLLDIV=5, CPUDIV=OSC1_PLL2, USBDIV=2, FOSC=HSPLL_HS\n\tconfig\tWDT=OFF\n\tnop\n",
      "18f4550"},
     {"a word of __CONFIG", "\t__config\t_CONFIG2H, _WDT_OFF_2H\n\tnop\n"},
+    // Without an address: the configuration area's first pair, here the
+    // last word of program memory (which gpasm's INHX16 writes as bytes).
+    {"__CONFIG without an address", "\t__config\t0x1234\n\tnop\n", "18f45j10", false},
     {"ID bytes", "\t__idlocs\t_IDLOC0, 0x12\n\t__idlocs\t_IDLOC7, 0xFE\n"},
     {"EEPROM bytes", "\torg\t0xF00000\n\tde\t1, 2, 3\n\tdb\t4\n\tdw\t0x1234\n\tdata\t\"ab\"\n"},
     // Past the ID locations and the configuration bytes, bytes are padded
@@ -50,6 +54,7 @@ TEST_P(Pic18Object, IsGpasmsByteForByte) {
   const std::string source = std::string("\tlist\tp=") + program.processor + "\n\t#include <p" +
                              program.processor + ".inc>\n" + program.body + "\tend\n";
   for (const char* format : kFormats) {
+    if (!program.inhx16 && std::string(format) == "inhx16") continue;
     SCOPED_TRACE(format);
     picmac_test::TempDir dir;
     picmac_test::WriteFile(dir.File("p.asm"), source);
