@@ -1,5 +1,7 @@
 #include "gpasm/defines.h"
 
+#include <algorithm>
+
 #include "common/format.h"
 #include "gpasm/macros.h"
 
@@ -99,14 +101,12 @@ bool TGpDefines::Define(const std::string& name, TGpDefine define) {
   const std::string key = Key(name);
   if (!table.emplace(key, std::move(define)).second) return false;
   if (!key.empty()) {
-    const auto mark = [](std::bitset<256>& set, char c) {
-      set.set(static_cast<unsigned char>(c));
-      set.set(static_cast<unsigned char>(LowerCase(c)));
-      set.set(static_cast<unsigned char>(UpperCase(c)));
+    const auto mark = [this](char c, uint8_t which) {
+      for (char k : {c, LowerCase(c), UpperCase(c)}) ends[static_cast<unsigned char>(k)] |= which;
     };
-    mark(firstCharacters, key.front());
-    mark(lastCharacters, key.back());
-    lengths.set(std::min(key.size(), lengths.size() - 1));
+    mark(key.front(), kFirst);
+    mark(key.back(), kLast);
+    lengths |= uint64_t{1} << std::min<size_t>(key.size(), 63);
   }
   order.push_back(key);
   return true;
@@ -136,6 +136,11 @@ const TGpDefine* TGpDefines::Find(const std::string& name) const {
 bool TGpDefines::Expand(std::vector<TGpToken>& tokens, size_t from, int radix,
                         TGpDiags& diags) const {
   if (table.empty() || tokens.empty()) return true;
+  // Most statements hold no name that could be defined: no pass over them.
+  const auto holdsOne = std::any_of(
+      tokens.begin() + static_cast<std::ptrdiff_t>(std::min(from, tokens.size())), tokens.end(),
+      [this](const TGpToken& t) { return t.Is(TGpTok::Name) && MayBeDefined(t.text); });
+  if (!holdsOne) return true;
   // The End token stays last.
   return ExpandFrom(tokens, from, tokens.size() - 1, radix, 0, diags);
 }

@@ -8,7 +8,8 @@
 #pragma once
 
 #include <algorithm>
-#include <bitset>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,14 +66,15 @@ class TGpDefines {
   // its length are those of a name defined now or before.  Most names of a
   // line are turned away by this without hashing them.
   bool MayBeDefined(const std::string& name) const {
-    return !name.empty() && firstCharacters[static_cast<unsigned char>(name.front())] &&
-           lastCharacters[static_cast<unsigned char>(name.back())] &&
-           lengths[std::min(name.size(), lengths.size() - 1)];
+    return !name.empty() && (lengths >> std::min<size_t>(name.size(), 63) & 1) != 0 &&
+           (ends[static_cast<unsigned char>(name.front())] & kFirst) != 0 &&
+           (ends[static_cast<unsigned char>(name.back())] & kLast) != 0;
   }
-  // In either case, for -i; the last length stands for it and all longer.
-  std::bitset<256> firstCharacters;
-  std::bitset<256> lastCharacters;
-  std::bitset<64> lengths;
+  // The characters in either case, for -i; bit 63 of the lengths stands for
+  // 63 and all longer.
+  static constexpr uint8_t kFirst = 1, kLast = 2;
+  std::array<uint8_t, 256> ends{};
+  uint64_t lengths = 0;
 };
 
 }  // namespace asmlib::gpasm

@@ -3,6 +3,7 @@
 #include "gpasm/shared.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "assembler/assemble.h"
@@ -219,7 +220,17 @@ bool TShared::IsLabelAfterColumnOne(const std::vector<TGpToken>& tokens) const {
 }
 
 int16_t TShared::OpcodeRow(const std::string& word) const {
-  return processor.Known() ? ctx.mSymbols->IsIdentInTable(word, opcodeSymbol) : int16_t{-1};
+  if (!processor.Known()) return -1;
+  if (word.empty() || word.size() > sizeof(uint64_t))
+    return ctx.mSymbols->IsIdentInTable(word, opcodeSymbol);
+  uint64_t text = 0;
+  std::memcpy(&text, word.data(), word.size());
+  static_assert(sizeof opcodeMemo / sizeof opcodeMemo[0] == 256, "the slot is the hash's top byte");
+  TOpcodeMemo& memo = opcodeMemo[(text * 0x9E3779B97F4A7C15ull) >> 56];
+  if (memo.length == word.size() && memo.text == text) return memo.row;
+  const int16_t row = ctx.mSymbols->IsIdentInTable(word, opcodeSymbol);
+  memo = {text, static_cast<uint8_t>(word.size()), row};
+  return row;
 }
 
 const TInstructionFacts& TShared::FindInstructionFacts(int16_t row) {

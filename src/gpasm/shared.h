@@ -4,6 +4,7 @@
 // diagnostics, the listing's rows, symbols, and operands with their values.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -144,8 +145,12 @@ struct TShared final : public TGpSymbolSource {
       return instructionFacts[index];
     return FindInstructionFacts(row);
   }
-  // Another processor's mnemonics are loaded: their facts are found anew.
-  void ForgetInstructionFacts() { instructionFacts.clear(); }
+  // Another processor's mnemonics are loaded: their rows and facts are
+  // found anew.
+  void ForgetInstructionFacts() {
+    instructionFacts.clear();
+    opcodeMemo.fill({});
+  }
 
   // Operands (operands.cpp).
   // An empty operand (`movwf 5,`, `dw ,1`) is one too many where the
@@ -203,6 +208,15 @@ struct TShared final : public TGpSymbolSource {
   const TLineSources& sources;
   std::string listedLine;  // its storage kept from line to line
   const TInstructionFacts& FindInstructionFacts(int16_t row);
+  // The rows of the short words looked up last, by their exact text, so
+  // that a mnemonic is hashed and compared in the symbol table once, not at
+  // every statement.  A slot holds the last word of its hash.
+  struct TOpcodeMemo {
+    uint64_t text = 0;  // its bytes
+    uint8_t length = 0;
+    int16_t row = -1;
+  };
+  mutable std::array<TOpcodeMemo, 256> opcodeMemo{};
   std::vector<TInstructionFacts> instructionFacts;  // by mnemonic row
 };
 
