@@ -503,9 +503,11 @@ void TDirectives::Exitm(const TDirectiveLine& line) {
   reader.ExitMacro();
 }
 
-// LOCAL name, ...: taken when the macro is expanded.
+// LOCAL name, ...: taken when the macro is expanded; a name made with #v()
+// here, where its value is known.
 void TDirectives::Local(const TDirectiveLine& line) {
   if (!reader.Sources().InMacro()) shared.Report(gmUnknownOpcode, "LOCAL outside a macro");
+  reader.DeclareLocals(LocalNames({TGpBodyLine{line.text, 0}}));
   shared.ListPlain(line.text);
 }
 

@@ -275,8 +275,7 @@ std::string Trimmed(std::string_view text) {
 
 // One NAME=VALUE of a CONFIG line applied to the word of its setting, which
 // starts with every bit set: the word's new value and its address, or
-// nothing after a diagnostic.  The part's device file names the settings;
-// without one, the header's _NAME_VALUE names stand for them.
+// nothing after a diagnostic.  The part's device file names the settings.
 std::optional<uint32_t> TDirectives::ApplySetting(const std::string& item, int32_t& address) {
   const size_t equals = item.find('=');
   const std::string name = Trimmed(std::string_view(item).substr(0, equals));
@@ -321,17 +320,12 @@ std::optional<uint32_t> TDirectives::ApplySetting(const std::string& item, int32
                                           name.c_str(), known.c_str()));
     return std::nullopt;
   }
-  const std::string header = "_" + ToUpper(name) + "_" + ToUpper(value);
-  std::optional<int32_t> bits = shared.Lookup(header);
-  if (!bits) {
-    shared.Report(gmUnknownOpcode,
-                  Format("%s=%s is not a setting of this processor's configuration word (its "
-                         "header names them as %s)",
-                         name.c_str(), value.c_str(), header.c_str()));
-    return std::nullopt;
-  }
-  auto it = configWords.find(address);
-  return (it != configWords.end() ? it->second : all) & static_cast<uint32_t>(*bits);
+  // Without a device file gpasm has no settings of the part to name.
+  shared.Report(gmUnknownOpcode,
+                Format("CONFIG cannot be used: the PIC%s has no configuration settings to name "
+                       "(__CONFIG sets its word)",
+                       shared.processor.Known() ? shared.processor.Info().name : "?"));
+  return std::nullopt;
 }
 
 // CONFIG NAME=VALUE, ...: each setting applied to the configuration word

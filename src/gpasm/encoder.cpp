@@ -83,6 +83,9 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
   for (size_t i = 0; i < words.size(); ++i) {
     TWord& w = words[i];
     if (w.address > highestAddress) highestAddress = w.address;
+    // What a word's values raise comes first, then where it lies, as gpasm
+    // orders them.
+    if (w.resolved) shared.ReportAll(w.diags);
     // A byte shares its word with its neighbour: no overwrite is told.
     if (!w.byte && MarkWritten(w.address))
       shared.Report(gmOverwrite,
@@ -95,7 +98,6 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
         shared.Shows(gmAddressBeyondMemory))
       shared.Report(gmAddressBeyondMemory, Format("Address 0x%X exceeds the processor's memory",
                                                   static_cast<unsigned>(w.address)));
-    if (w.resolved) shared.ReportAll(w.diags);
   }
   if (words.empty()) return emitter.LabelRow(shared.Listed(text), shared.pc);
   // A byte-addressed part's line table counts bytes, as its labels do.

@@ -98,8 +98,6 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   } else if (!shared.ParseOperands(tokens, from, instructionOperands, count, want)) {
     return false;
   }
-  if (int number = shared.InstructionFacts(row).warning)
-    shared.Report(number, "Use of this instruction is not recommended");
   // Operands of these kinds may be left out at the end: a destination, an
   // access bit, a FAST.
   size_t required = want;
@@ -114,6 +112,9 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   }
   TWord w;
   w.address = shared.pc;
+  // Told of with the word, as gpasm tells of it, before what its operands raise.
+  if (int number = shared.InstructionFacts(row).warning)
+    w.diags.push_back({number, "Use of this instruction is not recommended"});
   const int wordBits = shared.processor.Info().wordBits;
   TWordTemplate word(m, wordBits);
   int32_t registerValue = 0;

@@ -52,6 +52,12 @@ bool TLineSources::InMacro() const {
   return false;
 }
 
+TFrame* TLineSources::InnermostMacro() {
+  for (size_t i = frames.size(); i > files; --i)
+    if (!frames[i - 1].IsWhile()) return &frames[i - 1];
+  return nullptr;
+}
+
 size_t TLineSources::ExitMacro() {
   while (frames.back().IsWhile()) frames.pop_back();
   const size_t depth = frames.back().conditionalDepth;

@@ -80,6 +80,9 @@ class TLineSources {
   // Ends the innermost macro expansion, and the WHILE loops inside it;
   // returns the depth of the conditionals at its call.
   size_t ExitMacro();
+  // The innermost macro expansion (WHILE rounds inside it passed over);
+  // null outside a macro.
+  TFrame* InnermostMacro();
   // `name` as the innermost macro expansion knows it: a LOCAL name its
   // unique name.
   const std::string& LocalName(const std::string& name) const {

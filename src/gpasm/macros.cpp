@@ -169,8 +169,9 @@ std::vector<std::string> LocalNames(const std::vector<TGpBodyLine>& body) {
   for (const TGpBodyLine& l : body) {
     TGpLineWords w = FirstWords(l.text);
     if (w.operation.size() != 5 || !EqualNoCase(std::string(w.operation), "local")) continue;
+    // A name made with #v() is known only where its LOCAL stands.
     for (const std::string& name : SplitMacroArguments(std::string_view(l.text).substr(w.rest)))
-      if (!name.empty()) names.push_back(name);
+      if (!name.empty() && name.find('#') == std::string::npos) names.push_back(name);
   }
   return names;
 }

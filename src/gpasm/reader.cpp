@@ -247,6 +247,16 @@ void TReader::ExpandMacro(const TGpMacro& macro, const std::vector<std::string>&
   sources.PushExpansion(std::move(f));
 }
 
+void TReader::DeclareLocals(const std::vector<std::string>& names) {
+  TFrame* f = sources.InnermostMacro();
+  if (f == nullptr) return;
+  for (const std::string& name : names) {
+    bool known = false;
+    for (const auto& local : f->locals) known = known || local.first == name;
+    if (!known) f->locals.emplace_back(name, name + "#L" + std::to_string(++localCounter));
+  }
+}
+
 void TReader::ExitMacro() { conditionals.CloseDownTo(sources.ExitMacro()); }
 
 void TReader::Include(const std::string& path) { sources.OpenFile(path, shared.ctx.origin); }

@@ -42,6 +42,9 @@ class TReader {
   void ExpandMacro(const TGpMacro& macro, const std::vector<std::string>& args);
   // EXITM: the innermost macro expansion ends here.
   void ExitMacro();
+  // LOCAL names the statement of the innermost macro makes with #v(): known
+  // from there on.
+  void DeclareLocals(const std::vector<std::string>& names);
   // INCLUDE: the file's lines are read next, once the expansions being
   // read have ended.
   void Include(const std::string& path);

@@ -46,6 +46,8 @@ badline3 banksel		; E128
 	goto	badline3	; expect 280A
 	pagesel	1 +		; E1102
 	pagesel	nowhere_at_all	; M312
+	tris	6, 7		; E127
+	tris			; E128
 	error	"stop here"	; E101
 	exitm			; E181
 	endm			; E145

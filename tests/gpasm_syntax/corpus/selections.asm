@@ -1,6 +1,7 @@
 ; Bank and page selection: after a skip instruction, which passes over the
 ; selection's first instruction only, and past the end of program memory,
-; where gpasm tells of the jumps' words but not of the selections'.
+; where gpasm tells of the jumps' words but not of the selections'.  And
+; the messages of one statement, each as often as gpasm gives it.
 	list	p=16f877a
 	btfsc	3,0		; expect 1803
 	banksel	0x80		; expect 1683 1303 W1201
@@ -54,8 +55,10 @@ v += 1
 	decfsz	0x20,1		; expect 0BA0
 	banksel	0x80		; expect 1683 1303
 ; Past program memory (0x2000 on): only the jumps' own words draw 220.
+; Each word's messages come in turn: what its values raise, then where it
+; lies.
 	org	0x1FFF
-	nop			; expect 0000
+	dw	0x7FFF, 0x7FFF	; expect 3FFF 3FFF M303 M303 W220
 	banksel	0x80		; expect 1683 1303
 	bankisel 0x100		; expect 1783
 	pagesel	0x800		; expect 158A 120A
@@ -63,7 +66,8 @@ v += 1
 	lgoto	0x800		; expect 158A 120A 2800 W220
 	lcall	0x800		; expect 158A 120A 2000 W220
 	bz	0		; expect 1903 2800 W220 W220
+	fill	(tris 0x86), 2	; expect 0066 0066 W224 M302 W220 W224 M302 W220
 ; Every message of one statement is shown, the ninth and tenth too.
 	org	0x100
-	dw	0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF, 0x7FFF ; M303 M303 M303 M303 M303 M303 M303 M303 M303 M303
+	dw	-1, -1, -1, -1, -1, -1, -1, -1, -1, -1 ; M303 M303 M303 M303 M303 M303 M303 M303 M303 M303
 	end
