@@ -498,7 +498,9 @@ size_t TMacFiles::PlainLineLength(FREC& file) const {
   TBlockInput& input = file.input;
   const size_t available = input.Available();
   const char* next = input.Data();
-  const void* end = std::memchr(next, '\n', std::min(available, rules.lineLimit + 1));
+  // A line end within the limit (a line of the limit's length and its end).
+  const size_t most = rules.lineLimit < available ? rules.lineLimit + 1 : available;
+  const void* end = std::memchr(next, '\n', most);
   if (end == nullptr) return std::string::npos;
   const size_t plain = static_cast<size_t>(static_cast<const char*>(end) - next);
   // The block is searched for each odd byte once, not each line for all.

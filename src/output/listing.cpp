@@ -78,15 +78,18 @@ void TListPage::EndRow(int number, char level, char ifColumn, const std::string&
   *end++ = ' ';
   *end++ = ifColumn;
   *end++ = ' ';
-  row.append(columns, end);
-  row.append(theLine.c_str());
-  // The row holds a NUL only if one of the three characters is one; else it
-  // is written whole without being measured again.
+  // The row holds a NUL only if one of the three characters is one: it then
+  // ends there.  Else its parts go to the listing's buffer as they are.
   if (letter == '\0' || level == '\0' || ifColumn == '\0') {
+    row.append(columns, end);
+    row.append(theLine.c_str());
     Write(row);
-  } else if (ctx.mFiles) {
-    ctx.mFiles->ListingOutput().Put(row);
+    return;
   }
+  TOutputFile& listing = ctx.mFiles->ListingOutput();
+  listing.Put(row);
+  listing.Put(columns, static_cast<size_t>(end - columns));
+  listing.Put(theLine.c_str(), std::strlen(theLine.c_str()));
 }
 
 void TListPage::PrintTitle(bool columns) {
@@ -479,11 +482,16 @@ void TListPage::PrintValueLine(std::string_view prefix, int16_t value, bool unre
     row.append(" f ");
   } else {
     number = ctx.mFiles->AdvanceListingLine();
-    row.append(prefix);
-    AppendHex(row, shown, 4);
-    row.append("   ");
+    // Made at once: nearly every row of a program is one of these.
+    char columns[32];
+    const size_t lead = std::min(prefix.size(), sizeof columns - 9);
+    std::memcpy(columns, prefix.data(), lead);
+    char* end = PutHex(columns + lead, shown, 4);
+    end = std::fill_n(end, prefix.size() == 4 ? 5 : 3, ' ');
+    row.assign(columns, end);
+    if (lead < prefix.size()) row.insert(lead, prefix.substr(lead));
   }
-  if (prefix.size() == 4) row.append("  ");
+  if (unresolved && prefix.size() == 4) row.append("  ");
   EndRow(number, MacroExpansionLevel(), ' ', theLine);
   Finish(theLine);
 }
