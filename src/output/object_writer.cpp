@@ -67,14 +67,21 @@ void TMacObject::WriteRecord(TOutputFile* file, uint16_t address, uint8_t type,
   record[0] = ':';
   const uint32_t length = static_cast<uint32_t>(inWords ? count / 2 : count);
   uint8_t sum = static_cast<uint8_t>(length + (address >> 8) + (address & 0xFF) + type);
-  char* end = PutHex(record + 1, length, 2);
-  end = PutHex(end, address, 4);
-  end = PutHex(end, type, 2);
+  // Every field is whole bytes, two digits each.
+  auto put = [](char* out, uint8_t byte) {
+    out[0] = "0123456789ABCDEF"[byte >> 4];
+    out[1] = "0123456789ABCDEF"[byte & 0xF];
+    return out + 2;
+  };
+  char* end = put(record + 1, static_cast<uint8_t>(length));
+  end = put(end, static_cast<uint8_t>(address >> 8));
+  end = put(end, static_cast<uint8_t>(address & 0xFF));
+  end = put(end, type);
   for (size_t i = 0; i < count; ++i) {
-    end = PutHex(end, bytes[i], 2);
+    end = put(end, bytes[i]);
     sum = static_cast<uint8_t>(sum + bytes[i]);
   }
-  end = PutHex(end, static_cast<uint8_t>(0x100 - sum), 2);
+  end = put(end, static_cast<uint8_t>(0x100 - sum));
   if (dosLineEnds) *end++ = '\r';
   *end++ = '\n';
   file->Put(record, static_cast<size_t>(end - record));

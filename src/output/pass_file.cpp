@@ -1,6 +1,7 @@
 #include "output/pass_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,19 @@
 namespace asmlib {
 
 namespace {
+
+// The value of each hexadecimal digit character, -1 for any other.
+constexpr std::array<int8_t, 256> kHexValue = [] {
+  std::array<int8_t, 256> values{};
+  for (int c = 0; c < 256; ++c)
+    values[static_cast<size_t>(c)] = static_cast<int8_t>(c >= '0' && c <= '9'   ? c - '0'
+                                                         : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                         : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                                                : -1);
+  return values;
+}();
+
+int HexValue(char c) { return kHexValue[static_cast<unsigned char>(c)]; }
 
 // What memory first takes for the records.
 constexpr size_t kFirstBlock = 1 << 16;
@@ -77,7 +91,7 @@ uint32_t RecordNumber(std::string_view text) {
   uint32_t value = 0;
   size_t digits = 0;
   for (; digits < 8 && digits < text.size(); ++digits) {
-    const int d = DigitValue(text[digits]);
+    const int d = HexValue(text[digits]);
     if (d < 0) break;
     value = value * 16 + static_cast<uint32_t>(d);
   }
@@ -90,7 +104,7 @@ uint32_t RecordNumber(std::string_view text) {
 bool ReadHexField(std::string_view text, size_t& pos, uint32_t& value) {
   size_t at = pos;
   value = 0;
-  for (int d; at < text.size() && at - pos < 8 && (d = DigitValue(text[at])) >= 0; ++at)
+  for (int d; at < text.size() && at - pos < 8 && (d = HexValue(text[at])) >= 0; ++at)
     value = value * 16 + static_cast<uint32_t>(d);
   if (at == pos || at >= text.size() || text[at] != ' ') return false;
   pos = at + 1;
@@ -101,30 +115,37 @@ bool ReadHexField(std::string_view text, size_t& pos, uint32_t& value) {
 
 void TPassFile::Attach(std::FILE* to) {
   file = to;
-  std::vector<char>().swap(memory);
+  memory.reset();
+  memoryUsed = memoryCapacity = 0;
   memoryRead = 0;
   readFromFile = false;
 }
 
-void TPassFile::Put(const char* data, size_t size) {
-  if (file == nullptr) return;
-  if (memory.size() + size > memoryLimit) {
+void TPassFile::PutPast(const char* data, size_t size) {
+  if (file == nullptr || size == 0) return;
+  if (memoryUsed + size > memoryLimit) {
     Flush();
     if (size > memoryLimit) {
       std::fwrite(data, 1, size, file);
       return;
     }
   }
-  if (memory.capacity() - memory.size() < size)
-    memory.reserve(std::min(memoryLimit,
-                            std::max({memory.size() + size, 2 * memory.capacity(), kFirstBlock})));
-  memory.insert(memory.end(), data, data + size);
+  if (memoryCapacity - memoryUsed < size) {
+    const size_t capacity =
+        std::min(memoryLimit, std::max({memoryUsed + size, 2 * memoryCapacity, kFirstBlock}));
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (memoryUsed != 0) std::memcpy(grown.get(), memory.get(), memoryUsed);
+    memory = std::move(grown);
+    memoryCapacity = capacity;
+  }
+  std::memcpy(memory.get() + memoryUsed, data, size);
+  memoryUsed += size;
 }
 
 void TPassFile::Flush() {
-  if (file == nullptr || memory.empty()) return;
-  std::fwrite(memory.data(), 1, memory.size(), file);
-  memory.clear();
+  if (file == nullptr || memoryUsed == 0) return;
+  std::fwrite(memory.get(), 1, memoryUsed, file);
+  memoryUsed = 0;
 }
 
 // Writes `name` with its backslashes and line ends escaped, so that it
@@ -322,9 +343,9 @@ bool TPassFile::NextLine(std::string_view& text) {
     text = line;
     return true;
   }
-  const size_t size = memory.size();
+  const size_t size = memoryUsed;
   if (memoryRead >= size) return false;
-  const char* start = memory.data() + memoryRead;
+  const char* start = memory.get() + memoryRead;
   const void* end = std::memchr(start, '\n', size - memoryRead);
   const size_t length =
       end ? static_cast<size_t>(static_cast<const char*>(end) - start) + 1 : size - memoryRead;

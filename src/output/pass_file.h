@@ -27,6 +27,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,8 +135,17 @@ class TPassFile {
   bool Read(TPassRecord& record);
 
  private:
-  void Put(const char* data, size_t size);
+  void Put(const char* data, size_t size) {
+    if (size <= memoryCapacity - memoryUsed && memoryCapacity != 0) {
+      std::memcpy(memory.get() + memoryUsed, data, size);
+      memoryUsed += size;
+      return;
+    }
+    PutPast(data, size);
+  }
   void Put(std::string_view text) { Put(text.data(), text.size()); }
+  // Put's bytes when memory cannot take them as it is.
+  void PutPast(const char* data, size_t size);
   void WriteNumber(char kind, uint32_t value);
   void WriteText(char kind, const std::string& text);
   void PutName(const std::string& name);
@@ -151,7 +162,9 @@ class TPassFile {
   std::FILE* file = nullptr;
   size_t memoryLimit;
   // The records not yet in the file, and where reading them has come to.
-  std::vector<char> memory;
+  std::unique_ptr<char[]> memory;
+  size_t memoryUsed = 0;
+  size_t memoryCapacity = 0;
   size_t memoryRead = 0;
   bool readFromFile = false;
   TBlockInput input;
