@@ -89,6 +89,12 @@ bool TShared::OneExpression(const std::vector<TGpToken>& tokens, size_t from, TG
   return false;
 }
 
+std::optional<int32_t> TShared::TableValue(const std::string& name) const {
+  int16_t row = ctx.mSymbols->IsIdentInTable(LocalName(name), definedSymbol);
+  if (row == -1) return std::nullopt;
+  return ctx.mSymbols->EntryAt(row).value;
+}
+
 TGpValue TShared::Value(const TGpExpr& e, int32_t dollar) {
   if (processor.InDataEepromPastStart(dollar))
     for (const TGpNode& n : e.nodes)
@@ -110,7 +116,7 @@ TGpValue TShared::Value(const TGpExpr& e, int32_t dollar) {
       return v;
     }
     if (n.kind == TGpNodeKind::Name)
-      if (std::optional<int32_t> known = Lookup(n.text)) {
+      if (std::optional<int32_t> known = TableValue(n.text)) {
         v.value = *known;
         return v;
       }
@@ -154,9 +160,8 @@ std::optional<int32_t> TShared::ValueNow(const std::vector<TGpToken>& tokens, si
 }
 
 std::optional<int32_t> TShared::Lookup(const std::string& name) const {
-  int16_t row = ctx.mSymbols->IsIdentInTable(LocalName(name), definedSymbol);
-  if (row == -1) return firstReading.Value(LocalName(name));
-  return ctx.mSymbols->EntryAt(row).value;
+  if (std::optional<int32_t> v = TableValue(name)) return v;
+  return firstReading.Second() ? firstReading.Value(LocalName(name)) : std::nullopt;
 }
 
 std::string TShared::CanonicalText(const std::string& op,

@@ -205,6 +205,10 @@ struct TShared final : public TGpSymbolSource {
   void NoteNeededEarly(const std::string& name);
 
  private:
+  // The value `name` has in the symbol table (a second reading's first
+  // values aside).
+  std::optional<int32_t> TableValue(const std::string& name) const;
+
   const TLineSources& sources;
   std::string listedLine;  // its storage kept from line to line
   const TInstructionFacts& FindInstructionFacts(int16_t row);
