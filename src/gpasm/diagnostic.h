@@ -35,6 +35,8 @@ enum TGpMessage : int {
   gmIllegalNesting = 143,
   gmUnmatchedEndm = 145,
   gmConfigMixed = 177,
+  gmIdlocsOrder = 175,
+  gmIdlocsPic18Only = 1501,
   gmOddFill = 159,
   gmOddByteCount = 180,
   gmUnknownOpcode = 181,
@@ -67,6 +69,7 @@ enum TGpMessage : int {
   gmNotRecommended = 224,
   gmWordAligned = 226,
   gmUnsupportedBadrom = 231,
+  gmIdlocsTooMany = 231,     // and for an IDLOCS past the last ID byte
   gmIncludeLowerCase = 231,  // the same number for an include file found in lower case
   gmIncludeByLastComponent = 231,
   gmUnassignedLocal = 231,  // and for a LOCAL name without a value  // and for one found by the

@@ -79,6 +79,7 @@ constexpr TDirectiveRow kDirectives[] = {
     {"global", L::Refused, 0, W::None, &D::Relocatable},
     {"idata", L::Refused, 0, W::None, &D::Relocatable},
     {"idata_acs", L::Refused, 0, W::None, &D::Relocatable},
+    {"idlocs", L::Address, 0, W::None, &D::IdlocsList},
     {"if", L::Refused, kCondition, W::None, &D::If},
     {"ifdef", L::Refused, kCondition, W::None, &D::Ifdef},
     {"ifndef", L::Refused, kCondition, W::None, &D::Ifndef},

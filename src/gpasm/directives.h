@@ -92,6 +92,7 @@ class TDirectives {
   void Config(const TDirectiveLine& line);
   void ConfigSettings(const TDirectiveLine& line);
   void Idlocs(const TDirectiveLine& line);
+  void IdlocsList(const TDirectiveLine& line);
   void Maxram(const TDirectiveLine& line);
   void Badram(const TDirectiveLine& line);
   void Maxrom(const TDirectiveLine& line);
@@ -116,6 +117,7 @@ class TDirectives {
   void WriteConfigBytes();
   void RequireWideFormat();
   void IdlocsByte(const TDirectiveLine& line);
+  void WriteIdByte(uint32_t at, uint8_t value);
   // Whether it joined them.
   bool GlueTableMnemonic(std::vector<TGpToken>& tokens, size_t at);
   void AssembleTokens(const std::string& text, std::vector<TGpToken>& tokens);
@@ -174,6 +176,10 @@ class TDirectives {
   // ID bytes so far, by address.
   bool wideBytesWritten = false;
   std::map<uint32_t, uint8_t> idBytes;
+  // The address the last __IDLOCS wrote, which the next must pass; the
+  // next byte IDLOCS writes (0: the first ID byte).
+  int64_t lastIdlocs = -1;
+  uint32_t nextIdByte = 0;
   TConfigForm configForm = TConfigForm::None;
   // A __CONFIG whose value names what is defined only further down (the
   // header included after it): its word is computed at the END, when every

@@ -451,17 +451,88 @@ void TDirectives::IdlocsByte(const TDirectiveLine& line) {
                                             static_cast<unsigned>(*address)));
     return shared.ListPlain(text);
   }
+  const uint32_t at = static_cast<uint32_t>(*address);
+  // Each names an address past the one before, as gpasm has it.
+  if (static_cast<int64_t>(at) <= lastIdlocs)
+    shared.Report(gmIdlocsOrder,
+                  Format("__IDLOCS writes the ID bytes in ascending order: 0x%X does not follow "
+                         "0x%X",
+                         static_cast<unsigned>(at), static_cast<unsigned>(lastIdlocs)));
+  lastIdlocs = at;
   if (static_cast<uint32_t>(*value) > 0xFF)
     shared.Report(gmIdlocsTruncated,
                   Format("ID byte too large; its low byte is used: 0x%X => 0x%02X",
                          static_cast<unsigned>(*value), static_cast<unsigned>(*value & 0xFF)));
-  const uint32_t at = static_cast<uint32_t>(*address);
-  shared.ctx.mAss->Emitter().Byte(at, static_cast<uint8_t>(*value));
-  wideBytesWritten = true;
-  idBytes[at] = static_cast<uint8_t>(*value);
+  WriteIdByte(at, static_cast<uint8_t>(*value));
   if ((at & 1) == 0) return shared.ListPlain(text);
   const auto even = idBytes.find(at ^ 1);
   ListBytePair(text, at, static_cast<uint8_t>(*value), even == idBytes.end() ? 0 : even->second);
+}
+
+void TDirectives::WriteIdByte(uint32_t at, uint8_t value) {
+  if (idBytes.count(at) != 0)
+    shared.Report(gmOverwrite,
+                  Format("Overwriting the ID byte at 0x%X", static_cast<unsigned>(at)));
+  shared.ctx.mAss->Emitter().Byte(at, value);
+  wideBytesWritten = true;
+  idBytes[at] = value;
+}
+
+// IDLOCS value, ...: the PIC18's ID bytes one after another from the first,
+// on from where the last IDLOCS stopped; a value's low byte (304 above
+// 0xFF), a string's characters.  Each value is a number, a name or a
+// string, not an expression, as gpasm takes them.
+void TDirectives::IdlocsList(const TDirectiveLine& line) {
+  const std::string& text = line.text;
+  if (!shared.processor.ByteAddressed()) {
+    shared.Report(gmIdlocsPic18Only, "IDLOCS is the PIC18's; other parts take __IDLOCS");
+    return shared.ListPlain(text);
+  }
+  std::vector<TGpExpr> operands;
+  if (!shared.ParseOperands(line.Tokens(), line.From(), operands)) return shared.ListPlain(text);
+  if (operands.empty()) {
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+    return shared.ListPlain(text);
+  }
+  std::vector<uint8_t> bytes;
+  for (const TGpExpr& e : operands) {
+    const TGpNodeKind kind = e.Root().kind;
+    if (kind == TGpNodeKind::String) {
+      bytes.insert(bytes.end(), e.Root().text.begin(), e.Root().text.end());
+      continue;
+    }
+    if (kind != TGpNodeKind::Number && kind != TGpNodeKind::Name) {
+      shared.Report(gmIllegalArgument,
+                    "Illegal argument: IDLOCS takes numbers, names and strings, not expressions",
+                    e.Root().column);
+      return shared.ListPlain(text);
+    }
+    const std::optional<int32_t> v = shared.ValueNow(e, e.Root().column);
+    if (!v) return shared.ListPlain(text);
+    if (static_cast<uint32_t>(*v) > 0xFF)
+      shared.Report(gmIdlocsTruncated,
+                    Format("ID byte too large; its low byte is used: 0x%X => 0x%02X",
+                           static_cast<unsigned>(*v), static_cast<unsigned>(*v & 0xFF)));
+    bytes.push_back(static_cast<uint8_t>(*v));
+  }
+  const TDeviceFacts* device = shared.processor.Device();
+  if (device == nullptr || !device->hasIdLocations) {
+    shared.Report(gmIllegalArgument, "This processor has no ID locations");
+    return shared.ListPlain(text);
+  }
+  if (nextIdByte == 0) nextIdByte = device->idFirst;
+  if (nextIdByte > device->idLast) {
+    shared.Report(gmArgumentRange, Format("Argument out of range: the ID bytes end at 0x%X",
+                                          static_cast<unsigned>(device->idLast)));
+    return shared.ListPlain(text);
+  }
+  if (bytes.size() > device->idLast - nextIdByte + 1)
+    shared.Report(gmIdlocsTooMany, Format("More ID bytes than the part has: those past 0x%X are "
+                                          "left out",
+                                          static_cast<unsigned>(device->idLast)));
+  for (size_t i = 0; i < bytes.size() && nextIdByte <= device->idLast; ++i)
+    WriteIdByte(nextIdByte++, bytes[i]);
+  shared.ListPlain(text);
 }
 
 // __MAXRAM expr: the last RAM address; a label names it.

@@ -49,7 +49,7 @@ const char* const kCorpus[] = {
     "core18_extended.asm", "core18_extended_refused.asm",
     "selections.asm",      "core14_16c84.asm",
     "later_names.asm",     "phase_errors.asm",
-    "core18_config.asm",
+    "core18_config.asm",   "core18_idlocs_refused.asm",
 };
 
 // The sources gpasm and picmac assemble with -y, the PIC18's extended

@@ -6,4 +6,5 @@
 	lcall	0xFFFF		; expect B7FF
 	goto	-1		; expect DFFF
 	config	WDT=OFF		; E181
+	idlocs	1		; E1501
 	end
