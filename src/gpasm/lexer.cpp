@@ -14,7 +14,24 @@ constexpr bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsOctal(char c) { return IsDigitOf(c, 8); }
 bool IsHex(char c) { return IsDigitOf(c, 16); }
 
-constexpr uint8_t kStarts = 1, kGoesOn = 2;
+// A radix letter before a quoted number (H'1F', B'0101').
+constexpr bool QuotedNumberLetter(char c) {
+  switch (c | 0x20) {
+    case 'a':
+    case 'b':
+    case 'd':
+    case 'h':
+    case 'o':
+    case 'q':
+      return IsAsciiLetter(c);
+    default:
+      return false;
+  }
+}
+
+// The classes of a character: it starts a name, goes on in one, is blank
+// between tokens, or may start a quoted number.
+constexpr uint8_t kStarts = 1, kGoesOn = 2, kBlank = 4, kQuotedLetter = 8;
 
 constexpr std::array<uint8_t, 256> NameClasses() {
   std::array<uint8_t, 256> classes{};
@@ -24,7 +41,9 @@ constexpr std::array<uint8_t, 256> NameClasses() {
         IsAsciiLetter(ch) || ch == '_' || ch == '?' || ch == '@' || ch == '#' || c >= 0x80;
     if (starts) classes[static_cast<size_t>(c)] = kStarts | kGoesOn;
     if (IsAsciiDigit(ch) || ch == '.') classes[static_cast<size_t>(c)] = kGoesOn;
+    if (QuotedNumberLetter(ch)) classes[static_cast<size_t>(c)] |= kQuotedLetter;
   }
+  for (unsigned char c : {' ', '\t', '\r', '\n', '\f', '\v'}) classes[c] = kBlank;
   return classes;
 }
 
@@ -170,15 +189,16 @@ class TScan {
   size_t Run() {
     while (pos < line.size()) {
       char c = line[pos];
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v') {
+      const uint8_t classes = kNameClasses[static_cast<unsigned char>(c)];
+      if ((classes & kBlank) != 0) {
         ++pos;
         continue;
       }
       if (c == ';') break;
       size_t start = pos;
-      if (IsQuotedNumberLetter(c) && At(pos + 1) == '\'') {
+      if ((classes & kQuotedLetter) != 0 && At(pos + 1) == '\'') {
         QuotedNumber(start);
-      } else if (NameStarts(c) || (c == '.' && NameStarts(At(pos + 1)))) {
+      } else if ((classes & kStarts) != 0 || (c == '.' && NameStarts(At(pos + 1)))) {
         Name(start);
       } else if (IsAsciiDigit(c) || (c == '.' && IsAsciiDigit(At(pos + 1)))) {
         Number(start);
@@ -412,19 +432,7 @@ bool IsNameStart(char c) { return NameStarts(c); }
 
 bool IsNameChar(char c) { return NameGoesOn(c); }
 
-bool IsQuotedNumberLetter(char c) {
-  switch (c | 0x20) {
-    case 'a':
-    case 'b':
-    case 'd':
-    case 'h':
-    case 'o':
-    case 'q':
-      return IsAsciiLetter(c);
-    default:
-      return false;
-  }
-}
+bool IsQuotedNumberLetter(char c) { return QuotedNumberLetter(c); }
 
 const char* Spelling(TGpTok kind) {
   switch (kind) {
