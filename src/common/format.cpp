@@ -33,12 +33,13 @@ std::string Format(const char* fmt, ...) {
 
 void AppendHex(std::string& out, uint32_t value, int width) {
   char buffer[8];
-  out.append(buffer, PutHex(buffer, value, width));
+  // By its length, which takes the string's plain append.
+  out.append(buffer, static_cast<size_t>(PutHex(buffer, value, width) - buffer));
 }
 
 void AppendDecimal(std::string& out, int32_t value, int width) {
   char buffer[12];
-  out.append(buffer, PutDecimal(buffer, value, width));
+  out.append(buffer, static_cast<size_t>(PutDecimal(buffer, value, width) - buffer));
 }
 
 std::string ToUpper(std::string text) {

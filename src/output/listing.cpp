@@ -146,7 +146,7 @@ void TListPage::AddGpasmLineColumns(const std::string& theLine) {
     } else {
       end = PutDecimal(number, line, 5);
     }
-    row.append(number, end);
+    row.append(number, static_cast<size_t>(end - number));
     row.push_back(' ');
   }
   // Written in place: room for every character to be a tab, the row cut
