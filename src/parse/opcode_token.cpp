@@ -29,7 +29,7 @@ bool TOpcodeToken::LookUpMnemonic(TSourceKind kind) {
   dirIndex = index;
   if (index == -1) return false;
   dirKey = symbols->OpcodeAt(index).type;
-  currentOpcode = token.substr(0, kNameLength);
+  currentOpcode.assign(token, 0, kNameLength);
   sourceKind = kind;
   return true;
 }
@@ -42,7 +42,7 @@ bool TOpcodeToken::LookUpMacro(TSourceKind kind, bool inPass2) {
   int16_t macroIndex = -1;
   if (!macroNames->IsMacro(token, macroIndex)) return false;
   dirKey = macroIndex;
-  currentOpcode = token.substr(0, kNameLength);
+  currentOpcode.assign(token, 0, kNameLength);
   sourceKind = kind;
   return true;
 }
@@ -54,7 +54,7 @@ bool TOpcodeToken::LookUpDirective(TSourceKind kind) {
   dirIndex = row;
   if (row == -1) return false;
   dirKey = symbols->EntryAt(row).key;
-  currentOpcode = token.substr(0, kNameLength);
+  currentOpcode.assign(token, 0, kNameLength);
   sourceKind = kind;
   return true;
 }
@@ -103,10 +103,10 @@ void TOpcodeToken::Classify(bool inPass2) {
   if (LookUpMnemonic(kOpcode) || (!defines && LookUpMacro(kMacroCall, inPass2)) ||
       LookUpDirective(kDirective))
     return;
-  firstSym = token.substr(0, kNameLength);
+  firstSym.assign(token, 0, kNameLength);
   label = firstSym;
   tagTokenKind second = GetToken();
-  currentOpcode = token.substr(0, kNameLength);
+  currentOpcode.assign(token, 0, kNameLength);
   if (first != LabelSymbolTok) return;
   sourceKind = KindOfDirective() == 0 ? kSymbol : kLabel;
   if (second == CommentTok || second == EofTok) {

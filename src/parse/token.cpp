@@ -186,13 +186,14 @@ tagTokenKind TToken::ScanSingle(int pos) {
 }
 
 tagTokenKind TToken::ScanName(int pos) {
+  const char* line = lineBuffer.data();
+  const int size = static_cast<int>(lineBuffer.size());
   int end = pos;
-  while (IsNameChar(At(end))) ++end;
+  while (end < size && IsNameChar(line[end])) ++end;
   // Only the significant characters of a name are kept.
-  token.assign(lineBuffer, static_cast<size_t>(pos),
-               static_cast<size_t>(end - pos < kNameLength ? end - pos : kNameLength));
+  token.assign(line + pos, static_cast<size_t>(end - pos < kNameLength ? end - pos : kNameLength));
   tokenIndex = static_cast<int16_t>(end);
-  if (token == "$") return AddressTok;
+  if (end - pos == 1 && line[pos] == '$') return AddressTok;
   return LineStartsWithLabel() ? LabelSymbolTok : SymbolTok;
 }
 
