@@ -82,21 +82,26 @@ void TNameIndex::emplace(const std::string& key, int16_t row) {
 
 int16_t TNameIndex::Find(const std::string& identifier) const {
   if (identifier.empty() || used == 0) return -1;
-  size_t length = identifier.size() < significant ? identifier.size() : significant;
-  auto fold = [this](char c) {
-    return foldCase && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  const size_t length = identifier.size() < significant ? identifier.size() : significant;
+  const char* name = identifier.data();
+  // The rules are the same for every name: one loop for each.
+  const auto find = [&](auto fold) -> int16_t {
+    uint32_t hash = kHashSeed;
+    for (size_t i = 0; i < length; ++i) hash = HashStep(hash, fold(name[i]));
+    const size_t mask = slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      const TSlot& slot = slots[i];
+      if (slot.row < 0) return -1;
+      if (slot.hash != hash || slot.name.size() != length) continue;
+      const char* key = slot.name.data();
+      size_t k = 0;
+      while (k < length && key[k] == fold(name[k])) ++k;
+      if (k == length) return slot.row;
+    }
   };
-  uint32_t hash = kHashSeed;
-  for (size_t i = 0; i < length; ++i) hash = HashStep(hash, fold(identifier[i]));
-  size_t mask = slots.size() - 1;
-  for (size_t i = hash & mask;; i = (i + 1) & mask) {
-    const TSlot& slot = slots[i];
-    if (slot.row < 0) return -1;
-    if (slot.hash != hash || slot.name.size() != length) continue;
-    size_t k = 0;
-    while (k < length && slot.name[k] == fold(identifier[k])) ++k;
-    if (k == length) return slot.row;
-  }
+  if (foldCase)
+    return find([](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  return find([](char c) { return c; });
 }
 
 TSymbolTable::TSymbolTable(TRunContext& ctx, int16_t processorType) : ctx(ctx) {
