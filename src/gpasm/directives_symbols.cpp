@@ -16,19 +16,26 @@
 namespace asmlib::gpasm {
 
 // name EQU expr: a constant, whose value must be known here.  (A value that
-// names what is defined further down changes between the passes of gpasm,
-// which refuses it.)  A constant that fails is 0, as it is in gpasm.
+// names what is defined further down is 0 in a first reading and then
+// read again; it is a phase error where the second reading's value is
+// another.)  A constant whose value names what is never defined is 0, as
+// it is in gpasm.
 void TDirectives::Equ(const TDirectiveLine& line) {
   const std::string& text = line.text;
   std::vector<TGpToken>& tokens = line.Tokens();
   const TParts& c = line.parts;
   std::optional<int32_t> v;
-  if (tokens[c.operands].Is(TGpTok::String) && tokens[c.operands + 1].Is(TGpTok::End))
+  bool parsed = true;
+  if (tokens[c.operands].Is(TGpTok::String) && tokens[c.operands + 1].Is(TGpTok::End)) {
     shared.Report(gmIllegalArgument,
                   Format("Illegal argument: \"%s\"", tokens[c.operands].text.c_str()));
-  else
-    v = shared.ValueNow(tokens, c.operands);
-  if (!c.label.empty()) shared.DefineSymbol(c.label, v.value_or(0), true, 0, symConstant);
+  } else {
+    // A value that does not parse leaves the name undefined, as in gpasm.
+    TGpExpr e;
+    parsed = shared.OneExpression(tokens, c.operands, e);
+    if (parsed) v = shared.ValueNow(e, tokens[c.operands].column);
+  }
+  if (!c.label.empty() && parsed) shared.DefineSymbol(c.label, v.value_or(0), true, 0, symConstant);
   shared.ListValue(text, v.value_or(0));
 }
 
@@ -74,10 +81,11 @@ void TDirectives::Variables(bool constants, const TDirectiveLine& line) {
       shared.Report(gmSyntaxError, "Syntax error: NAME = VALUE expected", root.column);
       continue;
     }
-    std::optional<int32_t> v = shared.ValueNow(e.Subtree(root.right), root.column);
-    if (!v) continue;
-    if (&e == &operands.front()) shown = *v;
-    shared.DefineSymbol(e.At(root.left).text, *v, constants, root.column,
+    // A value that fails is 0, as in gpasm: the name is defined (and a
+    // constant so met in a first reading is checked again in the second).
+    const int32_t v = shared.ValueNow(e.Subtree(root.right), root.column).value_or(0);
+    if (&e == &operands.front()) shown = v;
+    shared.DefineSymbol(e.At(root.left).text, v, constants, root.column,
                         constants ? symConstant : symVariable);
   }
   shared.ListValue(text, shown);
@@ -88,7 +96,13 @@ void TDirectives::Assignment(const std::string& text, std::vector<TGpToken>& tok
                              const TParts& c) {
   const TGpTok op = tokens[1].kind;
   int32_t value = 1;
-  if (op != TGpTok::Incr && op != TGpTok::Decr) {
+  if (op == TGpTok::Assign) {
+    // A value that names what is not defined is 0, as in gpasm; one that
+    // does not parse leaves the name as it was.
+    TGpExpr e;
+    if (!shared.OneExpression(tokens, 2, e)) return shared.ListValue(text, 0);
+    value = shared.ValueNow(e, tokens[2].column).value_or(0);
+  } else if (op != TGpTok::Incr && op != TGpTok::Decr) {
     std::optional<int32_t> v = shared.ValueNow(tokens, 2);
     if (!v) return shared.ListValue(text, 0);
     value = *v;
