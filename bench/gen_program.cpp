@@ -2,9 +2,12 @@
 // gpasm (-p p16c71) both assemble without errors, for the benchmark; with
 // --gpasm, the same program in the gpasm syntax as such programs are
 // written (LIST P=, the processor header, __CONFIG, the registers in a
-// CBLOCK, a #define), which picmac assembles with --syntax=gpasm.
+// CBLOCK, a #define), which picmac assembles with --syntax=gpasm; with
+// --pic18, a program of the same mix for the PIC18F452 in the gpasm syntax
+// (CONFIG settings, byte addresses, the access bank, two-word instructions
+// and relative branches).
 //
-//   gen_program [--gpasm] LINES > prog.asm
+//   gen_program [--gpasm | --pic18] LINES > prog.asm
 //
 // The mix of a hand-written program: register EQUs, labels, comment lines,
 // blank lines, instructions with trailing comments, GOTO/CALL to labels
@@ -55,6 +58,18 @@ const char* const kComments[] = {"update the running total",
                                  "count down",
                                  "restore W"};
 
+// The PIC18's own: its file, skip, bit and literal instructions beside the
+// ones the 14-bit core shares with it.
+const char* const kFileOps18[] = {"ADDWF", "ADDWFC", "ANDWF", "COMF",  "DECF",  "INCF",
+                                  "IORWF", "MOVF",   "RLCF",  "RLNCF", "RRCF",  "RRNCF",
+                                  "SUBWF", "SUBWFB", "SWAPF", "XORWF", "SUBFWB"};
+const char* const kSkipOps18[] = {"DECFSZ", "INCFSZ", "DCFSNZ", "INFSNZ"};
+const char* const kCompareOps18[] = {"CPFSEQ", "CPFSGT", "CPFSLT", "TSTFSZ"};
+const char* const kBitOps18[] = {"BCF", "BSF", "BTFSC", "BTFSS", "BTG"};
+const char* const kRegisterOps18[] = {"CLRF", "SETF", "MOVWF", "NEGF", "MULWF"};
+const char* const kLiteralOps18[] = {"MOVLW", "ANDLW", "IORLW", "XORLW", "ADDLW", "SUBLW", "MULLW"};
+const char* const kBranchOps18[] = {"BZ", "BNZ", "BC", "BNC", "BN", "BNN", "BOV", "BNOV", "BRA"};
+
 template <typename T, size_t N>
 const T& Pick(Rng& rng, const T (&items)[N]) {
   return items[rng.Below(N)];
@@ -81,6 +96,7 @@ std::string Label(int i) {
 struct Generator {
   long target;
   bool gpasm = false;
+  bool pic18 = false;  // the gpasm syntax on the PIC18F452; addresses in bytes
   long lines = 0;
   uint32_t address = 0;
   int labels = 0;       // defined so far
@@ -126,11 +142,68 @@ struct Generator {
     }
   }
 
+  // A PIC18 instruction and the bytes it takes.
+  std::string Operands18(uint32_t& bytes) {
+    bytes = 2;
+    switch (rng.Below(12)) {
+      case 0:
+      case 1:
+      case 2:
+        return std::string(Pick(rng, kFileOps18)) + "\t" + Reg(rng) + ", " +
+               (rng.Below(2) ? "F" : "W") + (rng.Below(4) == 0 ? ", ACCESS" : "");
+      case 3:
+        if (rng.Below(2)) return std::string(Pick(rng, kSkipOps18)) + "\t" + Reg(rng) + ", F";
+        return std::string(Pick(rng, kCompareOps18)) + "\t" + Reg(rng) +
+               (rng.Below(2) ? "" : ", ACCESS");
+      case 4:
+        return std::string(Pick(rng, kBitOps18)) + "\t" + Reg(rng) + ", " +
+               std::to_string(rng.Below(8));
+      case 5:
+        return std::string(Pick(rng, kRegisterOps18)) + "\t" + Reg(rng);
+      case 6:
+        return std::string(Pick(rng, kLiteralOps18)) + "\t" + Hex(rng.Below(256));
+      case 7:
+        switch (rng.Below(3)) {
+          case 0:
+            return "MOVLW\tLIMIT-" + Hex(rng.Below(16));
+          case 1:
+            return "IORLW\tMASK&" + Hex(rng.Below(256));
+          default:
+            return "MOVWF\t" + Reg(rng) + "+0x01";
+        }
+      case 8:
+        // A short branch over the next instruction.
+        return std::string(Pick(rng, kBranchOps18)) + "\t$+4";
+      case 9:
+        bytes = 4;
+        if (rng.Below(2)) return "MOVFF\t" + Reg(rng) + ", " + Reg(rng);
+        return "LFSR\t" + std::to_string(rng.Below(3)) + ", " + Hex(rng.Below(0x600));
+      default: {
+        // A two-word branch to any label of the program, earlier or later.
+        bytes = 4;
+        const char* op = rng.Below(3) ? "GOTO" : "CALL";
+        return std::string(op) + "\t" + Label(static_cast<int>(rng.Below(totalLabels)));
+      }
+    }
+  }
+
   void Instruction(bool labelled) {
     std::string line = labelled ? Label(labels++) : std::string();
-    line += "\t" + Operands();
+    uint32_t bytes = 0;
+    line += "\t" + (pic18 ? Operands18(bytes) : Operands());
     if (rng.Below(3) == 0) line += "\t\t; " + std::string(Pick(rng, kComments));
     Emit(line);
+    if (pic18) {
+      // A new ORG (its own address) every 512 bytes, as the 14-bit program
+      // has one every 256 words.
+      const uint32_t before = address;
+      address += bytes;
+      if (address / 512 != before / 512) {
+        Emit("");
+        Emit("\tORG\t" + Hex(address));
+      }
+      return;
+    }
     ++address;
     if (address % 256 == 0) {
       // The ID and configuration words at 0x2000..0x2007 are not code.
@@ -148,7 +221,22 @@ struct Generator {
 
     Emit("; Generated benchmark program: " + std::to_string(target) + " lines.");
     Emit("");
-    if (gpasm) {
+    if (pic18) {
+      // Code goes on beyond the 18F452's 32 KiB: its warning is hidden.
+      Emit("\tlist\tp=18f452");
+      Emit("\t#include <p18f452.inc>");
+      Emit("\tconfig\tOSC = HS, WDT = OFF, LVP = OFF");
+      // And a register alone takes the access bank without a message.
+      Emit("\terrorlevel -220, -1301");
+      Emit("\tcblock\t0x20");
+      for (int i = 0; i < kRegisters; ++i) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "\tR%02X\t\t; work register %d", i, i);
+        Emit(buf);
+      }
+      Emit("\tendc");
+      Emit("#define\tLIMIT\t0x40");
+    } else if (gpasm) {
       // Code goes on beyond the 16C71's 1K words: its warning is hidden.
       Emit("\tlist\tp=16c71");
       Emit("\t#include <p16c71.inc>");
@@ -183,7 +271,8 @@ struct Generator {
       } else {
         bool wantLabel = labels < totalLabels && rng.Below(6) == 0;
         // Force the rest of the labels out before the label area ends.
-        if (labels < totalLabels && address + (totalLabels - labels) * 2 >= kLabelArea)
+        if (labels < totalLabels &&
+            address / (pic18 ? 2 : 1) + (totalLabels - labels) * 2 >= kLabelArea)
           wantLabel = true;
         Instruction(wantLabel);
       }
@@ -199,12 +288,13 @@ struct Generator {
 int main(int argc, char** argv) {
   Generator g;
   int arg = 1;
-  if (argc > 1 && std::string(argv[1]) == "--gpasm") {
+  if (argc > 1 && (std::string(argv[1]) == "--gpasm" || std::string(argv[1]) == "--pic18")) {
     g.gpasm = true;
+    g.pic18 = std::string(argv[1]) == "--pic18";
     ++arg;
   }
   if (argc != arg + 1 || std::atol(argv[arg]) < 10) {
-    std::fprintf(stderr, "usage: gen_program [--gpasm] LINES (at least 10)\n");
+    std::fprintf(stderr, "usage: gen_program [--gpasm | --pic18] LINES (at least 10)\n");
     return 64;
   }
   g.target = std::atol(argv[arg]);

@@ -2,15 +2,16 @@
 # Times picmac against gpasm and against the I/O floor (io_floor: a
 # program that reads the source and writes outputs of picmac's sizes and
 # does nothing else) on generated PIC16C71 programs of 1,000 to 64,000
-# lines, in picmac's own syntax and in the gpasm syntax, and prints a table
-# of the results for each; with a fourth argument, also writes that table
-# into the given Markdown file between the lines <!-- bench:begin --> and
-# <!-- bench:end -->.
+# lines, in picmac's own syntax and in the gpasm syntax, and on generated
+# PIC18F452 programs in the gpasm syntax, and prints a table of the results
+# for each; with a fourth argument, also writes those tables into the given
+# Markdown file between the lines <!-- bench:begin --> and <!-- bench:end -->.
 #
 #   bench/run.sh PICMAC GEN_PROGRAM IO_FLOOR [docs/performance.md]
 #
 # Environment: BENCH_RUNS (timed runs per program and tool, default 15,
 # at least 10), BENCH_SIZES (default "1000 4000 16000 64000"),
+# BENCH_PIC18_SIZES (the PIC18 programs, default "4000 64000"),
 # BENCH_MEMORY_LINES (the program whose peak memory is measured, default
 # 10000000; 0 measures none).
 #
@@ -29,6 +30,7 @@ floor=${3:?$usage}
 doc=${4:-}
 runs=${BENCH_RUNS:-15}
 sizes=${BENCH_SIZES:-"1000 4000 16000 64000"}
+pic18_sizes=${BENCH_PIC18_SIZES:-"4000 64000"}
 memory_lines=${BENCH_MEMORY_LINES:-10000000}
 [ "$runs" -ge 10 ] || { echo "BENCH_RUNS must be at least 10" >&2; exit 64; }
 
@@ -51,13 +53,13 @@ cd "$work"
 # line) and the gpasm syntax (LIST P= in the program).
 pic_cmd() {
   case $2 in
-    gpasm) echo "$picmac -q --syntax=gpasm $1.asm" ;;
+    gpasm | pic18) echo "$picmac -q --syntax=gpasm $1.asm" ;;
     *) echo "$picmac -q -p 16C71 $1.asm" ;;
   esac
 }
 gp_cmd() {
   case $2 in
-    gpasm) echo "gpasm $1.asm -o $1.hex" ;;
+    gpasm | pic18) echo "gpasm $1.asm -o $1.hex" ;;
     *) echo "gpasm -w 2 -p p16c71 $1.asm -o $1.hex" ;;
   esac
 }
@@ -68,7 +70,7 @@ gp_cmd() {
 floor_cmd() {
   local exts ext cmd="$floor $1.asm"
   case $2 in
-    gpasm) exts="lst hex err cod" ;;
+    gpasm | pic18) exts="lst hex err cod" ;;
     *) exts="LST OBJ ERR COD" ;;
   esac
   for ext in $exts; do
@@ -91,6 +93,7 @@ medians() {
 
 rows_picmac=""
 rows_gpasm=""
+rows_pic18=""
 add_row() {  # name lines syntax
   local name=$1 lines=$2 syntax=$3
   $(pic_cmd "$name" "$syntax") >/dev/null 2>&1 ||
@@ -100,7 +103,12 @@ add_row() {  # name lines syntax
   $floored || { echo "bench: the floor fails on $name.asm" >&2; exit 1; }
   $(gp_cmd "$name" "$syntax") >/dev/null 2>&1 ||
     { echo "bench: gpasm does not assemble $name.asm cleanly" >&2; exit 1; }
-  if command -v gpdasm >/dev/null &&
+  if [ "$syntax" = pic18 ]; then
+    # The gpasm syntax's object file is gpasm's byte for byte.
+    "$picmac" -q --syntax=gpasm -o "$name.picmac.hex" "$name.asm" >/dev/null 2>&1
+    cmp -s "$name.picmac.hex" "$name.hex" ||
+      echo "bench: note: the two object files of $name.asm differ" >&2
+  elif command -v gpdasm >/dev/null &&
      ! cmp -s <(gpdasm -p p16c71 "$name.OBJ") <(gpdasm -p p16c71 "$name.hex"); then
     echo "bench: note: the two object files of $name.asm differ" >&2
   fi
@@ -123,7 +131,11 @@ add_row() {  # name lines syntax
   ig=$(instructions $(gp_cmd "$name" "$syntax"))
   il=$(instructions $loud)
   local row="$lines $tp $tg $ip $ig $tf $tl $il $tt"$'\n'
-  if [ "$syntax" = gpasm ]; then rows_gpasm="$rows_gpasm$row"; else rows_picmac="$rows_picmac$row"; fi
+  case $syntax in
+    gpasm) rows_gpasm="$rows_gpasm$row" ;;
+    pic18) rows_pic18="$rows_pic18$row" ;;
+    *) rows_picmac="$rows_picmac$row" ;;
+  esac
   awk -v n="$lines" -v p="$tp" -v g="$tg" -v f="$tf" -v s="$syntax" \
     'BEGIN { printf "bench: %s syntax, %d lines: picmac %.2f ms, gpasm %.2f ms, floor %.2f ms\n", s, n, p * 1000, g * 1000, f * 1000 }' >&2
 }
@@ -137,6 +149,10 @@ for n in $sizes; do
   add_row "prog$n" "$(wc -l < "prog$n.asm" | tr -d ' ')" picmac
   "$gen" --gpasm "$n" > "gprog$n.asm"
   add_row "gprog$n" "$(wc -l < "gprog$n.asm" | tr -d ' ')" gpasm
+done
+for n in $pic18_sizes; do
+  "$gen" --pic18 "$n" > "pprog$n.asm"
+  add_row "pprog$n" "$(wc -l < "pprog$n.asm" | tr -d ' ')" pic18
 done
 
 table() {  # rows
@@ -179,6 +195,29 @@ verdict() {  # rows what gpasm-target floor-target
   }'
 }
 
+# The PIC18's ratios to gpasm beside the 14-bit program's in the gpasm
+# syntax, by wall time and by instructions, at each size both have.
+pic18_verdict() {  # pic18-rows gpasm-rows
+  printf '%s\n%s' "$1" "$2" | awk -v n18="$(printf '%s' "$1" | wc -l)" '
+  function group(n,   s) {
+    s = sprintf("%.0f", n)
+    while (s ~ /[0-9][0-9][0-9][0-9]/) sub(/[0-9][0-9][0-9]($|,)/, ",&", s)
+    return s
+  }
+  NR <= n18 { t18[$1] = $2 / $3; i18[$1] = $4 / $5; next }
+  $1 > 3 { t14[$1] = $2 / $3; i14[$1] = $4 / $5 }
+  END {
+    for (lines in t18) {
+      near = ""
+      for (l in t14) if (l - lines < 100 && lines - l < 100) near = l
+      if (near == "") continue
+      printf "- the PIC18 in the gpasm syntax: picmac / gpasm at %s lines: %.2f (the 14-bit program'"'"'s: %.2f); by instructions %.3f (the 14-bit program'"'"'s: %.3f): %s\n",
+             group(lines), t18[lines], t14[near], i18[lines], i14[near],
+             i18[lines] <= i14[near] ? "met" : "missed"
+    }
+  }' | sort
+}
+
 # Peak memory (maximum resident set) of picmac's own syntax on a program of
 # BENCH_MEMORY_LINES lines, whose addresses wrap past 64K words.
 memory_line=""
@@ -193,7 +232,9 @@ fi
 
 table_picmac=$(table "$rows_picmac")
 table_gpasm=$(table "$rows_gpasm")
+table_pic18=$(table "$rows_pic18")
 verdict=$(verdict "$rows_picmac" "picmac's syntax" 0.15 2; verdict "$rows_gpasm" "the gpasm syntax" 0.18 2.5
+          pic18_verdict "$rows_pic18" "$rows_gpasm"
           [ -z "$memory_line" ] || echo "$memory_line")
 
 machine=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -1)
@@ -205,6 +246,10 @@ $table_picmac
 The gpasm syntax (\`gen_program --gpasm N\`, \`picmac --syntax=gpasm\`, gpasm without options):
 
 $table_gpasm
+
+The PIC18 in the gpasm syntax (\`gen_program --pic18 N\`, \`picmac --syntax=gpasm\`, gpasm without options):
+
+$table_pic18
 
 $verdict
 

@@ -26,9 +26,19 @@ TWordTemplate::TWordTemplate(const std::string& field, int size)
   word <<= this->size - length;
 }
 
+namespace {
+
+// Whether the compiled template of `m` is one or two words of `size` bits.
+bool CompiledFor(const tagMnemonic& m, int size) {
+  const int length = static_cast<int>(m.field.size());
+  return m.compiled && size > 0 && (length == size || length == 2 * size);
+}
+
+}  // namespace
+
 TWordTemplate::TWordTemplate(const tagMnemonic& m, int size)
-    : TWordTemplate(m.field, m.compiled && static_cast<int>(m.field.size()) == size ? 0 : size) {
-  if (m.compiled && static_cast<int>(m.field.size()) == size) {
+    : TWordTemplate(m.field, CompiledFor(m, size) ? 0 : size) {
+  if (CompiledFor(m, size)) {
     mnemonic = &m;
     this->size = m.field.size();
     word = m.ones;

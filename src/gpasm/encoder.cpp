@@ -94,8 +94,8 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
       const std::string& unique = shared.LocalName(w.undefinedName);
       undefinedInWords.push_back({unique, shared.ctx.origin, unique != w.undefinedName});
     }
-    if (w.program && w.beyondMemoryTold && !shared.processor.HoldsCode(w.address) &&
-        shared.Shows(gmAddressBeyondMemory))
+    if (w.program && w.beyondMemoryTold && shared.Shows(gmAddressBeyondMemory) &&
+        !shared.processor.HoldsCode(w.address))
       shared.Report(gmAddressBeyondMemory, Format("Address 0x%X exceeds the processor's memory",
                                                   static_cast<unsigned>(w.address)));
   }
@@ -162,6 +162,9 @@ void TEncoder::ListCells(const std::vector<TWord>& words) {
 
 bool TEncoder::MarkWritten(int32_t address) {
   const uint32_t word = static_cast<uint32_t>(address) / shared.processor.AddressUnit();
+  // A byte-addressed part's program space reaches 1M words.
+  if (word >= written.size() && word < kByteAddressedWords && shared.processor.ByteAddressed())
+    written.resize(kByteAddressedWords, false);
   if (word < written.size()) {
     const bool before = written[word];
     written[word] = true;
@@ -181,21 +184,34 @@ void TEncoder::CompleteStatement(const TPassRecord& record) {
   const TPatchData& patch = record.patch;
   if (!record.placed || record.place.context >= shared.contexts.size())
     shared.ctx.errors.ReportInternalError(ieImpossibleLogic, "GPASM", 1);
-  std::string statement = record.text;
-  while (!statement.empty() && (statement.back() == '\n' || statement.back() == '\r'))
-    statement.pop_back();
   const uint32_t index = record.place.index;
-  shared.completing = true;
   shared.contextIndex = record.place.context;
   shared.pc = static_cast<int32_t>(record.place.start);
-  TGpDiags diags;
-  std::vector<TGpToken> tokens = TGpLexer::Scan(statement, 16, diags);
-  std::vector<TWord> words;
-  std::string unused;
-  const std::string& op = tokens[0].text;
-  const TDirectiveRow* row = FindDirective(op);
-  StatementWords(op, row == nullptr ? TWordDirective::None : row->words, tokens, 1, words, unused);
-  shared.completing = false;
+  // The further pending words of the statement just completed (the second
+  // word of a two-word instruction) come from its words already made.
+  std::vector<TWord>& words = completedWords;
+  const bool again = completed && index > completedIndex && record.place.start == completedStart &&
+                     record.place.context == completedContext && record.text == completedText;
+  if (!again) {
+    std::string statement = record.text;
+    while (!statement.empty() && (statement.back() == '\n' || statement.back() == '\r'))
+      statement.pop_back();
+    shared.completing = true;
+    TGpDiags diags;
+    std::vector<TGpToken> tokens = TGpLexer::Scan(statement, 16, diags);
+    words.clear();
+    std::string unused;
+    const std::string& op = tokens[0].text;
+    const TDirectiveRow* row = FindDirective(op);
+    StatementWords(op, row == nullptr ? TWordDirective::None : row->words, tokens, 1, words,
+                   unused);
+    shared.completing = false;
+    completed = true;
+    completedStart = record.place.start;
+    completedContext = record.place.context;
+    completedText = record.text;
+  }
+  completedIndex = index;
   TWord w;
   if (index < words.size()) w = words[index];
   // A name still undefined now was reported at the END, where pass 1 ended

@@ -141,9 +141,17 @@ class TEncoder {
     size_t cell = 0;
     int offset = 0;
   };
+  // Pass 2's statement completed last, and its words.
+  bool completed = false;
+  uint32_t completedStart = 0, completedContext = 0, completedIndex = 0;
+  std::string completedText;
+  std::vector<TWord> completedWords;
   std::vector<TListCell> listCells;
   std::vector<TWordCell> wordCells;
   std::vector<int64_t> cellPlaces;
+  // The words of a byte-addressed part's program space (21-bit byte
+  // addresses), which `written` grows to hold once one lies past 64K words.
+  static constexpr uint32_t kByteAddressedWords = 0x100000;
   // From here on a byte-addressed part's bytes are listed one by one.
   static constexpr uint32_t kByteEepromStart = 0xF00000;
 

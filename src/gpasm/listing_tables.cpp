@@ -62,10 +62,15 @@ std::vector<uint32_t> UsedAddresses(const TMacObject& object, bool inBytes) {
     used.push_back(2 * word.first);
     used.push_back(2 * word.first + 1);
   }
-  if (inBytes)
-    for (const auto& byte : object.Bytes()) used.push_back(byte.first);
-  // Words mostly come in address order: then there is nothing to sort.
+  // Words mostly come in address order: then there is nothing to sort; the
+  // few bytes apart are sorted on their own and merged in.
   if (!std::is_sorted(used.begin(), used.end())) std::sort(used.begin(), used.end());
+  if (inBytes) {
+    const auto words = static_cast<std::ptrdiff_t>(used.size());
+    for (const auto& byte : object.Bytes()) used.push_back(byte.first);
+    std::sort(used.begin() + words, used.end());
+    std::inplace_merge(used.begin(), used.begin() + words, used.end());
+  }
   used.erase(std::unique(used.begin(), used.end()), used.end());
   return used;
 }

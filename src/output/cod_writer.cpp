@@ -159,6 +159,7 @@ void TMacCOD::WriteData(uint32_t address, uint16_t word) {
   TSegment& segment = Segment(address / kWordsPerDirectory);
   segment.words[address % kWordsPerDirectory] = word;
   segment.used[address % kWordsPerDirectory] = true;
+  segment.blockUsed[address % kWordsPerDirectory / kWordsPerCodeBlock] = true;
 }
 
 void TMacCOD::WriteByte(uint32_t address, uint8_t value) {
@@ -169,6 +170,7 @@ void TMacCOD::WriteByte(uint32_t address, uint8_t value) {
   held = (address & 1) != 0 ? static_cast<uint16_t>((held & 0x00FF) | value << 8)
                             : static_cast<uint16_t>((held & 0xFF00) | value);
   segment.used[word % kWordsPerDirectory] = true;
+  segment.blockUsed[word % kWordsPerDirectory / kWordsPerCodeBlock] = true;
 }
 
 std::string TMacCOD::NameForReader(const std::string& path) const {
@@ -218,22 +220,24 @@ TMacCOD::TLayout TMacCOD::Layout(size_t symbolBlocks) const {
   for (size_t d = 0; d < count; ++d) {
     const auto found = segments.find(layout.directories[d]);
     if (found == segments.end()) continue;
-    const std::vector<bool>& used = found->second.used;
-    for (uint32_t i = 0; i < 128; ++i) {
-      const auto from = used.begin() + i * kWordsPerCodeBlock;
-      if (std::any_of(from, from + kWordsPerCodeBlock, [](bool u) { return u; }))
-        layout.codeIndex[d][i] = static_cast<int>(next++);
-    }
+    for (uint32_t i = 0; i < 128; ++i)
+      if (found->second.blockUsed[i]) layout.codeIndex[d][i] = static_cast<int>(next++);
   }
   layout.namesFirst = next;
   layout.nameBlocks = (fileNames.size() + kNamesPerBlock - 1) / kNamesPerBlock;
   next += layout.nameBlocks;
   layout.lineRecords.assign(count, {});
+  // Records come mostly in the order of their addresses: the directory of
+  // the one before is tried first.
+  size_t last = 0;
   for (size_t n = 0; n < lines.size(); ++n) {
-    const auto at =
-        std::lower_bound(layout.directories.begin(), layout.directories.end(), lines[n].segment);
-    if (at != layout.directories.end() && *at == lines[n].segment)
-      layout.lineRecords[static_cast<size_t>(at - layout.directories.begin())].push_back(n);
+    if (layout.directories[last] != lines[n].segment) {
+      const auto at =
+          std::lower_bound(layout.directories.begin(), layout.directories.end(), lines[n].segment);
+      if (at == layout.directories.end() || *at != lines[n].segment) continue;
+      last = static_cast<size_t>(at - layout.directories.begin());
+    }
+    layout.lineRecords[last].push_back(n);
   }
   for (size_t d = 0; d < count; ++d) {
     const size_t records = layout.lineRecords[d].size() + (d == 0 ? 1 : 0);

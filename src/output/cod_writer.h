@@ -52,6 +52,7 @@ class TMacCOD {
   struct TSegment {
     std::vector<uint16_t> words;
     std::vector<bool> used;
+    std::array<bool, 128> blockUsed{};  // a code block's 256 words hold one
   };
   TSegment& Segment(uint32_t number);
   // The number of `name` in the table of source files; -1 when the table

@@ -79,7 +79,8 @@ void tagMnemonic::Compile() {
   compiled = false;
   ones = 0;
   runCount = 0;
-  if (field.size() > runs.size()) return;
+  // `ones` holds 32 bits: a template of two 16-bit words at most.
+  if (field.size() > 32) return;
   for (size_t p = 0; p < field.size(); ++p) {
     const char c = field[p];
     ones = (ones << 1) | (c == '1' ? 1u : 0u);
@@ -89,8 +90,10 @@ void tagMnemonic::Compile() {
       if (last->letter == c && last->end == p) ++last->end;
       continue;
     }
-    if (Run(c) == nullptr)
+    if (Run(c) == nullptr) {
+      if (runCount == runs.size()) return;
       runs[runCount++] = {c, static_cast<uint8_t>(p), static_cast<uint8_t>(p + 1)};
+    }
   }
   compiled = true;
 }

@@ -83,7 +83,8 @@ struct tagMnemonic {
   const TOperandPattern* pattern = nullptr;
   // What encoding a statement reads of `field`, found once by Compile():
   // its 1s as a word of field.size() bits and the first run of each letter.
-  // A template of more than 16 characters is not compiled.
+  // A template of more than 32 characters (two 16-bit words) or of more
+  // than 16 letters is not compiled.
   bool compiled = false;
   uint32_t ones = 0;
   uint8_t runCount = 0;
