@@ -2,7 +2,8 @@
 // scratch directory, for the host processor code PICMAC_FUZZ_PROCESSOR
 // (5: 16C54, 30: 16C71, 60: 17C42, 0: the source names it with DEVICE),
 // in picmac's syntax, or in the gpasm syntax when PICMAC_FUZZ_GPASM is set
-// (the source naming its processor with LIST P= or PROCESSOR).
+// (the source naming its processor with LIST P= or PROCESSOR; one whose
+// first line is "; -y" with the PIC18's extended set, as gpasm's -y).
 // Besides not crashing, a run must end with one of its four results, never
 // meet an internal consistency error (those are faults of the assembler
 // whatever the source), never leave a temporary file behind, and leave
@@ -71,6 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::remove(dir.File(output).c_str());
 
   TWatchingHost host;
+#ifdef PICMAC_FUZZ_GPASM
+  host.GpasmCommandLine().extended = text.starts_with("; -y\n");
+#endif
   const int result = asmlib::AssembleSrcWin(&host, source.c_str(), PICMAC_FUZZ_PROCESSOR);
 
   if (!host.internalError.empty()) std::fprintf(stderr, "%s\n", host.internalError.c_str());

@@ -44,6 +44,16 @@ debug	equ	1
 	this is not read	; E1102
 	movlw	1 +		; E1102
 	endif
+; There its #define calls are put in: a call with the wrong arguments is
+; malformed there too, but not at the operation's place.
+#define	TWO(a, b)	a + b
+	if 0
+	movlw	TWO(1, 2)
+	movlw	TWO(1)		; E1102
+	movlw	TWO(1, 2, 3)	; E1102
+	movlw	TWO(1,		; E1102
+	TWO(1)
+	endif
 pick	macro	n
 	if n > 2
 	retlw	n

@@ -27,4 +27,6 @@ wait	decfsz	count,f		; expect 02E7
 	bsf	flags,8		; expect 0508 W202
 	movwf	0x20		; expect 0020 W219
 	tris	7		; expect 0007
+	tris	0x85		; expect 0005 W219
+	tris	-1		; expect 0007 W219
 	end

@@ -69,6 +69,12 @@
 	sleep			; expect 0063
 	option			; expect 0062 W224
 	tris	PORTA		; expect 0065 W224
+	tris	0x85		; expect 0065 W224 M302
+	tris	0x100		; expect 0060 W224 W219
+	tris	9		; expect 0069 W224
+	tris	0x1F		; expect 007F W224
+	bankisel 0x200		; expect 1783
+	bankisel 0x1000		; expect 1383
 
 ; Registers outside bank 0: the address is masked, with a message.
 	movwf	TRISB		; expect 0086 M302
@@ -91,7 +97,7 @@
 	clrdc			; expect 1083
 	setdc			; expect 1483
 	b	5		; expect 2805
-	bz	$		; expect 1903 2849
+	bz	$		; expect 1903 284F
 	bnz	5		; expect 1D03 2805
 	bc	5		; expect 1803 2805
 	bnc	5		; expect 1C03 2805

@@ -43,4 +43,8 @@ ee_tab	de	0x1FF, -1, 0x345 ; expect 00FF 00FF 0045
 	dw	0x1234		; expect 1234
 	org	0x40
 	movlw	low ee_tab	; expect 3004
+	fill	(bz $), 3	; expect 1903 2842 1903 2844 1903 2846
+	fill	(movfw 5), 2	; expect 0805 0805
+	fill	(lgoto 0x10), 2	; expect 2810 2810 M312 M312
+	nop			; expect 0000
 	end

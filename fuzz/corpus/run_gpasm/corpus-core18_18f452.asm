@@ -198,14 +198,19 @@
 	movff	0, 0xFFC	; expect C000 FFFC
 	movff	PORTB, LATB	; expect CF81 FF8A
 	movff	0xC96, 0x33	; expect CC96 F033
+	movff	0x10, -7	; expect C010 FFF9
+	movff	0x10, 0x1FF9	; expect C010 FFF9 W202
+	movff	-1, 0x10	; expect CFFF F010
+	lfsr	3, 0x100	; expect EE31 F000
+	lfsr	-1, 0x100	; expect EE31 F000
 here
-	goto	here		; expect EFC9 F000
+	goto	here		; expect EFD3 F000
 	goto	0		; expect EF00 F000
 	goto	0x7FFE		; expect EFFF F03F
 	goto	0x1FFFFE	; expect EFFF FFFF
 	goto	0x2204		; expect EF02 F011
-	call	here		; expect ECC9 F000
-	call	here, FAST	; expect EDC9 F000
+	call	here		; expect ECD3 F000
+	call	here, FAST	; expect EDD3 F000
 	call	0x7FFE, 0	; expect ECFF F03F
 	call	0x1650, 1	; expect ED28 F00B
 	return			; expect 0012

@@ -29,4 +29,12 @@
 	fill	0x55, 5		; expect 0055 0055 E159
 	__idlocs	0x12	; E128 E212
 	__idlocs	0x200008, 1 ; E126
+	lfsr	4, 0x100	; expect EE01 F000 E181
+	lfsr	0x7FFFFFFF, 0	; expect EE30 F000 E181
+	addwf	[0x10], F	; expect 2610 E108 E108
+	movsf	[1], 2		; E181
+	movss	[1], [2]	; E181
+	subfsr	0, 1		; E181
+	addulnk	1		; E181
+	subulnk	1		; E181
 	end

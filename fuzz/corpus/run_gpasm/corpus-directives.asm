@@ -82,6 +82,11 @@ lbl_#v(k*5) equ 9
 	noexpand
 	nolist
 	list
+	list	wrap, l=60, L=abc
+	list	nowrap, free, fixed, n=5+5, m=0x2300, t=on
+dotset	.set	5
+dotset	.SET	dotset + 2
+	movlw	dotset		; expect 3007
 ; In column 1: the processor, file, listing and conditional directives and
 ; CBLOCK as programs write them there, in silence; the others with 205.
 list

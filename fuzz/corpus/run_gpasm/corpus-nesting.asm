@@ -70,4 +70,42 @@ i += 1
 	movlw	high (SUM(3, 4)) NOTHING
 	endif
 	movlw	SUM(5, 6)	; expect 300B
+; Parameters with spaces about them, in the definition and in the call.
+#define	Yloc( X, M, B ) ( M * X + B )
+	movlw	Yloc( 2, 3, 4 )	; expect 300A
+	movlw	Yloc(1,2,3)	; expect 3005
+	if 0
+	movlw	Yloc( 5, 6, 7 )
+	endif
+; Names made with #v(): labels, constants, variables, CBLOCK names, and
+; labels of a macro's body and of a WHILE loop's.
+n = 3
+tag#v(n)	nop
+tag#v(n+1):	nop
+c#v(n)	equ	0x23
+v#v(n)	set	0x24
+v#v(1)#v(2) = 0x25
+	cblock	0x40
+	cb#v(n)
+	cc#v(n): 2, cd#v(n)
+	endc
+lbls	macro	k
+m#v(k)_#v(k+1)	retlw	k
+	endm
+	lbls	6		; expect 3406
+n = 0
+	while n < 2
+w#v(n)x	retlw	n
+n += 1
+	endw
+	goto	tag3		; expect 280B
+	goto	tag4		; expect 280C
+	movlw	c3		; expect 3023
+	movlw	v3		; expect 3024
+	movlw	v12		; expect 3025
+	movlw	cb3		; expect 3040
+	movlw	cc3		; expect 3041
+	movlw	cd3		; expect 3043
+	goto	m6_7		; expect 280D
+	goto	w1x		; expect 280F
 	end

@@ -25,6 +25,29 @@ v	equ	3
   indented			; E181
 	frobnicate 1		; E181
 	mode	5		; E181
+	list	wrap=1		; E124
+	list	x=abc		; E124
+	list	st=1		; E129
+	list	c=		; E1102
+	list	b=abc		; E113
+	list	L		; E124
+	list	zz		; E124
+	movlw	A'xy'		; E1102
+	set			; E128
+	movlw	later_var	; expect 3000 E113
+	dw	later_var2	; expect 0000 E113
+later_var set 3
+	variable later_var2 = 4
+badline	movlw	1 +		; E1102
+badline2 dw	(2		; E1102
+badline3 banksel		; E128
+	goto	badline		; expect 2800 E113
+	goto	badline2	; expect 2800 E113
+	goto	badline3	; expect 280A
+	pagesel	1 +		; E1102
+	pagesel	nowhere_at_all	; M312
+	tris	6, 7		; E127
+	tris			; E128
 	error	"stop here"	; E101
 	exitm			; E181
 	endm			; E145
@@ -42,6 +65,10 @@ store	macro	v
 	endm
 	store	1		; expect 3001 0080
 	store	0x300		; expect 3000 0080
+; A __CONFIG whose value is never known writes no word, so the one after
+; it overwrites nothing.
+	__config undefined_cfg	; expect 0000 E113
+	__config 0x3FFF		; expect 3FFF
 round	set	0
 	while	round < 300
 round	set	round + 1
