@@ -204,8 +204,11 @@ void TListPage::PlaceHeldLines() {
   // their rows, the listing from the first of them on written again once.
   auto first =
       std::find_if(placed.begin(), placed.end(), [](const auto& p) { return p.first >= 0; });
+  // A listing that cannot be read back (a device, a pipe) gets them all at
+  // its end.
+  bool rewritten = false;
   if (list != nullptr && first != placed.end() && std::fflush(list) == 0 &&
-      std::fseek(list, 0, SEEK_END) == 0) {
+      std::fseek(list, 0, SEEK_END) == 0 && std::ftell(list) >= first->first) {
     const long size = std::ftell(list);
     const long from = static_cast<long>(first->first);
     std::string tail(static_cast<size_t>(size - from), '\0');
@@ -220,10 +223,12 @@ void TListPage::PlaceHeldLines() {
         std::fputs(it->second.c_str(), list);
       }
       std::fwrite(tail.data() + at, 1, tail.size() - at, list);
+      rewritten = true;
     }
   }
   if (list != nullptr && std::fseek(list, 0, SEEK_END) == 0) written = std::ftell(list);
-  for (auto it = placed.begin(); it != first; ++it) PrintRawText(it->second);
+  for (auto it = placed.begin(); it != (rewritten ? first : placed.end()); ++it)
+    PrintRawText(it->second);
 }
 
 void TListPage::PrintGpasmRow(std::string_view columns, const std::string& theLine) {

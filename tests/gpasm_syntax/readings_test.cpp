@@ -5,11 +5,13 @@
 // again stands as its first reading left it.  (The words and messages of
 // such programs, judged by gpasm, are rows of the corpus.)
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
 
+#include "asmlib/asmlib.h"
 #include "run_fixture.h"
 
 namespace {
@@ -83,6 +85,22 @@ TEST(SecondReading, ErrorsThatStandStillEndTheRunAtTheLimit) {
   EXPECT_EQ(run.Status(asmlib::TStatusField::Status), "Terminated due to error");
   EXPECT_FALSE(run.objExists);
   EXPECT_GE(Count(run.err, "Symbol not defined: \"nowhere\""), 12u) << run.err;
+}
+
+// A listing written in place (here a link to a device) has taken the first
+// reading's rows already: the run stands as the first reading left it, and
+// the name defined further down is refused where it was needed.
+TEST(SecondReading, AnOutputWrittenInPlaceKeepsTheFirstReading) {
+  picmac_test::TempDir dir;
+  picmac_test::WriteFile(dir.File("prog.asm"), kPhaseError);
+  ASSERT_EQ(::symlink("/dev/null", dir.File("prog.lst").c_str()), 0);
+  picmac_test::TRecordingHost host;
+  host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+  EXPECT_EQ(asmlib::AssembleSrcWin(&host, dir.File("prog.asm").c_str(), 0), 2);
+  const std::string err = picmac_test::ReadFile(dir.File("prog.err"));
+  EXPECT_NE(err.find("2: ERROR, Pass 2: \"later\" is defined only further down"), std::string::npos)
+      << err;
+  EXPECT_EQ(err.find("[116]"), std::string::npos) << err;
 }
 
 }  // namespace
