@@ -10,6 +10,7 @@
 #include "diag/errors.h"
 #include "gpasm/encoder.h"
 #include "gpasm/expansions.h"
+#include "gpasm/hash_v.h"
 #include "gpasm/reader.h"
 #include "output/files.h"
 #include "output/listing.h"
@@ -256,11 +257,18 @@ void TDirectives::Instruction(const std::string& text, std::vector<TGpToken>& to
       row != -1 && TEncoder::IsIndirectMove(shared.ctx.mSymbols->OpcodeAt(row).pattern);
   if (c.label.empty() || indirect || OperandsParse(tokens, c.operands))
     shared.DefineLabel(c, shared.pc);
+  // A statement whose operands do not parse is none: a skip before it still
+  // skips the statement after it, as gpasm has it.
+  if (shared.afterSkip && !indirect && !OperandsParse(tokens, c.operands))
+    shared.nextAfterSkip = true;
   encoder.Assemble(text, op, TWordDirective::None, tokens, c.operands, row);
 }
 
 void TDirectives::Directive(const TDirectiveRow& row, const std::string& text,
                             std::vector<TGpToken>& tokens, const TParts& c) {
+  if (shared.afterSkip && row.words != TWordDirective::None && row.words != TWordDirective::Fill &&
+      !OperandsParse(tokens, c.operands))
+    shared.nextAfterSkip = true;  // as after an instruction that does not parse
   switch (row.label) {
     case TGpLabelUse::Refused:
       if (!c.label.empty())
@@ -299,8 +307,9 @@ void TDirectives::RunOnText(const TDirectiveRow& row, const std::string& text, s
 // IF expr
 void TDirectives::If(const TDirectiveLine& line) {
   bool condition = false;
-  if (reader.Conditionals().Active()) {
-    std::string expanded = line.Operand();
+  // #v() is put in first, as on any line.
+  std::string expanded = line.Operand();
+  if (reader.Conditionals().Active() && (!HasHashV(expanded) || reader.PutHashVIn(expanded))) {
     TGpDiags diags;
     std::vector<TGpToken> tokens = TGpLexer::Scan(expanded, shared.radix, diags);
     shared.ReportAll(diags);
@@ -322,15 +331,38 @@ void TDirectives::Ifdef(const TDirectiveLine& line) { IfDefined(true, line); }
 // IFNDEF name
 void TDirectives::Ifndef(const TDirectiveLine& line) { IfDefined(false, line); }
 
+// What stands after IFDEF's or IFNDEF's name, as gpasm refuses it: a
+// second operand, an expression, or words that make no statement.
+void TDirectives::ReportAfterName(const TGpToken& t, int offset) {
+  const int column = t.Is(TGpTok::End) ? -1 : t.column + offset;
+  if (t.Is(TGpTok::Comma))
+    shared.Report(gmTooManyArguments, "Too many arguments", column);
+  else if (t.Is(TGpTok::End) || t.Is(TGpTok::Name) || t.Is(TGpTok::Number) ||
+           t.Is(TGpTok::String) || t.Is(TGpTok::LParen) || t.Is(TGpTok::RParen) || t.problem != 0)
+    shared.Report(gmSyntaxError, "Syntax error", column);
+  else
+    shared.Report(gmIllegalLabel, "Illegal label: IFDEF and IFNDEF take a name", column);
+}
+
 void TDirectives::IfDefined(bool defined, const TDirectiveLine& line) {
   bool condition = false;
   if (reader.Conditionals().Active()) {
     TGpDiags diags;
     std::vector<TGpToken> tokens = TGpLexer::Scan(line.Operand(), shared.radix, diags);
-    if (tokens.size() < 2 || !tokens[0].Is(TGpTok::Name)) {
+    // The name, in parentheses or not, and nothing after it.
+    size_t n = 0;
+    while (tokens[n].Is(TGpTok::LParen)) ++n;
+    size_t after = n + 1;
+    for (size_t open = n; open > 0 && after < tokens.size() && tokens[after].Is(TGpTok::RParen);
+         --open)
+      ++after;
+    if (!tokens[n].Is(TGpTok::Name)) {
       shared.Report(gmMissingArgument, "Missing argument(s)");
+    } else if (after - n - 1 != n || !tokens[after].Is(TGpTok::End)) {
+      ReportAfterName(tokens[after],
+                      static_cast<int>(std::min(line.parts.rawOperands, line.text.size())));
     } else {
-      const std::string& name = tokens[0].text;
+      const std::string& name = tokens[n].text;
       // A second reading sees the labels and constants of the first.
       const std::string& unique = shared.LocalName(name);
       bool found = shared.defines.Find(name) != nullptr ||

@@ -376,6 +376,12 @@ void TReader::ProcessLine(const std::string& text) {
 // A line with #v(): the values put in, then assembled.
 void TReader::AssembleHashV(const std::string& text) {
   std::string expanded = text;
+  if (!PutHashVIn(expanded)) return shared.ListPlain(expanded);
+  shared.ctx.origin.SetText(expanded);
+  directives.AssembleLine(expanded);
+}
+
+bool TReader::PutHashVIn(std::string& text) {
   TGpDiags diags;
   TGpTextEvaluator evaluate = [this](std::string_view e, TGpDiags& d) -> std::optional<int32_t> {
     std::vector<TGpToken> tokens = TGpLexer::Scan(e, shared.radix, d);
@@ -389,13 +395,9 @@ void TReader::AssembleHashV(const std::string& text) {
     }
     return shared.ValueNow(expr, 0);
   };
-  if (!ExpandHashV(expanded, evaluate, diags)) {
-    shared.ReportAll(diags);
-    shared.ListPlain(expanded);
-    return;
-  }
-  shared.ctx.origin.SetText(expanded);
-  directives.AssembleLine(expanded);
+  if (ExpandHashV(text, evaluate, diags)) return true;
+  shared.ReportAll(diags);
+  return false;
 }
 
 }  // namespace asmlib::gpasm

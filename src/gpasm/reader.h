@@ -45,6 +45,8 @@ class TReader {
   // LOCAL names the statement of the innermost macro makes with #v(): known
   // from there on.
   void DeclareLocals(const std::vector<std::string>& names);
+  // The values of the #v() of `text` put in; false after a diagnostic.
+  bool PutHashVIn(std::string& text);
   // INCLUDE: the file's lines are read next, once the expansions being
   // read have ended.
   void Include(const std::string& path);

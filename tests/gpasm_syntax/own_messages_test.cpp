@@ -45,6 +45,11 @@ const TCase kCases[] = {
      "An IF of the macro is not closed in it"},
     {"if_left_open_in_a_while", "n\tset 0\n\twhile n < 1\nn\tset n + 1\n\tif 1\n\tendw\n\tend\n", 0,
      "An IF of the WHILE loop is not closed in it"},
+    // gpasm drops such an IFDEF and then refuses its ENDIF; here the block
+    // is kept and not assembled, as after an IF that cannot be read.
+    {"ifdef_with_words_after_its_name", "\tifdef X Y\n\tnop\n\tendif\n\tend\n", 2, "Syntax error",
+     "ENDIF"},
+    {"ifdef_with_hash_v", "\tifdef X#v(1)\n\tendif\n\tend\n", 2, "Syntax error", "ENDIF"},
     {"macro_calls_itself", "m\tmacro\n\tm\n\tendm\n\tm\n\tend\n", 0,
      "Macros and WHILE loops nest too deep"},
     {"end_of_file_in_a_macro", "m\tmacro\n\tnop\n", 0,

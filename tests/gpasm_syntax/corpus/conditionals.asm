@@ -54,6 +54,11 @@ debug	equ	1
 	movlw	TWO(1,		; E1102
 	TWO(1)
 	endif
+; IFDEF and IFNDEF take one name, and nothing after it.
+	ifdef	SMALL, other	; E127
+	endif
+	ifndef	SMALL + 1	; E121
+	endif
 pick	macro	n
 	if n > 2
 	retlw	n

@@ -108,4 +108,11 @@ n += 1
 	movlw	cd3		; expect 3043
 	goto	m6_7		; expect 280D
 	goto	w1x		; expect 280F
+; #v() in a condition; IFDEF's name in parentheses.
+	if	c#v(n + 1) == 0x23
+	retlw	1		; expect 3401
+	endif
+	ifdef	(c3)
+	retlw	2		; expect 3402
+	endif
 	end

@@ -46,6 +46,10 @@ badline3 banksel		; E128
 	goto	badline3	; expect 280A
 	pagesel	1 +		; E1102
 	pagesel	nowhere_at_all	; M312
+; A line that does not parse is no statement after a skip.
+	btfss	3,0		; expect 1C03
+	movlw	1 +		; E1102
+	pagesel	0		; W1201 M312
 	tris	6, 7		; E127
 	tris			; E128
 	error	"stop here"	; E101
