@@ -51,6 +51,8 @@ bool TGpMacroTable::Add(TGpMacro macro) {
 }
 
 const TGpMacro* TGpMacroTable::Find(const std::string& name) const {
+  // Asked of nearly every statement's word; most programs define few macros.
+  if (table.empty()) return nullptr;
   auto it = table.find(foldCase ? ToUpper(name) : name);
   return it == table.end() ? nullptr : &it->second;
 }
