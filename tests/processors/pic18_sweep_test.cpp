@@ -2,11 +2,13 @@
 // from the part's own facts (its registers and bits, every configuration
 // setting, its ID bytes, its bank and the ends of its program memory and
 // data EEPROM) must give gpasm's object file byte for byte, and where gpasm
-// refuses the program, picmac refuses it too.
+// refuses the program, picmac refuses it too.  With -y the probe takes the
+// extended set as well, which only the parts that have it assemble.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "asmlib/processors.h"
 #include "oracle.h"
@@ -26,8 +28,8 @@ std::string Hex(uint32_t value) {
   return text.str();
 }
 
-// The probe of the part `p` with the facts `f`.
-std::string Probe(const TProcessorInfo& p, const TDeviceFacts& f) {
+// The probe of the part `p` with the facts `f`; `extended`: for -y.
+std::string Probe(const TProcessorInfo& p, const TDeviceFacts& f, bool extended) {
   std::ostringstream s;
   s << "\tlist\tp=" << p.gpasm << "\n";
   if (f.hasHeader) s << "\t#include <" << p.gpasm << ".inc>\n";
@@ -40,6 +42,9 @@ std::string Probe(const TProcessorInfo& p, const TDeviceFacts& f) {
   }
   if (f.hasIdLocations) s << "\t__idlocs\t" << Hex(f.idFirst) << ", 0x5A\n";
   s << "\torg\t0\n\tgoto\tmain\n\torg\t0x40\nmain\tmovlw\t0x12\n";
+  if (extended)
+    s << "\taddwf\t[0x10], F\n\tbsf\t[0x5F], 7\n\tmovsf\t[1], " << Hex(f.maxRam & ~0xFFu)
+      << "\n\tmovss\t[2], [0x7F]\n\tpushl\t5\n\taddfsr\t2, 0x3F\n\tsubulnk\t1\n";
   // The registers of the header at its ends, and a bit of one.
   const TDeviceName* first = nullptr;
   const TDeviceName* last = nullptr;
@@ -62,7 +67,7 @@ std::string Probe(const TProcessorInfo& p, const TDeviceFacts& f) {
   return s.str();
 }
 
-TEST(Pic18Sweep, EveryPartsProbeIsGpasmsObjectFile) {
+void SweepEveryPart(bool extended) {
   const std::string gpasm = picmac_test::RequireTool("gpasm");
   if (gpasm.empty()) return;
   int compared = 0;
@@ -76,15 +81,18 @@ TEST(Pic18Sweep, EveryPartsProbeIsGpasmsObjectFile) {
         picmac_test::ReadFile(asmlib::HeaderDirectory() + "devices/" + p.gpasm + ".dev"), true, f,
         error))
         << error;
-    const std::string source = Probe(p, f);
+    const std::string source = Probe(p, f, extended);
     picmac_test::TempDir dir;
     picmac_test::WriteFile(dir.File("p.asm"), source);
-    picmac_oracle::TToolResult theirs = picmac_oracle::RunTool({gpasm, "p.asm"}, dir.Path());
+    std::vector<std::string> argv = {gpasm, "p.asm"};
+    if (extended) argv.insert(argv.begin() + 1, "-y");
+    picmac_oracle::TToolResult theirs = picmac_oracle::RunTool(argv, dir.Path());
     picmac_test::TRunOptions options;
     options.code = 0;
     options.name = "p.asm";
-    options.setup = [](picmac_test::TRecordingHost& host) {
+    options.setup = [extended](picmac_test::TRecordingHost& host) {
       host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+      host.GpasmCommandLine().extended = extended;
     };
     picmac_test::TRunResult ours = picmac_test::Assemble(source, options);
     const bool gpasmWrote = picmac_test::FileExists(dir.File("p.hex"));
@@ -97,8 +105,13 @@ TEST(Pic18Sweep, EveryPartsProbeIsGpasmsObjectFile) {
   }
   // gpasm's PIC18 parts that it describes.
   EXPECT_GE(compared, 290);
-  // Compared by their object files, not only by both refusing them.
-  EXPECT_GE(written, compared - 10);
+  // Compared by their object files, not only by both refusing them (with
+  // -y, the parts without the extended set are refused, 44 of them).
+  EXPECT_GE(written, compared - (extended ? 60 : 10));
 }
+
+TEST(Pic18Sweep, EveryPartsProbeIsGpasmsObjectFile) { SweepEveryPart(false); }
+
+TEST(Pic18Sweep, EveryPartsExtendedProbeIsGpasmsObjectFile) { SweepEveryPart(true); }
 
 }  // namespace
