@@ -16,6 +16,14 @@ std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // "%0<width>X" of `value` (width at most 8), written at `out`; returns the end.
 inline char* PutHex(char* out, uint32_t value, int width) {
+  // The listing's and the object file's four-digit words, without a count.
+  if (width == 4 && value <= 0xFFFF) {
+    out[0] = "0123456789ABCDEF"[value >> 12];
+    out[1] = "0123456789ABCDEF"[(value >> 8) & 0xF];
+    out[2] = "0123456789ABCDEF"[(value >> 4) & 0xF];
+    out[3] = "0123456789ABCDEF"[value & 0xF];
+    return out + 4;
+  }
   int count = 1;
   for (uint32_t rest = value >> 4; rest != 0; rest >>= 4) ++count;
   if (count < width) count = width;
@@ -28,6 +36,15 @@ inline char* PutHex(char* out, uint32_t value, int width) {
 
 // "%0<width>d" of `value` (width at most 11), written at `out`; returns the end.
 inline char* PutDecimal(char* out, int32_t value, int width) {
+  // The listing's four-digit line numbers, without a count.
+  if (width == 4 && value >= 0 && value <= 9999) {
+    const uint32_t v = static_cast<uint32_t>(value);
+    out[0] = static_cast<char>('0' + v / 1000);
+    out[1] = static_cast<char>('0' + v / 100 % 10);
+    out[2] = static_cast<char>('0' + v / 10 % 10);
+    out[3] = static_cast<char>('0' + v % 10);
+    return out + 4;
+  }
   // The sign counts towards the width; the zeros go after it.
   uint32_t magnitude = static_cast<uint32_t>(value);
   if (value < 0) {

@@ -503,19 +503,24 @@ size_t TMacFiles::PlainLineLength(FREC& file) const {
   const void* end = std::memchr(next, '\n', most);
   if (end == nullptr) return std::string::npos;
   const size_t plain = static_cast<size_t>(static_cast<const char*>(end) - next);
-  // The block is searched for each odd byte once, not each line for all.
+  // The block is searched for each odd byte once, not each line for all;
+  // a line that ends before the first of them needs no look at them.
   const size_t at = input.Offset();
   if (file.oddBlock != input.BlockNumber()) {
     file.oddBlock = input.BlockNumber();
     file.oddAt.fill(0);
+    file.firstOdd = 0;
   }
-  for (size_t k = 0; k < kOddBytes.size(); ++k) {
-    if (file.oddAt[k] < at || (file.oddAt[k] == 0 && at == 0)) {
-      const void* odd = std::memchr(next, kOddBytes[k], available);
-      file.oddAt[k] =
-          at + (odd ? static_cast<size_t>(static_cast<const char*>(odd) - next) : available);
+  if (file.firstOdd < at + plain) {
+    for (size_t k = 0; k < kOddBytes.size(); ++k) {
+      if (file.oddAt[k] < at || (file.oddAt[k] == 0 && at == 0)) {
+        const void* odd = std::memchr(next, kOddBytes[k], available);
+        file.oddAt[k] =
+            at + (odd ? static_cast<size_t>(static_cast<const char*>(odd) - next) : available);
+      }
     }
-    if (file.oddAt[k] < at + plain) return std::string::npos;
+    file.firstOdd = *std::min_element(file.oddAt.begin(), file.oddAt.end());
+    if (file.firstOdd < at + plain) return std::string::npos;
   }
   return plain;
 }

@@ -38,6 +38,7 @@ struct FREC {
   // for none), found in the block of that number; each search goes on from
   // the last.
   std::array<size_t, 3> oddAt{};
+  size_t firstOdd = 0;  // the least of them
   uint64_t oddBlock = 0;
 };
 

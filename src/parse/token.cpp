@@ -113,6 +113,9 @@ tagTokenKind TToken::Scan() {
   token.clear();
 
   if (c == '\0') return EofTok;
+  // Most tokens are names: a letter not followed by a quote (which would
+  // make it a number's radix, b'101').
+  if (IsLetter(c) && At(pos + 1) != '\'') return ScanName(pos);
   if (IsSingle(c)) return ScanSingle(pos);
 
   if (c == '#') {
