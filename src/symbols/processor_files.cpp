@@ -1,6 +1,7 @@
 // Loading the processor definition files that lie beside the library.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -38,12 +39,15 @@ int ReadDefinitionFile(const std::string& path, TDefinitionFile& file) {
   size_t got;
   while ((got = std::fread(block, 1, sizeof block, in)) != 0) text.append(block, got);
   std::fclose(in);
-  // Lines end at a line feed; a last line without one still counts.
+  // Lines end at a line feed; a last line without one still counts.  A
+  // record has three words: each line's are made room for at once.
+  file.lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     std::vector<std::string> words;
+    words.reserve(3);
     size_t pos = start;
     for (;;) {
       while (pos < end && IsWordSeparator(text[pos])) ++pos;
