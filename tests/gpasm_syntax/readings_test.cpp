@@ -87,6 +87,21 @@ TEST(SecondReading, ErrorsThatStandStillEndTheRunAtTheLimit) {
   EXPECT_GE(Count(run.err, "Symbol not defined: \"nowhere\""), 12u) << run.err;
 }
 
+// A macro that only the second reading calls is expanded as written (gpasm
+// 1.4 crashes on it, so no oracle judges this one).
+TEST(SecondReading, AMacroCalledOnlyInTheSecondReadingExpands) {
+  const picmac_test::TRunResult run = AssembleGpasm(
+      "\tlist\tp=16f84\n"
+      "twice\tmacro\n\tclrw\n\tclrw\n\tendm\n"
+      "\tifdef\tEXTRA\n\ttwice\n\tendif\n"
+      "\tnop\n"
+      "EXTRA\tequ\t1\n"
+      "\tend\n");
+  EXPECT_EQ(run.rc, 0) << run.err;
+  const std::map<uint32_t, uint16_t> words = picmac_test::ObjectWords(run.obj);
+  EXPECT_EQ(words, (std::map<uint32_t, uint16_t>{{0, 0x0103}, {1, 0x0103}, {2, 0x0000}}));
+}
+
 // A listing written in place (here a link to a device) has taken the first
 // reading's rows already: the run stands as the first reading left it, and
 // the name defined further down is refused where it was needed.
