@@ -302,17 +302,17 @@ bool TGpParser::ParseInto(TGpExpr& e, TGpDiags& diags) {
   tooDeep = false;
   depth = 0;
   numberProblems.clear();
-  // A lone name or number, the commonest operand, without the descent
+  // A lone name, number or $, the commonest operand, without the descent
   // through the levels (which would end after its primary all the same).
   auto simple = [](const TGpToken& t) {
-    return (t.Is(TGpTok::Number) && t.problem == 0) ||
+    return (t.Is(TGpTok::Number) && t.problem == 0) || t.Is(TGpTok::Dollar) ||
            (t.Is(TGpTok::Name) && !IsUnaryKeyword(t.text));
   };
   if (simple(Current()) && pos + 1 < tokens.size() && LevelOf(tokens[pos + 1].kind) < 0) {
     e.root = Primary(e);
     return true;
   }
-  // One operator between two of them (R05+0x01, MASK&0xC4), the next
+  // One operator between two of them (R05+0x01, MASK&0xC4, $+4), the next
   // commonest, likewise: its nodes as the descent adds them.
   if (simple(Current()) && pos + 3 < tokens.size() && LevelOf(tokens[pos + 1].kind) >= 0 &&
       simple(tokens[pos + 2]) && LevelOf(tokens[pos + 3].kind) < 0) {

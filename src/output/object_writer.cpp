@@ -169,9 +169,13 @@ void TMacObject::WritePackedBytes() {
   all.insert(all.end(), bytes.begin(), bytes.end());
   // By address; of two bytes at one address the later one stands.
   SortByAddress(all);
+  WriteByteRecords(all);
+}
+
+void TMacObject::WriteByteRecords(const std::vector<std::pair<uint32_t, uint8_t>>& sorted) {
   std::vector<std::pair<uint32_t, uint8_t>> unique;
-  unique.reserve(all.size());
-  for (const auto& b : all) {
+  unique.reserve(sorted.size());
+  for (const auto& b : sorted) {
     if (!unique.empty() && unique.back().first == b.first)
       unique.back() = b;
     else
@@ -193,9 +197,17 @@ void TMacObject::WritePackedBytes() {
 }
 
 void TMacObject::WritePacked() {
-  if (!bytes.empty()) return WritePackedBytes();
   // By address; of two words at one address the later one stands.
   SortByAddress(image);
+  if (!bytes.empty()) {
+    // Bytes past every word's 16-byte block (a PIC18's ID, configuration
+    // and EEPROM bytes after its code) follow the words' records; others
+    // share records with the words.
+    SortByAddress(bytes);
+    const bool inWords = format == TObjectFormat::INHX16 || format == TObjectFormat::INHX8S;
+    if (inWords || (!image.empty() && bytes.front().first / 16 <= image.back().first * 2 / 16))
+      return WritePackedBytes();
+  }
   std::vector<std::pair<uint32_t, uint16_t>> words;
   words.reserve(image.size());
   for (const auto& word : image) {
@@ -243,6 +255,7 @@ void TMacObject::WritePacked() {
     }
     i += n;
   }
+  if (!bytes.empty()) WriteByteRecords(bytes);
 }
 
 void TMacObject::Terminate() {

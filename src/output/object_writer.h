@@ -86,6 +86,8 @@ class TMacObject {
   // Packed output with bytes: every byte of the words and the bytes, by byte
   // address, in records of up to 16 bytes within 16-byte blocks.
   void WritePackedBytes();
+  // Records of bytes sorted by address (of two at one address the later).
+  void WriteByteRecords(const std::vector<std::pair<uint32_t, uint8_t>>& sorted);
 };
 
 }  // namespace asmlib
