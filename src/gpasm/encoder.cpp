@@ -94,10 +94,8 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
       const std::string& unique = shared.LocalName(w.undefinedName);
       undefinedInWords.push_back({unique, shared.ctx.origin, unique != w.undefinedName});
     }
-    if (w.program && w.beyondMemoryTold && shared.Shows(gmAddressBeyondMemory) &&
-        !shared.processor.HoldsCode(w.address))
-      shared.Report(gmAddressBeyondMemory, Format("Address 0x%X exceeds the processor's memory",
-                                                  static_cast<unsigned>(w.address)));
+    // A word finished in pass 2 is told of there, after its values.
+    if (w.resolved) ReportBeyondMemory(w);
   }
   if (words.empty()) return emitter.LabelRow(shared.Listed(text), shared.pc);
   // A byte-addressed part's line table counts bytes, as its labels do.
@@ -221,12 +219,20 @@ void TEncoder::CompleteStatement(const TPassRecord& record) {
       shared.completing = false;
       shared.Report(d);
     }
+  ReportBeyondMemory(w);
   if (w.byte)
     shared.ctx.mObject->WriteByte(static_cast<uint32_t>(w.address), static_cast<uint8_t>(w.word));
   else
     shared.ctx.mObject->WriteData(w.word);
   shared.ctx.mAss->FillInListing(patch, w.word, w.byte ? 2 : 4);
   shared.ctx.errors.ReportPass2Errors(patch.Filename(), patch.LineNum());
+}
+
+void TEncoder::ReportBeyondMemory(const TWord& w) {
+  if (w.program && w.beyondMemoryTold && shared.Shows(gmAddressBeyondMemory) &&
+      !shared.processor.HoldsCode(w.address))
+    shared.Report(gmAddressBeyondMemory, Format("Address 0x%X exceeds the processor's memory",
+                                                static_cast<unsigned>(w.address)));
 }
 
 void TEncoder::ReportNamesNeverDefined() {

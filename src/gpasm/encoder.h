@@ -108,6 +108,9 @@ class TEncoder {
                     std::vector<TWord>& words);
   bool PseudoOp(const TGpExpansion& pseudo, const std::vector<TGpToken>& tokens, size_t from,
                 std::vector<TWord>& words);
+  // Warning 220 for a word past program memory, where gpasm gives it.
+  void ReportBeyondMemory(const TWord& w);
+  bool OperandCountFits(std::span<const TOperandField> fields, size_t count);
   bool OperandsReadable(const std::vector<TGpToken>& tokens, size_t from);
   bool SelectionNeeded(const std::string& name) const;
   int SelectionBits(const std::string& name) const;

@@ -98,18 +98,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   } else if (!shared.ParseOperands(tokens, from, instructionOperands, count, want)) {
     return false;
   }
-  // Operands of these kinds may be left out at the end: a destination, an
-  // access bit, a FAST.
-  size_t required = want;
-  while (required > 0 && IsOptional(fields[required - 1].kind)) --required;
-  if (count > want) {
-    shared.Report(gmTooManyArguments, "Too many arguments");
-    return false;
-  }
-  if (count < required) {
-    shared.Report(gmMissingArgument, "Missing argument(s)");
-    return false;
-  }
+  if (!OperandCountFits(fields, count)) return false;
   TWord w;
   w.address = shared.pc;
   // Told of with the word, as gpasm tells of it, before what its operands raise.
@@ -120,6 +109,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   int32_t registerValue = 0;
   if (!OffsetsInPlace(fields, count)) return false;
   uint32_t ored = 0;
+  TGpDiags registerDiags;
   // A jump or call, or a write of the registers the bank bits are in, ends
   // what -Wbank-tracking knows of the bank.
   bool bankUnknownAfter = false;
@@ -146,8 +136,16 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
                          operands[i].Root().column});
     } else {
       pointerRefused = false;
+      const size_t before = w.diags.size();
       v = OperandValue(field.kind, width, operands[i], w);
       if (pointerRefused) return false;
+      // gpasm tells of a register's place in the RAM map after the fields
+      // after it (a word-addressed core's destination, bit).
+      if (field.kind == TOperandKind::Register && !shared.processor.ByteAddressed()) {
+        registerDiags.insert(registerDiags.end(),
+                             w.diags.begin() + static_cast<std::ptrdiff_t>(before), w.diags.end());
+        w.diags.resize(before);
+      }
       const int32_t low = v & ((1 << shared.processor.RegisterBits()) - 1);
       if (field.kind == TOperandKind::Register && (low == kStatusRegister || low == kFsrRegister))
         bankUnknownAfter = true;
@@ -155,6 +153,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     }
     ored |= FillField(word, field, v, width, runs, shared.ctx.mSymbols->Core().gpasmPortBits);
   }
+  w.diags.insert(w.diags.end(), registerDiags.begin(), registerDiags.end());
   if (m.field.size() == 2 * static_cast<size_t>(wordBits)) {
     // An instruction of two words: the second follows at the next address.
     TWord second = w;
@@ -169,6 +168,23 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     words.push_back(std::move(w));
   }
   if (bankUnknownAfter) shared.SetKnownBank(-1);
+  return true;
+}
+
+// Whether `count` operands are what the fields take; reports it when not.
+// Operands of these kinds may be left out at the end: a destination, an
+// access bit, a FAST.
+bool TEncoder::OperandCountFits(std::span<const TOperandField> fields, size_t count) {
+  size_t required = fields.size();
+  while (required > 0 && IsOptional(fields[required - 1].kind)) --required;
+  if (count > fields.size()) {
+    shared.Report(gmTooManyArguments, "Too many arguments");
+    return false;
+  }
+  if (count < required) {
+    shared.Report(gmMissingArgument, "Missing argument(s)");
+    return false;
+  }
   return true;
 }
 

@@ -6,6 +6,8 @@
 // that a statement shows every message it draws, as gpasm does.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,9 @@ const TCase kCases[] = {
     {"ifdef_with_words_after_its_name", "\tifdef X Y\n\tnop\n\tendif\n\tend\n", 2, "Syntax error",
      "ENDIF"},
     {"ifdef_with_hash_v", "\tifdef X#v(1)\n\tendif\n\tend\n", 2, "Syntax error", "ENDIF"},
+    // gpasm tells of the first overwrite of a run only.
+    {"every_overwrite_is_told", "\tnop\n\torg 0\n\tnop\n\torg 0\n\tnop\n\tend\n", 6,
+     "Overwriting the word at 0x0"},
     {"macro_calls_itself", "m\tmacro\n\tm\n\tendm\n\tm\n\tend\n", 0,
      "Macros and WHILE loops nest too deep"},
     {"end_of_file_in_a_macro", "m\tmacro\n\tnop\n", 0,
@@ -105,6 +110,40 @@ TEST(GpasmMessages, EveryMessageOfAStatementIsShown) {
   EXPECT_EQ(divisions.size(), 10u) << run.err;
   ASSERT_EQ(undefined.size(), 10u) << run.err;
   EXPECT_NE(undefined[9].find("\"u10\""), std::string::npos) << undefined[9];
+}
+
+// Where gpasm 1.4 is plainly wrong the words are the sound ones (the
+// user's page lists these forms).
+TEST(GpasmMessages, PlainlyWrongFormsKeepTheSoundWords) {
+  struct TWordCase {
+    const char* source;  // after "\tlist p=16f877a\n"
+    uint32_t address;
+    uint16_t word;
+  };
+  const TWordCase cases[] = {
+      // The label of a FILL of an instruction names its first word.
+      {"\tnop\nlab\tfill (nop), 3\n\tgoto lab\n\tend\n", 4, 0x2801},
+      // PAGESELW loads PCLATH with the high byte of the address.
+      {"\tpageselw 0x800\n\tend\n", 0, 0x3008},
+      {"\tpageselw 0x1234\n\tend\n", 0, 0x3012},
+      // A negative value shifted out of 32 bits is 0.
+      {"\tdw (-8 << 32) | 5\n\tend\n", 0, 0x0005},
+      // A #define parameter that begins another's takes its own argument.
+      {"#define K(ab, a) a*ab\n\tmovlw K(7, 8)\n\tend\n", 0, 0x3038},
+  };
+  for (const TWordCase& c : cases) {
+    picmac_test::TRunOptions options;
+    options.code = 0;
+    options.setup = [](picmac_test::TRecordingHost& host) {
+      host.Settings().SetSourceSyntax(asmlib::TSourceSyntax::Gpasm);
+    };
+    const auto run = picmac_test::Assemble(std::string("\tlist p=16f877a\n") + c.source, options);
+    ASSERT_TRUE(run.objExists) << c.source << run.err;
+    const std::map<uint32_t, uint16_t> words = picmac_test::ObjectWords(run.obj);
+    const auto it = words.find(c.address);
+    ASSERT_NE(it, words.end()) << c.source;
+    EXPECT_EQ(it->second, c.word) << c.source;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GpasmOwnMessages, ::testing::ValuesIn(kCases),

@@ -67,7 +67,11 @@ v += 1
 	lcall	0x800		; expect 158A 120A 2000 W220
 	bz	0		; expect 1903 2800 W220 W220
 	fill	(tris 0x86), 2	; expect 0066 0066 W224 M302 W220 W224 M302 W220
+	dw	wide		; expect 3FFF M303 W220
+	movf	0x85, 2		; expect 0805 W202 M302 W220
+	bsf	0x1FF, 8	; expect 147F W202 M302 W220
 ; Every message of one statement is shown, the ninth and tenth too.
 	org	0x100
 	dw	-1, -1, -1, -1, -1, -1, -1, -1, -1, -1 ; M303 M303 M303 M303 M303 M303 M303 M303 M303 M303
+wide	equ	0x7FFF
 	end
