@@ -274,6 +274,7 @@ bool TEncoder::Fill(const std::vector<TGpToken>& tokens, size_t from, std::vecto
     countAt = close + 2;
   } else {
     TGpParser parser(tokens, from);
+    parser.AllowOffsets(shared.commandLine.extended);
     TGpDiags diags;
     TGpExpr e = parser.Parse(diags);
     shared.ReportAll(diags);

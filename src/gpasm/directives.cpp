@@ -35,11 +35,13 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Whether the tokens from `from` are a list of expressions, as the operands
 // of an instruction or of data must be: on a line that does not parse,
-// gpasm defines no label.  The statement reports what is wrong.
-bool OperandsParse(const std::vector<TGpToken>& tokens, size_t from) {
+// gpasm defines no label.  The statement reports what is wrong.  With
+// `offsets`, [k] is an operand (the PIC18's extended set).
+bool OperandsParse(const std::vector<TGpToken>& tokens, size_t from, bool offsets) {
   for (size_t i = from;;) {
     if (!tokens[i].Is(TGpTok::Comma) && !tokens[i].Is(TGpTok::End)) {
       TGpParser parser(tokens, i);
+      parser.AllowOffsets(offsets);
       TGpDiags diags;
       TGpExpr e;
       if (!parser.ParseInto(e, diags)) return false;
@@ -255,11 +257,12 @@ void TDirectives::Instruction(const std::string& text, std::vector<TGpToken>& to
   // An indirect move's operand (++FSR0, 3[FSR1]) is no expression list.
   const bool indirect =
       row != -1 && TEncoder::IsIndirectMove(shared.ctx.mSymbols->OpcodeAt(row).pattern);
-  if (c.label.empty() || indirect || OperandsParse(tokens, c.operands))
+  if (c.label.empty() || indirect || OperandsParse(tokens, c.operands, shared.commandLine.extended))
     shared.DefineLabel(c, shared.pc);
   // A statement whose operands do not parse is none: a skip before it still
   // skips the statement after it, as gpasm has it.
-  if (shared.afterSkip && !indirect && !OperandsParse(tokens, c.operands))
+  if (shared.afterSkip && !indirect &&
+      !OperandsParse(tokens, c.operands, shared.commandLine.extended))
     shared.nextAfterSkip = true;
   encoder.Assemble(text, op, TWordDirective::None, tokens, c.operands, row);
 }
@@ -267,7 +270,7 @@ void TDirectives::Instruction(const std::string& text, std::vector<TGpToken>& to
 void TDirectives::Directive(const TDirectiveRow& row, const std::string& text,
                             std::vector<TGpToken>& tokens, const TParts& c) {
   if (shared.afterSkip && row.words != TWordDirective::None && row.words != TWordDirective::Fill &&
-      !OperandsParse(tokens, c.operands))
+      !OperandsParse(tokens, c.operands, shared.commandLine.extended))
     shared.nextAfterSkip = true;  // as after an instruction that does not parse
   switch (row.label) {
     case TGpLabelUse::Refused:
@@ -277,7 +280,8 @@ void TDirectives::Directive(const TDirectiveRow& row, const std::string& text,
     case TGpLabelUse::Address:
       // FILL's value may be an instruction in parentheses, no expression.
       if (c.label.empty() || row.words == TWordDirective::None ||
-          row.words == TWordDirective::Fill || OperandsParse(tokens, c.operands))
+          row.words == TWordDirective::Fill ||
+          OperandsParse(tokens, c.operands, shared.commandLine.extended))
         shared.DefineLabel(c, shared.pc);
       break;
     case TGpLabelUse::Zero:

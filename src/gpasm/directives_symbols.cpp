@@ -194,6 +194,7 @@ void TDirectives::CblockLine(const std::string& text, std::vector<TGpToken>& tok
     int32_t size = 1;
     if (tokens[i].Is(TGpTok::Colon)) {
       TGpParser parser(tokens, i + 1);
+      parser.AllowOffsets(shared.commandLine.extended);
       TGpDiags diags;
       TGpExpr e = parser.Parse(diags);
       shared.ReportAll(diags);

@@ -71,6 +71,7 @@ bool TShared::ParseOperands(const std::vector<TGpToken>& tokens, size_t from,
 
 bool TShared::OneExpression(const std::vector<TGpToken>& tokens, size_t from, TGpExpr& e) {
   TGpParser parser(tokens, from);
+  parser.AllowOffsets(commandLine.extended);
   if (parser.AtEnd()) {
     Report(gmMissingArgument, "Missing argument(s)");
     return false;

@@ -289,6 +289,7 @@ void TReader::CheckSkippedLine(const std::string& text) {
   std::vector<TGpExpr> operands;
   TGpDiags diags;
   TGpParser parser(tokens, i + 1);
+  parser.AllowOffsets(shared.commandLine.extended);
   while (!parser.AtEnd()) {
     TGpExpr e = parser.Parse(diags);
     if (e.Empty()) break;

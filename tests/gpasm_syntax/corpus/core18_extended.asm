@@ -186,6 +186,25 @@
 	movlw	low [0x1234]	; expect 0E34
 	bsf	[0x10], [3]	; expect 8610
 	addwf	[0x10], [0], [1] ; expect 2510
+
+; A label on an offset's line, offsets in a false block, and [k] as a value
+; in the directives' operands.
+here	addwf	[1], F		; expect 2601
+	bra	here		; expect D7FE
+	if	0
+	addwf	[1], F
+	movsf	[1], 2
+	endif
+	if	[1]
+	movlw	[2] + 0		; expect 0E02
+	endif
+offset	equ	[3]
+	movlw	offset		; expect 0E03
+	cblock	[0x20]
+	first:[2], second
+	endc
+	movlw	second		; expect 0E22
+	fill	[0x12], [4]	; expect 0012 0012
 later	equ	0x3C
 target	equ	0x2A5
 	end
