@@ -1,6 +1,7 @@
 #include "output/cod_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -77,15 +78,21 @@ struct TRun {
 // The runs of consecutive words of one directory's segment.  The map of a
 // directory holds one block; should there be more runs than it holds, the
 // shortest gaps are bridged (the words between stay zero in the code).
-std::vector<TRun> SegmentRuns(const std::vector<bool>& used) {
+std::vector<TRun> SegmentRuns(const std::vector<bool>& used,
+                              const std::array<bool, 128>& blockUsed) {
   std::vector<TRun> runs;
-  const uint32_t end = static_cast<uint32_t>(used.size());
-  for (uint32_t a = 0; a < end; ++a) {
-    if (!used[a]) continue;
-    if (!runs.empty() && runs.back().last + 1 == a)
-      runs.back().last = a;
-    else
-      runs.push_back({a, a});
+  // Only the code blocks that hold a word are looked into.
+  for (uint32_t b = 0; b < blockUsed.size(); ++b) {
+    if (!blockUsed[b]) continue;
+    const uint32_t end =
+        std::min<uint32_t>((b + 1) * kWordsPerCodeBlock, static_cast<uint32_t>(used.size()));
+    for (uint32_t a = b * kWordsPerCodeBlock; a < end; ++a) {
+      if (!used[a]) continue;
+      if (!runs.empty() && runs.back().last + 1 == a)
+        runs.back().last = a;
+      else
+        runs.push_back({a, a});
+    }
   }
   if (runs.size() <= kMapEntriesPerBlock) return runs;
   std::vector<uint32_t> gaps;
@@ -376,7 +383,7 @@ void TMacCOD::PutCodeAndLines(std::vector<TBlock>& blocks, const TLayout& layout
   for (size_t d = 0; d < count; ++d) {
     const auto found = segments.find(layout.directories[d]);
     if (found == segments.end()) continue;
-    std::vector<TRun> runs = SegmentRuns(found->second.used);
+    std::vector<TRun> runs = SegmentRuns(found->second.used, found->second.blockUsed);
     TBlock& block = blocks[layout.mapsFirst + d];
     for (size_t r = 0; r < runs.size(); ++r) {
       Put16(block, 4 * r, (runs[r].first * 2) & 0xFFFF);

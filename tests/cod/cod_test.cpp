@@ -251,6 +251,20 @@ TEST(CodLayout, CodeFrom32KWordsOnHasADirectoryOfItsOwn) {
   EXPECT_EQ(cod.lines[3], (TLine{0, 0x80, 5, 0xFE00}));
 }
 
+// The map's runs go on over the edge of a 256-word code block, and skip the
+// blocks that hold no word.
+TEST(CodLayout, AMapRunCrossesACodeBlockAndSkipsEmptyBlocks) {
+  auto run = Assemble(
+      "        DEVICE P16C57\n        ORG 0xFE\n        NOP\n        NOP\n        NOP\n"
+      "        NOP\n        ORG 0x300\n        NOP\n        END\n",
+      WithCod());
+  ASSERT_EQ(run.rc, 0) << run.err;
+  TCod cod = TCodReader(run.cod).Read();
+  ASSERT_EQ(cod.problem, "");
+  EXPECT_EQ(cod.runs, (std::vector<std::pair<uint32_t, uint32_t>>{{0xFE, 0x101}, {0x300, 0x300}}));
+  EXPECT_EQ(cod.words, ObjectWords(run.obj));
+}
+
 TEST(CodLayout, AMapOfMoreRunsThanABlockHoldsBridgesTheShortestGaps) {
   // 200 single words, most two words apart, some four: the map holds 128.
   std::string source = "        DEVICE P16C57\n";
