@@ -28,11 +28,11 @@ unsigned CoreBit(TGpCore core) {
   return 0;
 }
 
-std::string Trim(std::string_view text) {
+std::string_view Trim(std::string_view text) {
   size_t b = 0, e = text.size();
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t' || text[e - 1] == '\r')) --e;
-  return std::string(text.substr(b, e - b));
+  return text.substr(b, e - b);
 }
 
 [[noreturn]] void Malformed(int line) {
@@ -101,7 +101,7 @@ TGpExpansions::TGpExpansions(std::string_view text) {
     const std::string_view line = text.substr(from, end - from);
     from = end + 1;
     ++number;
-    const std::string trimmed = Trim(line);
+    const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] == '#') continue;
     if (line.rfind("skip", 0) == 0) {
       std::vector<std::string_view> words = Words(line);
@@ -156,9 +156,9 @@ TGpExpansions::TGpExpansions(std::string_view text) {
     std::string_view body = line.substr(equals + 1);
     for (size_t start = 0;;) {
       size_t semi = body.find(';', start);
-      std::string statement = Trim(body.substr(start, semi - start));
+      const std::string_view statement = Trim(body.substr(start, semi - start));
       if (statement.empty()) Malformed(number);
-      e.statements.push_back(std::move(statement));
+      e.statements.emplace_back(statement);
       if (semi == std::string_view::npos) break;
       start = semi + 1;
     }
