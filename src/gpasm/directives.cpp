@@ -324,6 +324,16 @@ void TDirectives::If(const TDirectiveLine& line) {
       std::optional<int32_t> v = shared.ValueNow(tokens, 0);
       condition = v && *v != 0;
     }
+  } else if (!reader.Conditionals().Active() && !HasHashV(expanded)) {
+    // Skipped, but read: a condition that does not parse is a syntax error.
+    TGpDiags ignored;
+    std::vector<TGpToken> tokens = TGpLexer::Scan(expanded, shared.radix, ignored);
+    if (shared.defines.Expand(tokens, 0, shared.radix, ignored) && !tokens[0].Is(TGpTok::End)) {
+      TGpParser parser(tokens);
+      TGpDiags diags;
+      parser.Parse(diags);
+      if (!diags.empty() || !parser.AtEnd()) shared.Report(gmSyntaxError, "Syntax error");
+    }
   }
   reader.Conditionals().Open(condition, shared.ctx.origin.where.line);
   shared.ListPlain(line.text);
@@ -337,20 +347,23 @@ void TDirectives::Ifndef(const TDirectiveLine& line) { IfDefined(false, line); }
 
 // What stands after IFDEF's or IFNDEF's name, as gpasm refuses it: a
 // second operand, an expression, or words that make no statement.
-void TDirectives::ReportAfterName(const TGpToken& t, int offset) {
+void TDirectives::ReportAfterName(const TGpToken& t, int offset, bool active) {
   const int column = t.Is(TGpTok::End) ? -1 : t.column + offset;
-  if (t.Is(TGpTok::Comma))
-    shared.Report(gmTooManyArguments, "Too many arguments", column);
-  else if (t.Is(TGpTok::End) || t.Is(TGpTok::Name) || t.Is(TGpTok::Number) ||
-           t.Is(TGpTok::String) || t.Is(TGpTok::LParen) || t.Is(TGpTok::RParen) || t.problem != 0)
+  if (t.Is(TGpTok::End) || t.Is(TGpTok::Name) || t.Is(TGpTok::Number) || t.Is(TGpTok::String) ||
+      t.Is(TGpTok::LParen) || t.Is(TGpTok::RParen) || t.problem != 0)
     shared.Report(gmSyntaxError, "Syntax error", column);
+  else if (!active)
+    return;  // skipped: these read, as a statement
+  else if (t.Is(TGpTok::Comma))
+    shared.Report(gmTooManyArguments, "Too many arguments", column);
   else
     shared.Report(gmIllegalLabel, "Illegal label: IFDEF and IFNDEF take a name", column);
 }
 
 void TDirectives::IfDefined(bool defined, const TDirectiveLine& line) {
   bool condition = false;
-  if (reader.Conditionals().Active()) {
+  const bool active = reader.Conditionals().Active();
+  {
     TGpDiags diags;
     std::vector<TGpToken> tokens = TGpLexer::Scan(line.Operand(), shared.radix, diags);
     // The name, in parentheses or not, and nothing after it.
@@ -360,12 +373,13 @@ void TDirectives::IfDefined(bool defined, const TDirectiveLine& line) {
     for (size_t open = n; open > 0 && after < tokens.size() && tokens[after].Is(TGpTok::RParen);
          --open)
       ++after;
+    // Skipped, the line is only read: what does not parse is told.
     if (!tokens[n].Is(TGpTok::Name)) {
-      shared.Report(gmMissingArgument, "Missing argument(s)");
+      if (active) shared.Report(gmMissingArgument, "Missing argument(s)");
     } else if (after - n - 1 != n || !tokens[after].Is(TGpTok::End)) {
       ReportAfterName(tokens[after],
-                      static_cast<int>(std::min(line.parts.rawOperands, line.text.size())));
-    } else {
+                      static_cast<int>(std::min(line.parts.rawOperands, line.text.size())), active);
+    } else if (active) {
       const std::string& name = tokens[n].text;
       // A second reading sees the labels and constants of the first.
       const std::string& unique = shared.LocalName(name);

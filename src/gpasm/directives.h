@@ -130,7 +130,7 @@ class TDirectives {
   void CallMacro(const TGpMacro& macro, const std::string& text, const TParts& c);
   void Assignment(const std::string& text, std::vector<TGpToken>& tokens, const TParts& c);
   void IfDefined(bool defined, const TDirectiveLine& line);
-  void ReportAfterName(const TGpToken& t, int offset);
+  void ReportAfterName(const TGpToken& t, int offset, bool active);
   bool ChecksItsOwnProcessor(const std::string& name) const;
   // The file an INCLUDE names, found, its diagnostics reported; empty when
   // there is none to read.

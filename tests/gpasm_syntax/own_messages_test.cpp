@@ -51,6 +51,11 @@ const TCase kCases[] = {
     // is kept and not assembled, as after an IF that cannot be read.
     {"ifdef_with_words_after_its_name", "\tifdef X Y\n\tnop\n\tendif\n\tend\n", 2, "Syntax error",
      "ENDIF"},
+    // A false block's conditions are read too.
+    {"skipped_if_that_does_not_parse", "\tif 0\n\tif 1 +\n\tendif\n\tendif\n\tend\n", 3,
+     "Syntax error", "ENDIF"},
+    {"skipped_ifdef_with_words_after_its_name", "\tif 0\n\tifndef X Y\n\tendif\n\tendif\n\tend\n",
+     3, "Syntax error", "ENDIF"},
     {"ifdef_with_hash_v", "\tifdef X#v(1)\n\tendif\n\tend\n", 2, "Syntax error", "ENDIF"},
     // gpasm tells of the first overwrite of a run only.
     {"every_overwrite_is_told", "\tnop\n\torg 0\n\tnop\n\torg 0\n\tnop\n\tend\n", 6,
