@@ -289,7 +289,10 @@ bool TEncoder::Fill(const std::vector<TGpToken>& tokens, size_t from, std::vecto
   }
   std::optional<int32_t> count = shared.ValueNow(tokens, countAt);
   if (!count) return false;
-  if (*count < 0 || *count > 0x10000) {
+  // A count below 0 fills nothing, as in gpasm: `FILL x, Label-$` past its
+  // label, as a second reading may find it.
+  if (*count < 0) *count = 0;
+  if (*count > 0x10000) {
     shared.Report(gmIllegalArgument, Format("FILL of %d words", static_cast<int>(*count)));
     return false;
   }

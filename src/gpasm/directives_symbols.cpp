@@ -145,8 +145,11 @@ void TDirectives::Cblock(const TDirectiveLine& line) {
   std::vector<TGpToken>& tokens = line.Tokens();
   const size_t from = line.From();
   if (!tokens[from].Is(TGpTok::End)) {
-    std::optional<int32_t> start = shared.ValueNow(tokens, from);
-    if (start) cblockNext = *start;
+    // A start that names what is not defined is 0, as in gpasm (a first
+    // reading's, when it is defined further down).
+    TGpExpr e;
+    if (shared.OneExpression(tokens, from, e))
+      cblockNext = shared.ValueNow(e, tokens[from].column).value_or(0);
   } else if (!cblockSeen) {
     shared.Report(gmCblockFromZero, "CBLOCK constants start at 0");
   }
