@@ -98,7 +98,9 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   } else if (!shared.ParseOperands(tokens, from, instructionOperands, count, want)) {
     return false;
   }
-  if (!OperandCountFits(fields, count)) return false;
+  // The PIC18's operands are read before too many of them are told of.
+  const bool tooMany = count > want && shared.processor.ByteAddressed();
+  if (!tooMany && !OperandCountFits(fields, count)) return false;
   TWord w;
   w.address = shared.pc;
   // Told of with the word, as gpasm tells of it, before what its operands raise.
@@ -107,7 +109,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   const int wordBits = shared.processor.Info().wordBits;
   TWordTemplate word(m, wordBits);
   int32_t registerValue = 0;
-  if (!OffsetsInPlace(fields, count)) return false;
+  const bool misplaced = !tooMany && !OffsetsInPlace(fields, count);
   uint32_t ored = 0;
   TGpDiags registerDiags;
   // A jump or call, or a write of the registers the bank bits are in, ends
@@ -140,8 +142,8 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
       v = OperandValue(field.kind, width, operands[i], w);
       if (pointerRefused) return false;
       // gpasm tells of a register's place in the RAM map after the fields
-      // after it (a word-addressed core's destination, bit).
-      if (field.kind == TOperandKind::Register && !shared.processor.ByteAddressed()) {
+      // after it (a word-addressed core's destination, any core's bit).
+      if (field.kind == TOperandKind::Register && RegisterToldLast(fields)) {
         registerDiags.insert(registerDiags.end(),
                              w.diags.begin() + static_cast<std::ptrdiff_t>(before), w.diags.end());
         w.diags.resize(before);
@@ -154,6 +156,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     ored |= FillField(word, field, v, width, runs, shared.ctx.mSymbols->Core().gpasmPortBits);
   }
   w.diags.insert(w.diags.end(), registerDiags.begin(), registerDiags.end());
+  if (tooMany || misplaced) return RefusedOperands(w, tooMany, RegisterToldLast(fields));
   if (m.field.size() == 2 * static_cast<size_t>(wordBits)) {
     // An instruction of two words: the second follows at the next address.
     TWord second = w;
@@ -169,6 +172,28 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   }
   if (bankUnknownAfter) shared.SetKnownBank(-1);
   return true;
+}
+
+// Whether gpasm tells of a register operand's place in the RAM map after
+// the operands that follow it: on the word-addressed cores, and where a bit
+// number follows.
+bool TEncoder::RegisterToldLast(std::span<const TOperandField> fields) const {
+  if (!shared.processor.ByteAddressed()) return true;
+  for (const TOperandField& field : fields)
+    if (field.kind == TOperandKind::Bit) return true;
+  return false;
+}
+
+// A PIC18 statement refused for its operands, with what gpasm tells before
+// it refuses: for too many, the register's place in the RAM map (unless a
+// bit number follows it); for an offset out of place, what the operands
+// raise.
+bool TEncoder::RefusedOperands(const TWord& w, bool tooMany, bool registerLast) {
+  for (const TGpDiag& d : w.diags)
+    if (!tooMany || (!registerLast && (d.number == gmInvalidRam || d.number == gmNotBankZero)))
+      shared.Report(d);
+  if (tooMany) shared.Report(gmTooManyArguments, "Too many arguments");
+  return false;
 }
 
 // Whether `count` operands are what the fields take; reports it when not.
@@ -277,7 +302,8 @@ int32_t TEncoder::OperandValue(TOperandKind kind, int width, const TGpExpr& e, T
   // A byte-addressed part's jump holds the word address.
   if (kind == TOperandKind::LongAddress && shared.processor.ByteAddressed())
     v = static_cast<int32_t>(static_cast<uint32_t>(v) >> 1);
-  if (kind == TOperandKind::Register && e.IsOffset()) CheckIndexedOffset(e, v, w.diags);
+  // An offset written where any value goes is held to an offset's range too.
+  if (kind != TOperandKind::Offset && e.IsOffset()) CheckIndexedOffset(e, v, w.diags);
   CheckField(kind, width, v, w.diags, e.Root().column);
   return v;
 }
@@ -420,6 +446,9 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
       return;
     case TOperandKind::Destination:
       if (v != 0 && v != 1) outOfRange(Format("destination %d is not 0 or 1", static_cast<int>(v)));
+      return;
+    case TOperandKind::Access:
+      if (v != 0 && v != 1) outOfRange(Format("access bit %d is not 0 or 1", static_cast<int>(v)));
       return;
     case TOperandKind::Pointer:
       // LFSR's file select register: a negative number keeps its low bits.

@@ -91,16 +91,20 @@ int TGpProcessorFacts::RamProblem(int32_t address) const {
 
 bool TGpProcessorFacts::OutsideBankZero(int32_t address) const {
   uint32_t a = static_cast<uint32_t>(address);
-  if (core == TGpCore::Core16 || core == TGpCore::Core18) return ((a >> 8) & 0xFF) != 0;
+  // The PIC18's 4 bank bits of a 12-bit address (0x1000 is in bank 0, as
+  // gpasm has it); the 17C4x's bank byte.
+  if (core == TGpCore::Core18) return ((a >> 8) & 0xF) != 0;
+  if (core == TGpCore::Core16) return ((a >> 8) & 0xFF) != 0;
   if (bankBits == 0) return false;
   uint32_t bank = (a >> RegisterBits()) & ((1u << bankBits) - 1);
   return bank != 0;
 }
 
 bool TGpProcessorFacts::InAccessBank(int32_t address) const {
-  const uint32_t a = static_cast<uint32_t>(address) & 0xFFF;
-  const uint32_t split = info == nullptr ? 0x80 : static_cast<uint32_t>(info->accessSplit);
-  return a < split || a >= 0xF00 + split;
+  // The address as written, as gpasm compares it: -0x81 and 0x10FF are
+  // outside the banked range, so in the access bank.
+  const int32_t split = info == nullptr ? 0x80 : info->accessSplit;
+  return address < split || address >= 0xF00 + split;
 }
 
 bool TGpProcessorFacts::HasExtendedSet() const {

@@ -292,5 +292,13 @@ ahead
 	banksel	PORTB		; expect 010F
 	banksel	later		; expect 0102
 	movwf	later, BANKED	; expect 6FC0 M302
+	bsf	1, 1, -1	; expect 8301 W202
+	addwf	1, 1, -1	; expect 2701 W202
+	clrf	0x1000		; expect 6A00 W219 M1301
+	clrf	0x1100		; expect 6A00 W219 M302 M1301
+	bsf	0x244, 0, 2	; expect 8044 W202 M302
+	btg	-0x81, 9	; expect 727F W202 W219 M302
+	clrf	0x10FF		; expect 6AFF W219 M1301
+	clrf	0x7FFFFFFF	; expect 6AFF W219 M302 M1301
 later	equ	0x2C0
 	end

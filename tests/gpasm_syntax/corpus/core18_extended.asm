@@ -205,6 +205,8 @@ offset	equ	[3]
 	endc
 	movlw	second		; expect 0E22
 	fill	[0x12], [4]	; expect 0012 0012
+	bsf	1, [8]		; expect 8001 W202
+	addwf	[0x10], [2]	; expect 2410 W202
 later	equ	0x3C
 target	equ	0x2A5
 	end

@@ -44,4 +44,8 @@
 	pushl			; E128
 	addwf	[0x10		; E1102
 	addwf	0x10]		; E1102
+	btg	0xF29, [0xAFC]	; expect 7829 E126 W202 W219 M302
+	retfie	[0x42B]		; expect 0011 E108 W202
+	movlw	[1], 2		; E127
+	movsf	0x10, 0x20, 3	; E127
 	end

@@ -37,4 +37,7 @@
 	subfsr	0, 1		; E181
 	addulnk	1		; E181
 	subulnk	1		; E181
+	movwf	0xA7E, 0, 0, 1	; expect 6F7E W219 M302 E127
+	cpfseq	-1, 0, 5	; expect 62FF W219 M302 E127
+	btg	0xDFE, 3, 0, 1	; E127
 	end
