@@ -160,6 +160,17 @@ std::optional<int32_t> TShared::ValueNow(const std::vector<TGpToken>& tokens, si
   return ValueNow(e, tokens[from].column);
 }
 
+std::optional<int32_t> TShared::ConditionNow(const std::vector<TGpToken>& tokens, size_t from) {
+  TGpExpr e;
+  if (!OneExpression(tokens, from, e)) return std::nullopt;
+  if (e.IsString()) {
+    Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", e.Root().text.c_str()),
+           tokens[from].column);
+    return std::nullopt;
+  }
+  return ValueNow(e, tokens[from].column);
+}
+
 std::optional<int32_t> TShared::Lookup(const std::string& name) const {
   if (std::optional<int32_t> v = TableValue(name)) return v;
   return firstReading.Second() ? firstReading.Value(LocalName(name)) : std::nullopt;

@@ -99,7 +99,7 @@ bool TReader::WhileGoesOn(TFrame& f) {
     shared.ReportAll(diags);
     return false;
   }
-  std::optional<int32_t> holds = shared.ValueNow(tokens, 0);
+  std::optional<int32_t> holds = shared.ConditionNow(tokens, 0);
   if (!holds || *holds == 0) return false;
   // `rounds` counts the rounds begun: the check before the first is one too.
   if (f.rounds >= kMaxWhileRounds) {
@@ -273,6 +273,7 @@ size_t TReader::OperationIndex(const std::vector<TGpToken>& tokens) const {
 // instruction, or of a word that is none, must still be expressions, as the
 // syntax reads them.
 void TReader::CheckSkippedLine(const std::string& text) {
+  if (HasHashV(text)) return;  // its names are made only where it is assembled
   TGpDiags ignored;
   std::vector<TGpToken> tokens = TGpLexer::Scan(text, shared.radix, ignored);
   // Read after its #define names are replaced, as any line: the call of a

@@ -168,6 +168,8 @@ struct TShared final : public TGpSymbolSource {
   // The value of an expression that must be known here (ORG, RES, IF, ...).
   std::optional<int32_t> ValueNow(const TGpExpr& e, int column);
   std::optional<int32_t> ValueNow(const std::vector<TGpToken>& tokens, size_t from);
+  // The value of an IF's or WHILE's condition: a string is none.
+  std::optional<int32_t> ConditionNow(const std::vector<TGpToken>& tokens, size_t from);
   // A statement's text as pass 2 reads it: every name with a value given
   // its value, a LOCAL name its unique name.
   std::string CanonicalText(const std::string& op, const std::vector<TGpExpr>& operands) const;

@@ -53,12 +53,19 @@ debug	equ	1
 	movlw	TWO(1, 2, 3)	; E1102
 	movlw	TWO(1,		; E1102
 	TWO(1)
+	movf	c#v(1), w
 	endif
 ; IFDEF and IFNDEF take one name, and nothing after it.
 	ifdef	SMALL, other	; E127
 	endif
 	ifndef	SMALL + 1	; E121
 	endif
+; A string is no condition, one character long too.
+	if	"a"		; E124
+	nop
+	endif
+	while	("a")
+	endw			; E124
 pick	macro	n
 	if n > 2
 	retlw	n
