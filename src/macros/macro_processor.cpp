@@ -27,7 +27,8 @@ void TMacroProcessor::CountLine() {
 void TMacroProcessor::NoteOrigin(const std::string& file, int line,
                                  const std::shared_ptr<const TExpansionStack>& expansion) {
   TStatementOrigin& origin = ctx.origin;
-  origin.where.file = file;
+  // Mostly the file of the line before.
+  if (origin.where.file != file) origin.where.file = file;
   origin.where.line = line;
   origin.expansion = expansion;
   origin.sequence = ctx.errors.NextStatement();
