@@ -32,6 +32,12 @@ void TEncoder::Assemble(const std::string& text, const std::string& op, TWordDir
   record.clear();
   if (!StatementWords(op, directive, tokens, from, words, record, row))
     return shared.ListPlain(text);
+  // A selection that needs no word (PAGESEL on a PIC18 or a part of one
+  // page) shows no address either, as gpasm lists it.
+  using D = TWordDirective;
+  if (words.empty() && (directive == D::Banksel || directive == D::Pagesel ||
+                        directive == D::Pageselw || directive == D::Bankisel))
+    return shared.ListPlain(text);
   EmitWords(text, record, words);
 }
 

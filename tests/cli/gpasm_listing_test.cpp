@@ -247,10 +247,10 @@ std::vector<std::string> MainRows(const std::string& listing, const std::string&
 // The PIC18 as gpasm lists it: addresses of six digits, both words of a
 // two-word instruction, three words (five bytes in the data EEPROM) to a
 // row and the rest on rows of their own, forward references filled in,
-// CONFIG without words, a __CONFIG or __IDLOCS byte as the word it
-// completes, the memory map and its count in bytes.  The 14-bit core's
-// rows of several words alike (but not its RES, whose row gpasm gives
-// twice the address).
+// CONFIG and a PAGESEL that needs none without words, a __CONFIG or
+// __IDLOCS byte as the word it completes, the memory map and its count in
+// bytes.  The 14-bit core's rows of several words alike (but not its RES,
+// whose row gpasm gives twice the address).
 constexpr const char* kPic18Program =
     "\tlist\tp=18f452\n"
     "\tconfig\tOSC = HS, WDT = OFF\n"
@@ -264,6 +264,8 @@ constexpr const char* kPic18Program =
     "\tretfie\t1\n"
     "main\tmovff\tcnt, later\n"
     "\tlfsr\t0, 0x100\n"
+    "\tbanksel\t0x2C0\n"
+    "\tpagesel\tlater\n"
     "\tcall\tlater, 1\n"
     "\tdw\t1, later, 2, far, 5, 6, 7\t; a comment long enough to run past the row's "
     "hundred and thirty-two columns, so that it is continued\n"
