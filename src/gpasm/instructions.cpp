@@ -300,8 +300,8 @@ int32_t TEncoder::OperandValue(TOperandKind kind, int width, const TGpExpr& e, T
     v = number;
   }
   // A byte-addressed part's jump holds the word address.
-  if (kind == TOperandKind::LongAddress && shared.processor.ByteAddressed())
-    v = static_cast<int32_t>(static_cast<uint32_t>(v) >> 1);
+  // A negative address stays negative (its range checked as gpasm does).
+  if (kind == TOperandKind::LongAddress && shared.processor.ByteAddressed()) v >>= 1;
   // An offset written where any value goes is held to an offset's range too.
   if (kind != TOperandKind::Offset && e.IsOffset()) CheckIndexedOffset(e, v, w.diags);
   CheckField(kind, width, v, w.diags, e.Root().column);
@@ -445,11 +445,14 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
       if (v < 0 || v > 7) outOfRange(Format("bit %d is not 0 to 7", static_cast<int>(v)));
       return;
     case TOperandKind::Destination:
-      if (v != 0 && v != 1) outOfRange(Format("destination %d is not 0 or 1", static_cast<int>(v)));
-      return;
     case TOperandKind::Access:
-      if (v != 0 && v != 1) outOfRange(Format("access bit %d is not 0 or 1", static_cast<int>(v)));
+    case TOperandKind::Fast: {
+      const char* what = kind == TOperandKind::Destination ? "destination"
+                         : kind == TOperandKind::Access    ? "access bit"
+                                                           : "FAST";
+      if (v != 0 && v != 1) outOfRange(Format("%s %d is not 0 or 1", what, static_cast<int>(v)));
       return;
+    }
     case TOperandKind::Pointer:
       // LFSR's file select register: a negative number keeps its low bits.
       if (v > limit)
@@ -459,19 +462,16 @@ void TEncoder::CheckField(TOperandKind kind, int width, int32_t v, TGpDiags& dia
                          column});
       return;
     case TOperandKind::ShortPointer:
-      if (v < 0 || v > limit - 1)
-        diags.push_back({gmArgumentRange,
-                         Format("Argument out of range: FSR%d is not FSR0 to FSR%d",
-                                static_cast<int>(v), static_cast<int>(limit - 1)),
-                         column});
-      return;
-    case TOperandKind::UnsignedLiteral:
-      if (v < 0 || v > limit)
+    case TOperandKind::UnsignedLiteral: {
+      // Refused beyond, not only warned of (ADDFSR's FSR 3 is ADDULNK's code).
+      const int32_t top = kind == TOperandKind::ShortPointer ? limit - 1 : limit;
+      if (v < 0 || v > top)
         diags.push_back({gmArgumentRange,
                          Format("Argument out of range: %d (%s) is not within 0 to %s",
-                                static_cast<int>(v), Hex(v).c_str(), Hex(limit).c_str()),
+                                static_cast<int>(v), Hex(v).c_str(), Hex(top).c_str()),
                          column});
       return;
+    }
     case TOperandKind::Relative:
     case TOperandKind::SignedLiteral: {
       // Two's complement: an error, though the word keeps its low bits.

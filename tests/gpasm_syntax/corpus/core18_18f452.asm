@@ -300,5 +300,12 @@ ahead
 	btg	-0x81, 9	; expect 727F W202 W219 M302
 	clrf	0x10FF		; expect 6AFF W219 M1301
 	clrf	0x7FFFFFFF	; expect 6AFF W219 M302 M1301
+	goto	-2		; expect EFFF FFFF
+	goto	-0x200000	; expect EF00 F000 W202
+	goto	0x1FFFFE	; expect EFFF FFFF
+	goto	0x200000	; expect EF00 F000 W202
+	call	-4, 1		; expect EDFE FFFF
+	retfie	-1		; expect 0011 W202
+	return	2		; expect 0012 W202
 later	equ	0x2C0
 	end
