@@ -44,14 +44,14 @@ void TDirectives::Set(const TDirectiveLine& line) {
   const std::string& text = line.text;
   std::vector<TGpToken>& tokens = line.Tokens();
   const TParts& c = line.parts;
-  // Without a name the value is not even read, as gpasm has it; but there
-  // must be one.
   if (tokens[c.operands].Is(TGpTok::End)) {
     shared.Report(gmMissingArgument, "Missing argument(s)");
     return shared.ListPlain(text);
   }
-  if (c.label.empty()) return shared.ListPlain(text);
+  // Without a name the value is still read, and given to nothing, as gpasm
+  // has it.
   std::optional<int32_t> v = shared.ValueNow(tokens, c.operands);
+  if (c.label.empty()) return shared.ListPlain(text);
   shared.DefineSymbol(c.label, v.value_or(0), false, 0, symVariable);
   shared.ListValue(text, v.value_or(0));
 }

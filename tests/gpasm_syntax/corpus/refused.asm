@@ -52,6 +52,10 @@ badline3 banksel		; E128
 	pagesel	0		; W1201 M312
 	tris	6, 7		; E127
 	tris			; E128
+; SET without a label still reads its value, one value.
+	set	nothing_here	; E113
+	set	round, 1	; E127
+	set	7 / 0		; E114
 	error	"stop here"	; E101
 	exitm			; E181
 	endm			; E145
