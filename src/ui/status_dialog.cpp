@@ -14,11 +14,22 @@ void TStatic::SetText(const std::string& newText) {
 void TStatic::Flush() {
   if (!pending) return;
   pending = false;
+  // A count kept back is made into its digits only now.
+  if (display == TStatusDisplay::AtEnd && shownCount >= 0) {
+    char digits[12];
+    text.assign(digits, PutDecimal(digits, shownCount, 0));
+  }
   if (host) host->SetStatusField(field, text);
 }
 
 void TStatic::SetNumber(int32_t value) {
   if (display == TStatusDisplay::None) return;
+  // A host that shows only the end needs no digits before it.
+  if (display == TStatusDisplay::AtEnd && value >= 0) {
+    shownCount = value;
+    pending = true;
+    return;
+  }
   // The line counters change with every statement, mostly by one: then the
   // digits shown are counted on rather than written anew.
   if (shownCount >= 0 && value > 0 && value - 1 == shownCount) {
