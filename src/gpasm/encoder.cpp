@@ -21,6 +21,7 @@ void TEncoder::Start() {
   written.assign(0x10000, false);
   writtenHigh.clear();
   highestAddress = 0;
+  completed = false;
 }
 
 void TEncoder::Assemble(const std::string& text, const std::string& op, TWordDirective directive,
