@@ -59,6 +59,33 @@ TEST(SecondReading, OutputsAndDiagnosticsHoldTheSecondReadingAlone) {
   EXPECT_FALSE(run.tmpExists);
 }
 
+// Only a value needed where it stands starts a second reading: words that
+// name later labels are finished in pass 2 of one reading, as ever.
+TEST(SecondReading, OnlyAValueNeededEarlyReadsTheProgramAgain) {
+  struct TCase {
+    const char* what;
+    const char* lines;
+    size_t readings;
+  };
+  const TCase kCases[] = {
+      {"a jump forward", "\tgoto\tlater\n", 1},
+      {"data forward", "\tdw\tlater + 1\n", 1},
+      {"a name never defined", "\tif\tnowhere\n\tendif\n", 1},
+      {"a later variable", "\tif\tv\n\tendif\n", 1},
+      {"IFDEF of a later #define", "\tifdef\tFLAG\n\tendif\n", 1},
+      {"IFDEF of a later label", "\tifdef\tlater\n\tendif\n", 2},
+      {"a count of a later constant", "\tres\tsize\n", 2},
+  };
+  for (const TCase& c : kCases) {
+    const std::string source = std::string("\tlist\tp=16f84\n") + c.lines +
+                               "later\tnop\nsize\tequ\t2\nv\tset\t1\n#define FLAG 1\n\tend\n";
+    const picmac_test::TRunResult run = AssembleGpasm(source);
+    size_t readings = 0;
+    for (const std::string& file : run.host.assembling) readings += file.ends_with("prog.asm");
+    EXPECT_EQ(readings, c.readings) << c.what;
+  }
+}
+
 // More conditions on a later name than the error limit (12) allows errors:
 // the first reading's reports of them are provisional.
 TEST(SecondReading, TheFirstReadingsErrorsDoNotEndTheRunAtTheLimit) {
