@@ -372,6 +372,11 @@ void TReader::ProcessLine(const std::string& text) {
   // #define and #undefine read their operands as text; INCLUDE its file name.
   if (head.directive != nullptr && head.directive->Has(kReadsText)) return RunOnText(text, head);
   if (HasHashV(text)) return AssembleHashV(text);
+  // A blank line or a comment has no token to scan (inside a CBLOCK the
+  // block's reader lists it).
+  if (head.words.label.empty() && head.words.operation.empty() &&
+      (head.rest >= text.size() || text[head.rest] == ';') && !directives.InCblock())
+    return shared.ListPlain(text);
   directives.AssembleLine(text);
 }
 
