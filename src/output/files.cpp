@@ -529,8 +529,7 @@ bool TMacFiles::TakePlainLine(FREC& file, std::string& text) {
   // Most lines are taken at once.
   size_t plain = PlainLineLength(file);
   if (plain == std::string::npos) return false;
-  text.assign(file.input.Data(), plain);
-  text.push_back('\n');
+  text.assign(file.input.Data(), plain + 1);  // with its line end
   file.input.Take(plain + 1);
   BumpCounter(file.lineNumber);
   CountBytes(file, plain + 1);
