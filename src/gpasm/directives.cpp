@@ -33,6 +33,24 @@ bool IsParameterName(std::string_view p) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// A directive's one name, in parentheses or not (IFDEF, #UNDEFINE): the
+// index of its token, and in `after` the index of what follows it and as
+// many closing parentheses as opened before it, where there are.
+size_t ParenthesizedName(const std::vector<TGpToken>& tokens, size_t& after) {
+  size_t n = 0;
+  while (tokens[n].Is(TGpTok::LParen)) ++n;
+  after = n + 1;
+  for (size_t open = n; open > 0 && after < tokens.size() && tokens[after].Is(TGpTok::RParen);
+       --open)
+    ++after;
+  return n;
+}
+
+// Whether the name at `n` stands alone: its parentheses closed, nothing after.
+bool AloneAfter(const std::vector<TGpToken>& tokens, size_t n, size_t after) {
+  return after - n - 1 == n && tokens[after].Is(TGpTok::End);
+}
+
 // Whether the tokens from `from` are a list of expressions, as the operands
 // of an instruction or of data must be: on a line that does not parse,
 // gpasm defines no label.  The statement reports what is wrong.  With
@@ -367,16 +385,12 @@ void TDirectives::IfDefined(bool defined, const TDirectiveLine& line) {
     TGpDiags diags;
     std::vector<TGpToken> tokens = TGpLexer::Scan(line.Operand(), shared.radix, diags);
     // The name, in parentheses or not, and nothing after it.
-    size_t n = 0;
-    while (tokens[n].Is(TGpTok::LParen)) ++n;
-    size_t after = n + 1;
-    for (size_t open = n; open > 0 && after < tokens.size() && tokens[after].Is(TGpTok::RParen);
-         --open)
-      ++after;
+    size_t after = 0;
+    const size_t n = ParenthesizedName(tokens, after);
     // Skipped, the line is only read: what does not parse is told.
     if (!tokens[n].Is(TGpTok::Name)) {
       if (active) shared.Report(gmMissingArgument, "Missing argument(s)");
-    } else if (after - n - 1 != n || !tokens[after].Is(TGpTok::End)) {
+    } else if (!AloneAfter(tokens, n, after)) {
       ReportAfterName(tokens[after],
                       static_cast<int>(std::min(line.parts.rawOperands, line.text.size())), active);
     } else if (active) {
@@ -447,10 +461,14 @@ void TDirectives::Define(const TDirectiveLine& line) {
 void TDirectives::Undefine(const TDirectiveLine& line) {
   TGpDiags diags;
   std::vector<TGpToken> tokens = TGpLexer::Scan(line.Operand(), shared.radix, diags);
-  if (tokens.size() < 2 || !tokens[0].Is(TGpTok::Name))
+  size_t after = 0;
+  const size_t n = ParenthesizedName(tokens, after);
+  if (!tokens[n].Is(TGpTok::Name))
     shared.Report(gmMissingArgument, "Missing argument(s)");
-  else if (!shared.defines.Undefine(tokens[0].text))
-    shared.Report(gmNotDefined, Format("\"%s\" is not a #define", tokens[0].text.c_str()));
+  else if (!AloneAfter(tokens, n, after))
+    shared.Report(gmSyntaxError, "Syntax error: #UNDEFINE takes one name");
+  else if (!shared.defines.Undefine(tokens[n].text))
+    shared.Report(gmNotDefined, Format("\"%s\" is not a #define", tokens[n].text.c_str()));
   shared.ListPlain(line.text);
 }
 

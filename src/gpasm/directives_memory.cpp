@@ -335,10 +335,8 @@ void TDirectives::ConfigSettings(const TDirectiveLine& line) {
   const std::string& text = line.text;
   std::string operand = line.Operand();
   operand = Trimmed(std::string_view(operand).substr(0, operand.find(';')));
-  if (operand.empty()) {
-    shared.Report(gmMissingArgument, "Missing argument(s)");
-    return shared.ListPlain(text);
-  }
+  // CONFIG alone sets nothing, as gpasm takes it.
+  if (operand.empty()) return shared.ListPlain(text);
   if (!shared.processor.Known()) {
     shared.Report(gmProcessorUndefined, "No processor is selected (LIST P= or PROCESSOR)");
     return shared.ListPlain(text);

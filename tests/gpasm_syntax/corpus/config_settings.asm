@@ -5,6 +5,7 @@
 	config	FOSC = XT, WDTE = OFF
 	config	PWRTE = ON
 	config	CP = OFF
+	config			; alone: sets nothing
 	movlw	low __CODE_END	; expect 30FF
 	movlw	high __CODE_END	; expect 3003
 	end

@@ -56,6 +56,11 @@ badline3 banksel		; E128
 	set	nothing_here	; E113
 	set	round, 1	; E127
 	set	7 / 0		; E114
+; #UNDEFINE takes one name, in parentheses or not; a refused one stays.
+#define	KEPT	1
+#undefine KEPT other		; E1102
+	movlw	KEPT		; expect 3001
+#undefine (KEPT)
 	error	"stop here"	; E101
 	exitm			; E181
 	endm			; E145
