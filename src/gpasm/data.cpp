@@ -145,7 +145,8 @@ bool TEncoder::ByteData(TWordDirective d, const std::vector<TGpExpr>& operands,
     if (!probe.resolved) undefinedName = probe.undefinedName;
     diags.insert(diags.end(), probe.diags.begin(), probe.diags.end());
     const uint32_t u = static_cast<uint32_t>(v);
-    if (bytesEach && probe.resolved && d == TWordDirective::Db && (v > 0xFF || v < -0xFF))
+    // A byte of DB or DE is 0 to 0xFF, as gpasm holds it on this core.
+    if (bytesEach && probe.resolved && (v > 0xFF || v < 0))
       diags.push_back({gmOutOfRange, Format("Argument out of range; its low bits are used: %s "
                                             "does not fit 8 bits",
                                             Hex(u).c_str())});
@@ -159,7 +160,9 @@ bool TEncoder::ByteData(TWordDirective d, const std::vector<TGpExpr>& operands,
     TWord w;
     w.address = start + static_cast<int32_t>(i);
     w.byte = !inProgram;
-    w.program = inProgram;
+    // Beyond memory gpasm tells of each byte of DB and DE, of each word of
+    // DW and DATA.
+    w.beyondMemoryTold = bytesEach || inProgram || i % 2 == 0;
     w.word = bytes[i].value;
     w.resolved = bytes[i].resolved;
     if (inProgram) {

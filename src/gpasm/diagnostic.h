@@ -36,6 +36,7 @@ enum TGpMessage : int {
   gmUnmatchedEndm = 145,
   gmConfigMixed = 177,
   gmIdlocsOrder = 175,
+  gmOddOrigin = 157,
   gmIdlocsPic18Only = 1501,
   gmOddFill = 159,
   gmOddByteCount = 180,

@@ -19,6 +19,9 @@ namespace {
 
 // Words RES writes at most, and the most a program has.
 constexpr int32_t kMaxWords = 0x10000;
+// Where a PIC18's configuration bytes start: from there on an odd ORG is
+// as good as an even one.
+constexpr uint32_t kPic18ConfigStart = 0x300000;
 
 // A configuration byte of a byte-addressed part: its erased value, if the
 // part has one at `address`.
@@ -69,6 +72,13 @@ void TDirectives::Org(const TDirectiveLine& line) {
                   static_cast<unsigned>(start)));
     address.reset();
   }
+  // A PIC18's words start at even addresses; below its configuration bytes
+  // an odd ORG is gpasm's error, though the origin is taken.
+  if (address && shared.processor.ByteAddressed() && (*address & 1) != 0 &&
+      static_cast<uint32_t>(*address) < kPic18ConfigStart)
+    shared.Report(gmOddOrigin,
+                  Format("ORG at an odd address, 0x%X: a PIC18's words start at even addresses",
+                         static_cast<unsigned>(*address)));
   if (address) shared.SetOrigin(*address);
   shared.DefineLabel(c, shared.pc);
   shared.ListAddress(text);

@@ -96,9 +96,9 @@ class TEncoder {
   int32_t RelativeOffset(int32_t target) const;
   bool ExtendedRefused(int16_t row, const std::string& mnemonic);
   int32_t OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w);
-  bool OffsetsInPlace(std::span<const TOperandField> fields, size_t count);
+  void OffsetsInPlace(std::span<const TOperandField> fields, size_t count);
   bool RegisterToldLast(std::span<const TOperandField> fields) const;
-  bool RefusedOperands(const TWord& w, bool tooMany, bool registerLast);
+  bool RefusedOperands(const TWord& w, bool registerLast);
   void CheckIndexedOffset(const TGpExpr& e, int32_t v, TGpDiags& diags);
   int32_t DefaultOperand(TOperandKind kind, TOperandKind before, int32_t registerValue,
                          TGpDiags& diags);

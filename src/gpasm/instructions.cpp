@@ -109,7 +109,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   const int wordBits = shared.processor.Info().wordBits;
   TWordTemplate word(m, wordBits);
   int32_t registerValue = 0;
-  const bool misplaced = !tooMany && !OffsetsInPlace(fields, count);
+  if (!tooMany) OffsetsInPlace(fields, count);
   uint32_t ored = 0;
   TGpDiags registerDiags;
   // A jump or call, or a write of the registers the bank bits are in, ends
@@ -156,7 +156,9 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     ored |= FillField(word, field, v, width, runs, shared.ctx.mSymbols->Core().gpasmPortBits);
   }
   w.diags.insert(w.diags.end(), registerDiags.begin(), registerDiags.end());
-  if (tooMany || misplaced) return RefusedOperands(w, tooMany, RegisterToldLast(fields));
+  // An offset out of place is an error, but its words take their place, as
+  // gpasm's do.
+  if (tooMany) return RefusedOperands(w, RegisterToldLast(fields));
   if (m.field.size() == 2 * static_cast<size_t>(wordBits)) {
     // An instruction of two words: the second follows at the next address.
     TWord second = w;
@@ -184,15 +186,13 @@ bool TEncoder::RegisterToldLast(std::span<const TOperandField> fields) const {
   return false;
 }
 
-// A PIC18 statement refused for its operands, with what gpasm tells before
-// it refuses: for too many, the register's place in the RAM map (unless a
-// bit number follows it); for an offset out of place, what the operands
-// raise.
-bool TEncoder::RefusedOperands(const TWord& w, bool tooMany, bool registerLast) {
+// A PIC18 statement refused for too many operands, with what gpasm tells
+// before it: the register's place in the RAM map, unless a bit number
+// follows the register.
+bool TEncoder::RefusedOperands(const TWord& w, bool registerLast) {
   for (const TGpDiag& d : w.diags)
-    if (!tooMany || (!registerLast && (d.number == gmInvalidRam || d.number == gmNotBankZero)))
-      shared.Report(d);
-  if (tooMany) shared.Report(gmTooManyArguments, "Too many arguments");
+    if (!registerLast && (d.number == gmInvalidRam || d.number == gmNotBankZero)) shared.Report(d);
+  shared.Report(gmTooManyArguments, "Too many arguments");
   return false;
 }
 
@@ -225,23 +225,19 @@ bool TEncoder::ExtendedRefused(int16_t row, const std::string& mnemonic) {
 
 // The extended set's offsets, [k], where they may stand: an offset operand
 // must be one, and only a register (or a field that takes any value) may
-// be one.  Every misplaced operand is told before the statement is refused.
-bool TEncoder::OffsetsInPlace(std::span<const TOperandField> fields, size_t count) {
-  bool ok = true;
+// be one.  Each misplaced operand is an error; the words still take their
+// place, as gpasm's do.
+void TEncoder::OffsetsInPlace(std::span<const TOperandField> fields, size_t count) {
   for (size_t i = 0; i < count && i < fields.size(); ++i) {
     const TGpExpr& e = instructionOperands[i];
-    if (fields[i].kind == TOperandKind::Offset && !e.IsOffset()) {
+    if (fields[i].kind == TOperandKind::Offset && !e.IsOffset())
       shared.Report(gmOffsetRequired, "An offset operand is written in square brackets: [k]",
                     e.Root().column);
-      ok = false;
-    } else if (e.IsOffset() && !TakesOffset(fields[i].kind)) {
+    else if (e.IsOffset() && !TakesOffset(fields[i].kind))
       shared.Report(gmIllegalCharacter,
                     "Illegal character: '[' (only a register operand may be an offset [k])",
                     e.Root().column);
-      ok = false;
-    }
   }
-  return ok;
 }
 
 // A register operand written [k] on the extended set: an offset from FSR2

@@ -118,15 +118,11 @@ bool TGpProcessorFacts::HasExtendedSet() const {
 bool TGpProcessorFacts::HoldsCode(int32_t address) const {
   if (info == nullptr) return true;
   if (core == TGpCore::Core18) {
-    // Byte addresses: program memory, the ID locations, the configuration
-    // bytes and the data EEPROM.
+    // Byte addresses: program memory and the data EEPROM.  A statement's
+    // words or bytes at the ID locations or the configuration bytes are
+    // beyond it, as gpasm has them (__IDLOCS and CONFIG write there).
     const uint32_t a = static_cast<uint32_t>(address);
     if (a < static_cast<uint32_t>(info->programWords) * 2) return true;
-    if (const TDeviceFacts* d = Device(); d != nullptr) {
-      if (d->hasIdLocations && a >= d->idFirst && a <= d->idLast) return true;
-      for (const TConfigWord& w : d->configWords)
-        if (w.address == a) return true;
-    }
     return InDataEeprom(address);
   }
   if (address >= 0 && address < info->programWords) {

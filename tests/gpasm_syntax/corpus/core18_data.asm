@@ -21,4 +21,11 @@ table	data	later		; expect 0036
 later	nop			; expect 0000
 	org	0x100
 	db	later		; expect 0036
+	db	-1, 0x100	; expect 00FF W202 W202
+	de	0x100		; expect 0000 W202
+	dw	0x10000, -1	; expect 0000 FFFF
+	org	0x200000
+	db	1, 2		; expect 0201 W220 W220
+	org	0x300008
+	dw	0x1234		; expect 1234 W220
 	end

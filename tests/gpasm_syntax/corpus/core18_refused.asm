@@ -40,4 +40,8 @@
 	movwf	0xA7E, 0, 0, 1	; expect 6F7E W219 M302 E127
 	cpfseq	-1, 0, 5	; expect 62FF W219 M302 E127
 	btg	0xDFE, 3, 0, 1	; E127
+	org	0x2001		; E157
+	nop			; expect 0000
+	org	0xF00001
+	de	1
 	end
