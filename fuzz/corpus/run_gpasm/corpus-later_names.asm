@@ -27,6 +27,7 @@ gone	nop
 	goto	gone		; expect 2805
 	org	0x10
 start	goto	start		; expect 2810
+	fill	0x3FFF, start - $
 	ifdef	FLAG
 	ifdef	DEBUG
 	movlw	5		; expect 3005

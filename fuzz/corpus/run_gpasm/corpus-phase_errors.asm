@@ -24,6 +24,7 @@ moved4	nop			; expect 0000 E116
 	reg1, reg2		; E116 E116
 	endc
 	movwf	reg1		; expect 0080
+	constant thrice = DEBUG * 3 ; E116
 twice	equ	DEBUG * 2	; E116
 	movlw	twice		; expect 3000
 	if	var		; E113
