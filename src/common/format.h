@@ -36,9 +36,14 @@ inline char* PutHex(char* out, uint32_t value, int width) {
 
 // "%0<width>d" of `value` (width at most 11), written at `out`; returns the end.
 inline char* PutDecimal(char* out, int32_t value, int width) {
-  // The listing's four-digit line numbers, without a count.
-  if (width == 4 && value >= 0 && value <= 9999) {
-    const uint32_t v = static_cast<uint32_t>(value);
+  // The listing's line numbers, four digits and five past 9999, without a
+  // count.
+  if (width == 4 && value >= 0 && value <= 99999) {
+    uint32_t v = static_cast<uint32_t>(value);
+    if (v > 9999) {
+      *out++ = static_cast<char>('0' + v / 10000);
+      v %= 10000;
+    }
     out[0] = static_cast<char>('0' + v / 1000);
     out[1] = static_cast<char>('0' + v / 100 % 10);
     out[2] = static_cast<char>('0' + v / 10 % 10);
