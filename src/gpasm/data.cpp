@@ -281,7 +281,7 @@ bool TEncoder::Fill(const std::vector<TGpToken>& tokens, size_t from, std::vecto
     TGpDiags diags;
     TGpExpr e = parser.Parse(diags);
     shared.ReportAll(diags);
-    if (e.Empty()) return false;
+    if (e.Empty() || shared.RefusedString(e, tokens[from].column)) return false;
     if (!parser.Accept(TGpTok::Comma)) {
       shared.Report(gmMissingArgument, "Missing argument(s)");
       return false;

@@ -339,7 +339,7 @@ void TDirectives::If(const TDirectiveLine& line) {
     const bool substituted = shared.defines.Expand(tokens, 0, shared.radix, diags);
     shared.ReportAll(diags);
     if (substituted) {
-      std::optional<int32_t> v = shared.ConditionNow(tokens, 0);
+      std::optional<int32_t> v = shared.ValueNow(tokens, 0);
       condition = v && *v != 0;
     }
   } else if (!reader.Conditionals().Active() && !HasHashV(expanded)) {

@@ -93,6 +93,15 @@ void TDirectives::List(const TDirectiveLine& line) {
   shared.ListPlain(text);
 }
 
+namespace {
+
+// The lines a listing page needs beyond its header, and where a listing
+// row's source text starts.
+constexpr int kFewestPageLines = 6;
+constexpr int kSourceColumn = 28;
+
+}  // namespace
+
 // The options of LIST that shape gpasm's listing: N (lines a page) and C
 // (columns) take effect, the others are read and checked only.  WRAP,
 // NOWRAP, FREE and FIXED take no value; ST, X, T and MM take ON or OFF; N (lines a page),
@@ -123,6 +132,15 @@ void TDirectives::ListLayoutOption(const std::string& word,
     shared.ReportAll(diags);
     std::optional<int32_t> v;
     if (diags.empty()) v = shared.ValueNow(e, -1);
+    // A page holds more than its header, a line more than the listing's
+    // columns before the source (gpasm's limits).
+    if (v && ((key == "N" && *v != 0 && *v <= kFewestPageLines) ||
+              (key == "C" && *v <= kSourceColumn))) {
+      shared.Report(gmArgumentRange,
+                    Format("Argument out of range: LIST %s=%d is not above %d", key.c_str(),
+                           static_cast<int>(*v), key == "N" ? kFewestPageLines : kSourceColumn));
+      v.reset();
+    }
     if (v && key == "N") shared.ctx.mPage->SetPageLines(*v);
     if (v && key == "C") shared.ctx.mPage->SetPageColumns(*v);
   } else if (key != "L" || !value) {
@@ -265,9 +283,14 @@ void TDirectives::SetRadix(const std::string& word) {
 }
 
 // The radix a RADIX or LIST R= names; another word is hex, with gpasm's
-// warning.
+// warning; a number or a string names none, and the radix stays.
 int TDirectives::RadixOrHex(const std::string& word) {
   if (std::optional<int> r = RadixFromName(word)) return *r;
+  if (!word.empty() && !IsNameStart(word[0])) {
+    shared.Report(gmIllegalArgument,
+                  Format("Illegal argument: \"%s\" (a radix is dec, oct or hex)", word.c_str()));
+    return shared.radix;
+  }
   shared.Report(gmUnknownRadix, "Expected dec, oct or hex; hex is used");
   return 16;
 }

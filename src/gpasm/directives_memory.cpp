@@ -155,7 +155,8 @@ void TDirectives::Config(const TDirectiveLine& line) {
   const bool deferred = later.status == TGpEvalStatus::Undefined && shared.processor.Known();
   std::optional<int32_t> v;
   if (!deferred) {
-    v = shared.ValueNow(operands.back(), column);
+    if (!shared.RefusedString(operands.back(), column))
+      v = shared.ValueNow(operands.back(), column);
     if (!v) return shared.ListPlain(text);
   }
   if (!ConfigFormAllowed(TConfigForm::Value)) return shared.ListPlain(text);

@@ -148,7 +148,7 @@ void TDirectives::Cblock(const TDirectiveLine& line) {
     // A start that names what is not defined is 0, as in gpasm (a first
     // reading's, when it is defined further down).
     TGpExpr e;
-    if (shared.OneExpression(tokens, from, e))
+    if (shared.OneExpression(tokens, from, e) && !shared.RefusedString(e, tokens[from].column))
       cblockNext = shared.ValueNow(e, tokens[from].column).value_or(0);
   } else if (!cblockSeen) {
     shared.Report(gmCblockFromZero, "CBLOCK constants start at 0");

@@ -676,6 +676,7 @@ bool TEncoder::Selection(TWordDirective d, const std::vector<TGpToken>& tokens, 
                   operands.empty() ? "Missing argument(s)" : "Too many arguments");
     return false;
   }
+  if (shared.RefusedString(operands[0], column)) return false;
   std::vector<std::string> statements;
   if (!SelectionStatements(name, operands[0], statements)) return false;
   if (statements.empty()) {

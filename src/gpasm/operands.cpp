@@ -156,19 +156,14 @@ void TShared::NoteNeededEarly(const std::string& name) {
 
 std::optional<int32_t> TShared::ValueNow(const std::vector<TGpToken>& tokens, size_t from) {
   TGpExpr e;
-  if (!OneExpression(tokens, from, e)) return std::nullopt;
+  if (!OneExpression(tokens, from, e) || RefusedString(e, tokens[from].column)) return std::nullopt;
   return ValueNow(e, tokens[from].column);
 }
 
-std::optional<int32_t> TShared::ConditionNow(const std::vector<TGpToken>& tokens, size_t from) {
-  TGpExpr e;
-  if (!OneExpression(tokens, from, e)) return std::nullopt;
-  if (e.IsString()) {
-    Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", e.Root().text.c_str()),
-           tokens[from].column);
-    return std::nullopt;
-  }
-  return ValueNow(e, tokens[from].column);
+bool TShared::RefusedString(const TGpExpr& e, int column) {
+  if (!e.IsString()) return false;
+  Report(gmIllegalArgument, Format("Illegal argument: \"%s\"", e.Root().text.c_str()), column);
+  return true;
 }
 
 std::optional<int32_t> TShared::Lookup(const std::string& name) const {

@@ -99,7 +99,7 @@ bool TReader::WhileGoesOn(TFrame& f) {
     shared.ReportAll(diags);
     return false;
   }
-  std::optional<int32_t> holds = shared.ConditionNow(tokens, 0);
+  std::optional<int32_t> holds = shared.ValueNow(tokens, 0);
   if (!holds || *holds == 0) return false;
   // `rounds` counts the rounds begun: the check before the first is one too.
   if (f.rounds >= kMaxWhileRounds) {

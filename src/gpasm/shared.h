@@ -167,9 +167,11 @@ struct TShared final : public TGpSymbolSource {
   TGpValue Value(const TGpExpr& e, int32_t dollar);
   // The value of an expression that must be known here (ORG, RES, IF, ...).
   std::optional<int32_t> ValueNow(const TGpExpr& e, int column);
+  // One expression of a directive's operands; a string is no value there.
   std::optional<int32_t> ValueNow(const std::vector<TGpToken>& tokens, size_t from);
-  // The value of an IF's or WHILE's condition: a string is none.
-  std::optional<int32_t> ConditionNow(const std::vector<TGpToken>& tokens, size_t from);
+  // A string where a directive wants a value (ORG, SET, IF, ...; EQU takes
+  // one): told, as gpasm refuses it.
+  bool RefusedString(const TGpExpr& e, int column);
   // A statement's text as pass 2 reads it: every name with a value given
   // its value, a LOCAL name its unique name.
   std::string CanonicalText(const std::string& op, const std::vector<TGpExpr>& operands) const;

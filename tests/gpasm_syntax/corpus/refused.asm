@@ -61,6 +61,17 @@ badline3 banksel		; E128
 #undefine KEPT other		; E1102
 	movlw	KEPT		; expect 3001
 #undefine (KEPT)
+; A string is no value where a directive wants one (EQU takes it).
+	org	"a"		; E124
+	res	"a"		; E124
+str_v	set	"a"		; E124
+	fill	1, "a"		; E124
+	banksel	"a"		; expect 1283 E124
+str_c	equ	"a"		; E124
+; LIST's page lines and columns in range, and a radix named by a number.
+	list	n=3		; E126
+	list	c=10		; E126
+	radix	16		; E124
 	error	"stop here"	; E101
 	exitm			; E181
 	endm			; E145
