@@ -135,7 +135,6 @@ bool TEncoder::ByteData(TWordDirective d, const std::vector<TGpExpr>& operands,
   for (const TGpExpr& e : operands) {
     if (e.IsString()) {
       for (char c : e.Root().text) bytes.push_back({static_cast<uint8_t>(c), true});
-      if (e.Root().text.empty() && bytesEach) bytes.push_back({0, true});
       if (!bytesEach && bytes.size() % 2 != 0) bytes.push_back({0, true});
       continue;
     }
@@ -302,12 +301,11 @@ bool TEncoder::Fill(const std::vector<TGpToken>& tokens, size_t from, std::vecto
   record += ',';
   record += Hex(static_cast<uint32_t>(*count));
   if (shared.processor.ByteAddressed()) {
-    // A byte-addressed part fills bytes, a word's two at a time.
-    if (*count % 2 != 0) {
+    // A byte-addressed part fills bytes, a word's two at a time; an odd
+    // count is an error, its whole words still written, as gpasm has it.
+    if (*count % 2 != 0)
       shared.Report(gmOddFill,
                     Format("FILL of %d bytes: a word is two of them", static_cast<int>(*count)));
-      return false;
-    }
     *count /= 2;
   }
   std::vector<std::string> statements(static_cast<size_t>(*count), instruction);

@@ -102,12 +102,11 @@ void TDirectives::Res(const TDirectiveLine& line) {
     return shared.ListPlain(text);
   }
   if (shared.processor.ByteAddressed()) {
-    // A byte-addressed part reserves bytes, a word's two at a time.
-    if (*count % 2 != 0) {
+    // A byte-addressed part reserves bytes, a word's two at a time; an odd
+    // count is an error, its whole words still reserved, as gpasm has it.
+    if (*count % 2 != 0)
       shared.Report(gmOddByteCount,
                     Format("RES of %d bytes: a word is two of them", static_cast<int>(*count)));
-      return shared.ListPlain(text);
-    }
     *count /= 2;
   }
   std::vector<TWord> words(static_cast<size_t>(*count));

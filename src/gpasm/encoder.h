@@ -98,7 +98,7 @@ class TEncoder {
   int32_t OperandValue(TOperandKind kind, int width, const TGpExpr& e, TWord& w);
   void OffsetsInPlace(std::span<const TOperandField> fields, size_t count);
   bool RegisterToldLast(std::span<const TOperandField> fields) const;
-  bool RefusedOperands(const TWord& w, bool registerLast);
+  bool TooManyOperands(TWord& w, std::span<const TOperandField> fields);
   void CheckIndexedOffset(const TGpExpr& e, int32_t v, TGpDiags& diags);
   int32_t DefaultOperand(TOperandKind kind, TOperandKind before, int32_t registerValue,
                          TGpDiags& diags);

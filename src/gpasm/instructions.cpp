@@ -158,7 +158,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
   w.diags.insert(w.diags.end(), registerDiags.begin(), registerDiags.end());
   // An offset out of place is an error, but its words take their place, as
   // gpasm's do.
-  if (tooMany) return RefusedOperands(w, RegisterToldLast(fields));
+  if (tooMany && !TooManyOperands(w, fields)) return false;
   if (m.field.size() == 2 * static_cast<size_t>(wordBits)) {
     // An instruction of two words: the second follows at the next address.
     TWord second = w;
@@ -186,14 +186,20 @@ bool TEncoder::RegisterToldLast(std::span<const TOperandField> fields) const {
   return false;
 }
 
-// A PIC18 statement refused for too many operands, with what gpasm tells
-// before it: the register's place in the RAM map, unless a bit number
-// follows the register.
-bool TEncoder::RefusedOperands(const TWord& w, bool registerLast) {
-  for (const TGpDiag& d : w.diags)
-    if (!registerLast && (d.number == gmInvalidRam || d.number == gmNotBankZero)) shared.Report(d);
+// Too many operands on the PIC18, told as gpasm tells it: the register's
+// place in the RAM map first, then the error.  An instruction of several
+// operands, the last one optional (a byte instruction, CALL), keeps its word
+// as gpasm lists it; a bit instruction, whose register gpasm reads last, and
+// the others have none.
+bool TEncoder::TooManyOperands(TWord& w, std::span<const TOperandField> fields) {
+  const bool keepsWord =
+      fields.size() >= 2 && IsOptional(fields.back().kind) && !RegisterToldLast(fields);
+  if (keepsWord)
+    for (const TGpDiag& d : w.diags)
+      if (d.number == gmInvalidRam || d.number == gmNotBankZero) shared.Report(d);
   shared.Report(gmTooManyArguments, "Too many arguments");
-  return false;
+  w.diags.clear();
+  return keepsWord;
 }
 
 // Whether `count` operands are what the fields take; reports it when not.

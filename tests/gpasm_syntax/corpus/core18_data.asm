@@ -28,4 +28,8 @@ later	nop			; expect 0000
 	db	1, 2		; expect 0201 W220 W220
 	org	0x300008
 	dw	0x1234		; expect 1234 W220
+	org	0x400
+	db	"", 0x96	; expect 0096
+	db	1, "", 2	; expect 0201
+	de	"", 5		; expect 0005
 	end

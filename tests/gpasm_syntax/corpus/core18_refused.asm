@@ -44,4 +44,11 @@
 	nop			; expect 0000
 	org	0xF00001
 	de	1
+	mulwf	1, 0, ACCESS	; expect 0201 E127
+	call	2, 1, 0		; expect EC01 F000 E127
+	rcall	2, 1		; E127
+	bsf	1, 1, 0, 1	; E127
+	fill	0x12, 3		; expect 0012 E159
+	res	3		; expect FFFF E180
+	nop			; expect 0000
 	end
