@@ -1,5 +1,7 @@
 #include "assembler/word_template.h"
 
+#include <bit>
+
 namespace asmlib {
 
 int FieldWidth(const std::string& field, char letter) {
@@ -79,7 +81,38 @@ void TWordTemplate::Fill(char letter, int32_t value) {
   Place(start, end, bits);
 }
 
+int TWordTemplate::AllWidth(char letter) const {
+  if (mnemonic == nullptr) return AllRunsWidth(field, letter);
+  const TTemplateRun* run = mnemonic->Run(letter);
+  return run == nullptr ? 0 : std::popcount(run->every);
+}
+
+bool TWordTemplate::FillCompiledRuns(char letter, uint32_t value, bool lowFirst) {
+  const TTemplateRun* run = mnemonic->Run(letter);
+  if (run == nullptr) return true;
+  // The runs, right to left, as the bit each starts at and its width.
+  struct TBits {
+    int low, width;
+  };
+  TBits runs[4];
+  int count = 0;
+  for (uint32_t rest = run->every; rest != 0; ++count) {
+    if (count == 4) return false;
+    const int low = std::countr_zero(rest);
+    const int width = std::countr_one(rest >> low);
+    runs[count] = {low, width};
+    rest &= ~(((width >= 32 ? 0u : 1u << width) - 1u) << low);
+  }
+  for (int i = 0; i < count; ++i) {
+    const TBits& bits = runs[lowFirst ? count - 1 - i : i];
+    word |= static_cast<uint64_t>(value & ((1u << bits.width) - 1)) << bits.low;
+    value >>= bits.width;
+  }
+  return true;
+}
+
 void TWordTemplate::FillRuns(char letter, uint32_t value, bool lowFirst) {
+  if (mnemonic != nullptr && FillCompiledRuns(letter, value, lowFirst)) return;
   // The runs, left to right.
   struct TRun {
     size_t start, end;

@@ -34,6 +34,8 @@ class TWordTemplate {
   // the first run and the next bits in the run after it, else its low bits
   // in the last run and the higher bits in the runs before it.
   void FillRuns(char letter, uint32_t value, bool lowFirst);
+  // AllRunsWidth(field, letter).
+  int AllWidth(char letter) const;
   uint16_t Word() const { return static_cast<uint16_t>(word); }
   // The words of a template of two words: the first in the high half.
   uint32_t Words() const { return static_cast<uint32_t>(word); }
@@ -42,6 +44,9 @@ class TWordTemplate {
   // Sets the bits of the template's characters [start, end) from `bits`,
   // whose low bit belongs to character end - 1.
   void Place(size_t start, size_t end, uint32_t bits);
+  // FillRuns from the compiled template's bits of the letter; false when it
+  // has more runs than FillRuns lays a value over.
+  bool FillCompiledRuns(char letter, uint32_t value, bool lowFirst);
 
   const std::string& field;
   const tagMnemonic* mnemonic = nullptr;  // compiled, of `size` characters

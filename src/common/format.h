@@ -24,6 +24,14 @@ inline char* PutHex(char* out, uint32_t value, int width) {
     out[3] = "0123456789ABCDEF"[value & 0xF];
     return out + 4;
   }
+  // A byte's two digits and a byte address's six, likewise.
+  if ((width == 2 && value <= 0xFF) || (width == 6 && value <= 0xFFFFFF)) {
+    for (int i = width - 1; i >= 0; --i) {
+      out[i] = "0123456789ABCDEF"[value & 0xF];
+      value >>= 4;
+    }
+    return out + width;
+  }
   int count = 1;
   for (uint32_t rest = value >> 4; rest != 0; rest >>= 4) ++count;
   if (count < width) count = width;

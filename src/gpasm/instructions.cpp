@@ -119,7 +119,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     const TOperandField& field = fields[i];
     const bool runs =
         field.kind == TOperandKind::LongAddress || field.kind == TOperandKind::LongLiteral;
-    const int width = runs ? AllRunsWidth(m.field, field.letter) : word.Width(field.letter);
+    const int width = runs ? word.AllWidth(field.letter) : word.Width(field.letter);
     if (field.kind == TOperandKind::Address) bankUnknownAfter = true;
     int32_t v = 0;
     if (i >= count) {

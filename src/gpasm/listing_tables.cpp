@@ -1,6 +1,7 @@
 #include "gpasm/listing_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,28 +50,14 @@ void ListSymbolTable(TShared& shared) {
 
 namespace {
 
-// The addresses the object file holds, each once, in order: words, or on a
-// byte-addressed part bytes (both of each word's and the bytes apart).
-std::vector<uint32_t> UsedAddresses(const TMacObject& object, bool inBytes) {
+// The addresses the object file holds, each once, in order.
+template <typename TValue>
+std::vector<uint32_t> UsedAddresses(const std::vector<std::pair<uint32_t, TValue>>& items) {
   std::vector<uint32_t> used;
-  used.reserve(object.Words().size() * (inBytes ? 2 : 1) + object.Bytes().size());
-  for (const auto& word : object.Words()) {
-    if (!inBytes) {
-      used.push_back(word.first);
-      continue;
-    }
-    used.push_back(2 * word.first);
-    used.push_back(2 * word.first + 1);
-  }
-  // Words mostly come in address order: then there is nothing to sort; the
-  // few bytes apart are sorted on their own and merged in.
+  used.reserve(items.size());
+  for (const auto& item : items) used.push_back(item.first);
+  // Words mostly come in address order: then there is nothing to sort.
   if (!std::is_sorted(used.begin(), used.end())) std::sort(used.begin(), used.end());
-  if (inBytes) {
-    const auto words = static_cast<std::ptrdiff_t>(used.size());
-    for (const auto& byte : object.Bytes()) used.push_back(byte.first);
-    std::sort(used.begin() + words, used.end());
-    std::inplace_merge(used.begin(), used.begin() + words, used.end());
-  }
   used.erase(std::unique(used.begin(), used.end()), used.end());
   return used;
 }
@@ -81,21 +68,36 @@ void ListMemoryUsage(TShared& shared) {
   TRunContext& ctx = shared.ctx;
   TListPage& page = *ctx.mPage;
   const bool inBytes = shared.processor.ByteAddressed();
-  const std::vector<uint32_t> used = UsedAddresses(*ctx.mObject, inBytes);
+  // The words' addresses; on a byte-addressed part each word marks both of
+  // its bytes, and the bytes apart mark their own.
+  const std::vector<uint32_t> words = UsedAddresses(ctx.mObject->Words());
+  const std::vector<uint32_t> bytes =
+      inBytes ? UsedAddresses(ctx.mObject->Bytes()) : std::vector<uint32_t>();
+  const uint32_t scale = inBytes ? 2 : 1;
   page.PrintRawText("\n\nMEMORY USAGE MAP ('X' = Used,  '-' = Unused)\n\n");
   // A row of 64 addresses, in four groups of 16, for each block used; a
   // block's address in four digits (its low 16 bits).
   std::string line;
-  for (size_t i = 0; i < used.size();) {
-    const uint32_t block = used[i] & ~0x3Fu;
-    std::string marks(64, '-');
-    for (; i < used.size() && (used[i] & ~0x3Fu) == block; ++i) marks[used[i] - block] = 'X';
+  int64_t marked = 0;
+  constexpr uint32_t kNone = UINT32_MAX;
+  for (size_t w = 0, b = 0; w < words.size() || b < bytes.size();) {
+    const uint32_t nextWord = w < words.size() ? scale * words[w] : kNone;
+    const uint32_t nextByte = b < bytes.size() ? bytes[b] : kNone;
+    const uint32_t block = std::min(nextWord, nextByte) & ~0x3Fu;
+    std::array<char, 64> marks;
+    marks.fill('-');
+    for (; w < words.size() && ((scale * words[w]) & ~0x3Fu) == block; ++w) {
+      marks[scale * words[w] - block] = 'X';
+      if (inBytes) marks[scale * words[w] + 1 - block] = 'X';
+    }
+    for (; b < bytes.size() && (bytes[b] & ~0x3Fu) == block; ++b) marks[bytes[b] - block] = 'X';
+    marked += std::count(marks.begin(), marks.end(), 'X');
     line.clear();
     AppendHex(line, block & 0xFFFF, 4);
     line.append(" :");
-    for (int group = 0; group < 4; ++group) {
+    for (size_t group = 0; group < 4; ++group) {
       line.push_back(' ');
-      line.append(marks, static_cast<size_t>(group) * 16, 16);
+      line.append(marks.data() + group * 16, 16);
     }
     line.push_back('\n');
     page.PrintRawText(line);
@@ -105,10 +107,10 @@ void ListMemoryUsage(TShared& shared) {
   const int size = inBytes ? 2 * programWords : programWords;
   // A byte-addressed part's count takes in every byte used, its
   // configuration, ID and EEPROM bytes too, as gpasm's does.
-  const auto inProgram = inBytes ? static_cast<std::ptrdiff_t>(used.size())
-                                 : std::count_if(used.begin(), used.end(), [&](uint32_t address) {
-                                     return address < static_cast<uint32_t>(size);
-                                   });
+  const auto inProgram =
+      inBytes ? marked : std::count_if(words.begin(), words.end(), [&](uint32_t address) {
+        return address < static_cast<uint32_t>(size);
+      });
   const char* unit = inBytes ? "Bytes" : "Words";
   page.PrintRawText(Format("Program Memory %s Used: %5d\n", unit, static_cast<int>(inProgram)));
   page.PrintRawText(

@@ -83,21 +83,24 @@ void tagMnemonic::Compile() {
   compiled = false;
   ones = 0;
   runCount = 0;
+  runs = {};
   // `ones` holds 32 bits: a template of two 16-bit words at most.
   if (field.size() > 32) return;
   for (size_t p = 0; p < field.size(); ++p) {
     const char c = field[p];
     ones = (ones << 1) | (c == '1' ? 1u : 0u);
     if (c == '0' || c == '1') continue;
-    if (p > 0 && field[p - 1] == c) {
-      TTemplateRun* last = &runs[runCount - 1];
-      if (last->letter == c && last->end == p) ++last->end;
-      continue;
-    }
-    if (Run(c) == nullptr) {
+    TTemplateRun* run = nullptr;
+    for (uint8_t i = 0; i < runCount && run == nullptr; ++i)
+      if (runs[i].letter == c) run = &runs[i];
+    if (run == nullptr) {
       if (runCount == runs.size()) return;
-      runs[runCount++] = {c, static_cast<uint8_t>(p), static_cast<uint8_t>(p + 1)};
+      run = &runs[runCount++];
+      *run = {c, static_cast<uint8_t>(p), static_cast<uint8_t>(p + 1), 0};
+    } else if (run->end == p) {
+      ++run->end;
     }
+    run->every |= 1u << (field.size() - 1 - p);
   }
   compiled = true;
 }

@@ -69,10 +69,12 @@ class TNameIndex {
   size_t significant = kNameLength;
 };
 
-// The first run of one letter in a bit template: characters [start, end).
+// The first run of one letter in a bit template: characters [start, end);
+// and the bits of every run of it, in a word of the template's size.
 struct TTemplateRun {
   char letter = 0;
   uint8_t start = 0, end = 0;
+  uint32_t every = 0;
 };
 
 struct tagMnemonic {

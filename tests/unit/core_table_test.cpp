@@ -62,6 +62,49 @@ TEST_P(WordTemplate, LaysOperandsOverTheTemplate) {
 INSTANTIATE_TEST_SUITE_P(Fills, WordTemplate, ::testing::ValuesIn(kFillCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A long operand laid over every run of its letter, low bits first or last,
+// the same from the template's text and from its compiled form.
+struct TRunsCase {
+  const char* name;
+  const char* field;
+  char letter;
+  uint32_t value;
+  bool lowFirst;
+  uint32_t words;
+};
+
+const TRunsCase kRunsCases[] = {
+    {"LowBitsInTheFirstWord", "11101111kkkkkkkk1111kkkkkkkkkkkk", 'k', 0x12345, true, 0xEF45F123},
+    {"LowBitsInTheLastWord", "11101111kkkkkkkk1111kkkkkkkkkkkk", 'k', 0x12345, false, 0xEF12F345},
+    {"OneRunOfTwo", "1100ffffffffffff1111gggggggggggg", 'f', 0xABC, true, 0xCABCF000},
+    {"ThreeRunsLowLast", "kk00kk00kkkk0000", 'k', 0x96, false, 0x8460},
+    {"ThreeRunsLowFirst", "kk00kk00kkkk0000", 'k', 0x96, true, 0x8490},
+    {"FiveRunsFillTheFirstFour", "k0k0k0k0k0000000", 'k', 0x1F, false, 0xAA00},
+};
+
+class WordTemplateRuns : public ::testing::TestWithParam<TRunsCase> {};
+
+TEST_P(WordTemplateRuns, LayALongOperandOverEveryRun) {
+  const TRunsCase& c = GetParam();
+  const std::string field = c.field;
+  TWordTemplate word(field, 16);
+  word.FillRuns(c.letter, c.value, c.lowFirst);
+  EXPECT_EQ(word.Words(), c.words);
+  EXPECT_EQ(word.AllWidth(c.letter), AllRunsWidth(field, c.letter));
+  tagMnemonic mnemonic;
+  mnemonic.field = field;
+  mnemonic.Compile();
+  ASSERT_TRUE(mnemonic.compiled);
+  TWordTemplate compiled(mnemonic, 16);
+  compiled.FillRuns(c.letter, c.value, c.lowFirst);
+  EXPECT_EQ(compiled.Words(), c.words);
+  EXPECT_EQ(compiled.AllWidth(c.letter), AllRunsWidth(field, c.letter));
+  EXPECT_EQ(compiled.AllWidth('z'), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, WordTemplateRuns, ::testing::ValuesIn(kRunsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(OperandPatterns, AreFoundByTheirTypeOnly) {
   EXPECT_EQ(FindOperandPattern(0), nullptr);
   EXPECT_EQ(FindOperandPattern(static_cast<int16_t>(HighestOperandPattern() + 1)), nullptr);

@@ -32,11 +32,12 @@ std::string Decimal(int32_t value, int width) {
 }
 
 TEST(Format, HexWritersMatchPrintf) {
-  for (int width : {0, 1, 2, 4, 8}) {
+  for (int width : {0, 1, 2, 4, 6, 8}) {
     for (uint32_t value = 0; value < 0x11000; value += 7)
       ASSERT_EQ(Hex(value, width), Printf("%0*lX", width, static_cast<long>(value)))
           << value << " " << width;
-    for (uint32_t value : {0u, 0xFu, 0x10u, 0xFFu, 0x100u, 0xFFFFu, 0x10000u, 0xFFFFFFFFu})
+    for (uint32_t value :
+         {0u, 0xFu, 0x10u, 0xFFu, 0x100u, 0xFFFFu, 0x10000u, 0xFFFFFFu, 0x1000000u, 0xFFFFFFFFu})
       EXPECT_EQ(Hex(value, width), Printf("%0*lX", width, static_cast<long>(value)))
           << value << " " << width;
   }
