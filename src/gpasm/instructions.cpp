@@ -328,12 +328,15 @@ int32_t TEncoder::DefaultOperand(TOperandKind kind, TOperandKind before, int32_t
                                  TGpDiags& diags) {
   switch (kind) {
     case TOperandKind::Destination:
-      diags.push_back({gmDefaultDestination, "Using default destination of 1 (file)"});
+      // The messages' texts are made only where they would be told (gpasm
+      // counts no message an ERRORLEVEL hides).
+      if (shared.Context().filter.Shows(gmDefaultDestination))
+        diags.push_back({gmDefaultDestination, "Using default destination of 1 (file)"});
       return 1;
     case TOperandKind::Access:
       // With the extended set, the access bank whatever the address, as
       // gpasm has it.
-      if (before == TOperandKind::Register)
+      if (before == TOperandKind::Register && shared.Context().filter.Shows(gmDefaultAccess))
         diags.push_back(
             {gmDefaultAccess, shared.commandLine.extended
                                   ? "Using default access of 0 (the access bank, "
