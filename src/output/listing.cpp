@@ -549,15 +549,20 @@ void TListPage::PrintGpasmCells(const std::string& theLine, uint32_t address,
   size_t next = 0;
   std::vector<size_t>& offsets = cellOffsets;
   offsets.resize(cells.size());
+  // The cells written in place over the blank code columns (with room for
+  // a value wider than its digits), the line then cut to its length.
   auto lay = [&](std::string& line) {
+    size_t end = line.size();
+    line.resize(std::max(end, kLineColumn) + 8, ' ');
+    char* data = line.data();
     while (next < cells.size()) {
       const TListCell& cell = cells[next];
-      if (line.size() + static_cast<size_t>(cell.digits) + 1 > kLineColumn) break;
-      offsets[next++] = line.size();
-      AppendHex(line, cell.value, cell.digits);
-      line.push_back(' ');
+      if (end + static_cast<size_t>(cell.digits) + 1 > kLineColumn) break;
+      offsets[next++] = end;
+      end = static_cast<size_t>(PutHex(data + end, cell.value, cell.digits) - data);
+      data[end++] = ' ';
     }
-    if (line.size() < kLineColumn) line.append(kLineColumn - line.size(), ' ');
+    line.resize(std::max(end, kLineColumn));
   };
   auto place = [&](size_t from, long start) {
     if (start < 0) return;
