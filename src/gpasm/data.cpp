@@ -110,6 +110,9 @@ namespace {
 struct TDataByte {
   uint8_t value = 0;
   bool resolved = true;
+  // What its value raised, told with the word that holds it (a value named
+  // further down, with that word in pass 2).
+  TGpDiags diags;
 };
 
 }  // namespace
@@ -131,29 +134,27 @@ bool TEncoder::ByteData(TWordDirective d, const std::vector<TGpExpr>& operands,
   const bool bytesEach = d == TWordDirective::Db || d == TWordDirective::De;
   std::vector<TDataByte> bytes;
   std::string undefinedName;
-  TGpDiags diags;
   for (const TGpExpr& e : operands) {
     if (e.IsString()) {
-      for (char c : e.Root().text) bytes.push_back({static_cast<uint8_t>(c), true});
-      if (!bytesEach && bytes.size() % 2 != 0) bytes.push_back({0, true});
+      for (char c : e.Root().text) bytes.push_back({static_cast<uint8_t>(c), true, {}});
+      if (!bytesEach && bytes.size() % 2 != 0) bytes.push_back({0, true, {}});
       continue;
     }
     TWord probe;
     probe.address = start + static_cast<int32_t>(bytes.size());
     const int32_t v = DataValue(e, probe);
     if (!probe.resolved) undefinedName = probe.undefinedName;
-    diags.insert(diags.end(), probe.diags.begin(), probe.diags.end());
+    TGpDiags& diags = probe.diags;
     const uint32_t u = static_cast<uint32_t>(v);
     // A byte of DB or DE is 0 to 0xFF, as gpasm holds it on this core.
     if (bytesEach && probe.resolved && (v > 0xFF || v < 0))
       diags.push_back({gmOutOfRange, Format("Argument out of range; its low bits are used: %s "
                                             "does not fit 8 bits",
                                             Hex(u).c_str())});
-    bytes.push_back({static_cast<uint8_t>(u & 0xFF), probe.resolved});
-    if (!bytesEach) bytes.push_back({static_cast<uint8_t>((u >> 8) & 0xFF), probe.resolved});
+    bytes.push_back({static_cast<uint8_t>(u & 0xFF), probe.resolved, std::move(diags)});
+    if (!bytesEach) bytes.push_back({static_cast<uint8_t>((u >> 8) & 0xFF), probe.resolved, {}});
   }
-  if (padded && bytes.size() % 2 != 0) bytes.push_back({0, true});
-  const size_t base = words.size();
+  if (padded && bytes.size() % 2 != 0) bytes.push_back({0, true, {}});
   const size_t step = inProgram ? 2 : 1;
   for (size_t i = 0; i < bytes.size(); i += step) {
     TWord w;
@@ -164,12 +165,13 @@ bool TEncoder::ByteData(TWordDirective d, const std::vector<TGpExpr>& operands,
     w.beyondMemoryTold = bytesEach || inProgram || i % 2 == 0;
     w.word = bytes[i].value;
     w.resolved = bytes[i].resolved;
+    w.diags = std::move(bytes[i].diags);
     if (inProgram) {
       w.word = static_cast<uint16_t>(w.word | bytes[i + 1].value << 8);
       w.resolved = w.resolved && bytes[i + 1].resolved;
+      w.diags.insert(w.diags.end(), bytes[i + 1].diags.begin(), bytes[i + 1].diags.end());
     }
     if (!w.resolved) w.undefinedName = undefinedName;
-    if (words.size() == base) w.diags = diags;
     words.push_back(std::move(w));
   }
   return true;

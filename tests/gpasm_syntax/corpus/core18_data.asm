@@ -32,4 +32,8 @@ later	nop			; expect 0000
 	db	"", 0x96	; expect 0096
 	db	1, "", 2	; expect 0201
 	de	"", 5		; expect 0005
+	db	5, bigger, 6	; expect FF05 0006 W202
+	db	"ab", 0x100, bigger ; expect 6261 FF00 W202 W202
+	de	bigger, 0x100	; expect 00FF W202 W202
+bigger	equ	0x1FF
 	end
