@@ -33,6 +33,7 @@ enum TGpMessage : int {
   gmExpectedEndw = 129,
   gmWhileRunaway = 140,
   gmIllegalNesting = 143,
+  gmMacroNameMissing = 135,
   gmUnmatchedEndm = 145,
   gmConfigMixed = 177,
   gmIdlocsOrder = 175,
@@ -41,10 +42,11 @@ enum TGpMessage : int {
   gmOddFill = 159,
   gmOddByteCount = 180,
   gmUnknownOpcode = 181,
-  gmConfigSetting = 181,  // the same number for a CONFIG setting the part lacks
-  gmBadNumber = 181,      // the same number for a foreign character in a number
-  gmBadMoveTarget = 181,  // the same number for a move into PCL or the stack's top
-  gmPointerRange = 181,   // and for LFSR's file select register beyond its field
+  gmConfigSetting = 181,       // the same number for a CONFIG setting the part lacks
+  gmBadNumber = 181,           // the same number for a foreign character in a number
+  gmBadMoveTarget = 181,       // the same number for a move into PCL or the stack's top
+  gmDuplicateParameter = 181,  // for a macro parameter named twice
+  gmPointerRange = 181,        // and for LFSR's file select register beyond its field
   gmExtendedUnavailable = 165,
   gmOffsetRequired = 168,
   gmOffsetNotConstant = 170,

@@ -534,25 +534,34 @@ std::string TDirectives::IncludedFile(const std::string& operand) {
 // name MACRO [p1, p2, ...]: the body follows to its ENDM.
 void TDirectives::Macro(const TDirectiveLine& line) {
   const TParts& c = line.parts;
-  if (c.label.empty()) {
-    shared.Report(gmSyntaxError, "MACRO needs a name in column 1");
-    return shared.ListPlain(line.text);
-  }
   TGpMacro macro;
+  // Without a name the body is still read to its ENDM, and dropped.
+  if (c.label.empty()) shared.Report(gmMacroNameMissing, "MACRO needs a name in column 1");
   macro.name = c.label;
   macro.file = shared.ctx.origin.where.file;
   macro.line = shared.ctx.origin.where.line;
   // A parameter is a name (or left out); any other is refused, and the
   // body is then read to its ENDM and dropped, as gpasm does.
-  bool named = true;
+  bool named = !c.label.empty();
+  bool unique = true;
   for (const std::string& p :
        SplitMacroArguments(std::string_view(line.text).substr(c.rawOperands))) {
+    if (p.find_first_of(" \t") != std::string::npos) {
+      // Two words without a comma: the line does not parse, and no body
+      // starts, as gpasm has it.
+      shared.Report(gmSyntaxError, "Syntax error: macro parameters are separated by commas");
+      return shared.ListPlain(line.text);
+    }
     named = named && IsParameterName(p);
+    if (!p.empty() && std::find(macro.params.begin(), macro.params.end(), p) != macro.params.end())
+      unique = false;
     macro.params.push_back(p);
   }
-  if (!named) shared.Report(gmIllegalArgument, "Illegal argument: a macro parameter is a name");
+  if (!named && !c.label.empty())
+    shared.Report(gmIllegalArgument, "Illegal argument: a macro parameter is a name");
+  if (!unique) shared.Report(gmDuplicateParameter, "A macro parameter is named twice");
   shared.ListPlain(line.text);
-  reader.CollectMacro(std::move(macro), named);
+  reader.CollectMacro(std::move(macro), named && unique);
 }
 
 // ENDM, outside a macro's body
@@ -567,6 +576,8 @@ void TDirectives::Exitm(const TDirectiveLine& line) {
     shared.Report(gmUnknownOpcode, "EXITM outside a macro");
     return shared.ListPlain(line.text);
   }
+  if (!line.Tokens()[line.From()].Is(TGpTok::End))
+    shared.Report(gmTooManyArguments, "Too many arguments: EXITM takes none");
   shared.ListPlain(line.text);
   reader.ExitMacro();
 }
@@ -575,7 +586,21 @@ void TDirectives::Exitm(const TDirectiveLine& line) {
 // here, where its value is known.
 void TDirectives::Local(const TDirectiveLine& line) {
   if (!reader.Sources().InMacro()) shared.Report(gmUnknownOpcode, "LOCAL outside a macro");
-  reader.DeclareLocals(LocalNames({TGpBodyLine{line.text, 0}}));
+  // Names, one between each two commas.
+  bool names = true;
+  for (std::string name :
+       SplitMacroArguments(std::string_view(line.text).substr(line.parts.rawOperands))) {
+    while (!name.empty() && IsBlank(name.back())) name.pop_back();
+    if (!names) break;
+    names = false;
+    if (name.find_first_of(" \t") != std::string::npos)
+      shared.Report(gmSyntaxError, "Syntax error");
+    else if (name.empty() || !IsParameterName(name))
+      shared.Report(gmIllegalArgument, "Illegal argument: LOCAL takes names");
+    else
+      names = true;
+  }
+  if (names) reader.DeclareLocals(LocalNames({TGpBodyLine{line.text, 0}}));
   shared.ListPlain(line.text);
 }
 

@@ -60,6 +60,11 @@ const TCase kCases[] = {
     // gpasm tells of the first overwrite of a run only.
     {"every_overwrite_is_told", "\tnop\n\torg 0\n\tnop\n\torg 0\n\tnop\n\tend\n", 6,
      "Overwriting the word at 0x0"},
+    // As gpasm refuses them (it names the call's line or the body's).
+    {"exitm_with_an_operand", "m\tmacro\n\texitm 1\n\tendm\n\tm\n\tend\n", 0,
+     "Too many arguments: EXITM takes none"},
+    {"local_of_a_number", "m\tmacro\n\tlocal 1\n\tendm\n\tm\n\tend\n", 0,
+     "Illegal argument: LOCAL takes names"},
     {"macro_calls_itself", "m\tmacro\n\tm\n\tendm\n\tm\n\tend\n", 0,
      "Macros and WHILE loops nest too deep"},
     {"end_of_file_in_a_macro", "m\tmacro\n\tnop\n", 0,

@@ -57,4 +57,11 @@ j = 0
 	dw	j		; expect 0000 0001
 j += 1
 	endw
+; Malformed definitions, as gpasm refuses them.
+dup	macro	a, a		; E181
+	endm
+two	macro	a b		; E1102
+	endm			; E145
+	macro			; E135
+	endm
 	end
