@@ -269,6 +269,28 @@ void TOutputFile::RemoveTemporary() {
   CloseDirectory();
 }
 
+bool TOutputFile::PutInPlace() {
+  if (targetExists) {
+    // Renamed over, the earlier file would make the file system write the
+    // new one's blocks out there and then (ext4 does, so that a crash
+    // cannot leave it empty), which costs a short run more than all its
+    // other work.  Exchanged, the name holds one of the two whole files at
+    // every moment, as with a rename; the earlier one, now under the
+    // temporary's name, is removed.
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+      if (::unlink(temporary.c_str()) == 0) return true;
+      // What was there is no file to remove (a directory put there since):
+      // both go back, and the run's file is dropped.
+      const int reason = errno;
+      ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+      errno = reason;
+      return false;
+    }
+    // A file system that cannot exchange, or the file gone since: renamed.
+  }
+  return ::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
 bool TOutputFile::Commit() {
   if (stream == nullptr) return error == 0;
   if (protectTarget) {
@@ -278,7 +300,7 @@ bool TOutputFile::Commit() {
   }
   Flush();
   Close();
-  if (error == 0 && !direct && ::rename(temporary.c_str(), target.c_str()) != 0) Fail(errno);
+  if (error == 0 && !direct && !PutInPlace()) Fail(errno);
   if (error != 0) {
     // The target stays as it was, for Discard to remove or not.
     RemoveTemporary();

@@ -160,6 +160,39 @@ TEST(OutputFile, AppearsUnderItsNameOnlyWhenPutInPlace) {
   EXPECT_EQ(output.Stream(), nullptr);
 }
 
+// Put in place over an earlier file, the output takes its name alone: another
+// name of the earlier file keeps the earlier text, and no temporary stays.
+TEST(OutputFile, ReplacesOnlyTheNameOfTheEarlierFile) {
+  TempDir dir;
+  TTemporaryFiles registry;
+  TOutputFile output;
+  const std::string path = OpenOverOld(output, dir, "prog.LST", registry);
+  ASSERT_EQ(::link(path.c_str(), dir.File("keep.LST").c_str()), 0);
+  ASSERT_TRUE(output.Commit());
+  EXPECT_EQ(ReadFile(path), "new");
+  EXPECT_EQ(ReadFile(dir.File("keep.LST")), "old");
+  EXPECT_EQ(registry.Count(), 0u);
+  std::vector<std::string> entries = Entries(dir.Path());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"keep.LST", "prog.LST"}));
+}
+
+// A directory put where the earlier file was, while the run wrote, stays:
+// the output is not put in place, and its temporary goes.
+TEST(OutputFile, LeavesADirectoryThatTookTheFilesPlace) {
+  TempDir dir;
+  TTemporaryFiles registry;
+  TOutputFile output;
+  const std::string path = OpenOverOld(output, dir, "prog.LST", registry);
+  ASSERT_EQ(::unlink(path.c_str()), 0);
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  EXPECT_FALSE(output.Commit());
+  EXPECT_NE(output.Error(), 0);
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_EQ(registry.Count(), 0u);
+  EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"prog.LST"});
+}
+
 TEST(OutputFile, DiscardedLeavesTheEarlierFileOrRemovesIt) {
   for (bool removeTarget : {false, true}) {
     TempDir dir;
