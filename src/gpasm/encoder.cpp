@@ -142,27 +142,30 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
 
 void TEncoder::ListCells(const std::vector<TWord>& words) {
   // A word is a cell; bytes share a cell with the byte of their word (the
-  // odd one its high half), but stand alone in the data EEPROM.
-  listCells.clear();
-  wordCells.assign(words.size(), {});
-  for (size_t i = 0; i < words.size(); ++i) {
+  // odd one its high half), but stand alone in the data EEPROM.  At most a
+  // cell a word: room for them all, cut to the cells made.
+  listCells.resize(words.size());
+  wordCells.resize(words.size());
+  size_t cells = 0;
+  for (size_t i = 0; i < words.size(); ++i, ++cells) {
     const TWord& w = words[i];
     const uint32_t address = static_cast<uint32_t>(w.address);
     if (!w.byte) {
-      wordCells[i] = {listCells.size(), 0};
-      listCells.push_back({w.word, 4});
+      wordCells[i] = {cells, 0};
+      listCells[cells] = {w.word, 4};
     } else if (address >= kByteEepromStart || (address & 1) != 0 || i + 1 == words.size() ||
                !words[i + 1].byte || static_cast<uint32_t>(words[i + 1].address) != address + 1) {
-      wordCells[i] = {listCells.size(), 0};
-      listCells.push_back({static_cast<uint16_t>(w.word & 0xFF), 2});
+      wordCells[i] = {cells, 0};
+      listCells[cells] = {static_cast<uint16_t>(w.word & 0xFF), 2};
     } else {
-      wordCells[i] = {listCells.size(), 2};
-      wordCells[i + 1] = {listCells.size(), 0};
-      listCells.push_back(
-          {static_cast<uint16_t>((words[i + 1].word & 0xFF) << 8 | (w.word & 0xFF)), 4});
+      wordCells[i] = {cells, 2};
+      wordCells[i + 1] = {cells, 0};
+      listCells[cells] = {static_cast<uint16_t>((words[i + 1].word & 0xFF) << 8 | (w.word & 0xFF)),
+                          4};
       ++i;
     }
   }
+  listCells.resize(cells);
 }
 
 bool TEncoder::MarkWritten(int32_t address) {
