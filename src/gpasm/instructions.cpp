@@ -128,8 +128,9 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
       TGpDiags supplied;
       v = DefaultOperand(field.kind, i > 0 ? fields[i - 1].kind : field.kind, registerValue,
                          supplied);
-      w.diags.insert(shared.processor.ByteAddressed() ? w.diags.end() : w.diags.begin(),
-                     supplied.begin(), supplied.end());
+      if (!supplied.empty())
+        w.diags.insert(shared.processor.ByteAddressed() ? w.diags.end() : w.diags.begin(),
+                       supplied.begin(), supplied.end());
     } else if (field.kind == TOperandKind::Destination && IsDestinationName(operands[i], v)) {
       // W or F, whatever symbols the program has.
     } else if (operands[i].IsString() && field.kind != TOperandKind::Literal) {
@@ -143,7 +144,8 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
       if (pointerRefused) return false;
       // gpasm tells of a register's place in the RAM map after the fields
       // after it (a word-addressed core's destination, any core's bit).
-      if (field.kind == TOperandKind::Register && RegisterToldLast(fields)) {
+      if (field.kind == TOperandKind::Register && w.diags.size() > before &&
+          RegisterToldLast(fields)) {
         registerDiags.insert(registerDiags.end(),
                              w.diags.begin() + static_cast<std::ptrdiff_t>(before), w.diags.end());
         w.diags.resize(before);
@@ -155,7 +157,8 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     }
     ored |= FillField(word, field, v, width, runs, shared.ctx.mSymbols->Core().gpasmPortBits);
   }
-  w.diags.insert(w.diags.end(), registerDiags.begin(), registerDiags.end());
+  if (!registerDiags.empty())
+    w.diags.insert(w.diags.end(), registerDiags.begin(), registerDiags.end());
   // An offset out of place is an error, but its words take their place, as
   // gpasm's do.
   if (tooMany && !TooManyOperands(w, fields)) return false;
