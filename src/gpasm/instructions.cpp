@@ -56,6 +56,11 @@ bool IsOptional(TOperandKind kind) {
          kind == TOperandKind::Fast;
 }
 
+// Inserts `from` at `at` in `to`; an empty list costs no insert.
+void Join(TGpDiags& to, TGpDiags::const_iterator at, const TGpDiags& from) {
+  if (!from.empty()) to.insert(at, from.begin(), from.end());
+}
+
 std::string Hex(int32_t v) { return Format("0x%X", static_cast<unsigned>(v)); }
 
 // Whether an operand of `kind` may be written [k]: a register (the indexed
@@ -128,9 +133,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
       TGpDiags supplied;
       v = DefaultOperand(field.kind, i > 0 ? fields[i - 1].kind : field.kind, registerValue,
                          supplied);
-      if (!supplied.empty())
-        w.diags.insert(shared.processor.ByteAddressed() ? w.diags.end() : w.diags.begin(),
-                       supplied.begin(), supplied.end());
+      Join(w.diags, shared.processor.ByteAddressed() ? w.diags.end() : w.diags.begin(), supplied);
     } else if (field.kind == TOperandKind::Destination && IsDestinationName(operands[i], v)) {
       // W or F, whatever symbols the program has.
     } else if (operands[i].IsString() && field.kind != TOperandKind::Literal) {
@@ -157,8 +160,7 @@ bool TEncoder::Instruction(int16_t row, const std::string& mnemonic,
     }
     ored |= FillField(word, field, v, width, runs, shared.ctx.mSymbols->Core().gpasmPortBits);
   }
-  if (!registerDiags.empty())
-    w.diags.insert(w.diags.end(), registerDiags.begin(), registerDiags.end());
+  Join(w.diags, w.diags.end(), registerDiags);
   // An offset out of place is an error, but its words take their place, as
   // gpasm's do.
   if (tooMany && !TooManyOperands(w, fields)) return false;
