@@ -67,7 +67,11 @@ bool TGpDefines::DefineFromText(const std::string& operand, TGpDiags& diags) {
   if (pos < text.size() && text[pos] == '(') {
     define.hasParams = true;
     ++pos;
-    for (;;) {
+    SkipBlanks(text, pos);
+    // No parameters at all, F(): defined, though no call of it reads.
+    const bool none = pos < text.size() && text[pos] == ')';
+    if (none) ++pos;
+    while (!none) {
       SkipBlanks(text, pos);
       std::string param = ReadName(text, pos);
       SkipBlanks(text, pos);
@@ -88,6 +92,12 @@ bool TGpDefines::DefineFromText(const std::string& operand, TGpDiags& diags) {
     }
   }
   define.body = Trim(text.substr(pos));
+  // A text macro with parameters has a text, as gpasm reads it.
+  if (define.hasParams && define.body.empty()) {
+    diags.push_back({gmSyntaxError, "Syntax error: a #define with parameters needs a text",
+                     static_cast<int>(pos)});
+    return false;
+  }
   if (!Define(name, std::move(define))) {
     diags.push_back({gmRedefined,
                      Format("\"%s\" is defined already and cannot be defined again", name.c_str()),

@@ -144,13 +144,19 @@ TEST(GpasmDefines, MalformedUsesAndDefinitions) {
     const char* text;
     int number;
   };
-  const TDefCase defs[] = {{"", 128}, {"5x 3", 1102}, {"B 6", 115}, {"P(a,", 1102}};
+  const TDefCase defs[] = {{"", 128},        {"5x 3", 1102},    {"B 6", 115},
+                           {"P(a,", 1102},   {"Q(a)", 1102},  // parameters, no text
+                           {"R(a) ;", 1102}, {"S(a b) a", 1102}};
   for (const TDefCase& c : defs) {
     TGpDiags diags;
     EXPECT_FALSE(fresh.DefineFromText(c.text, diags)) << c.text;
     ASSERT_EQ(diags.size(), 1u) << c.text;
     EXPECT_EQ(diags[0].number, c.number) << c.text;
   }
+  // An empty parameter list is taken; no call of it reads.
+  TGpDiags diags;
+  EXPECT_TRUE(fresh.DefineFromText("NONE( ) 5", diags));
+  EXPECT_EQ(Expanded(fresh, "movlw NONE()", diags), "<failed>");
 }
 
 TEST(GpasmDefines, UndefineAndGrowth) {

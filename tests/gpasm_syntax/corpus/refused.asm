@@ -61,6 +61,9 @@ badline3 banksel		; E128
 #undefine KEPT other		; E1102
 	movlw	KEPT		; expect 3001
 #undefine (KEPT)
+; A #define with parameters needs a text; an empty list is taken.
+#define	NOTEXT(a)		; E1102
+#define	NOPARAMS() 5
 ; A string is no value where a directive wants one (EQU takes it).
 	org	"a"		; E124
 	res	"a"		; E124
