@@ -400,6 +400,14 @@ bool TReader::PutHashVIn(std::string& text) {
       d.push_back({gmSyntaxError, "Syntax error", parser.Current().column});
       return std::nullopt;
     }
+    // A name without a value is 0 here, as gpasm takes it, saying so (in
+    // words its 231 has, without the number).
+    const TGpValue v = shared.Value(expr, shared.pc);
+    if (v.status == TGpEvalStatus::Undefined) {
+      shared.Report(gmUnassignedLocal, Format("Symbol not assigned a value: \"%s\" (#v() takes 0)",
+                                              v.undefinedName.c_str()));
+      return 0;
+    }
     return shared.ValueNow(expr, 0);
   };
   if (ExpandHashV(text, evaluate, diags)) return true;

@@ -65,6 +65,9 @@ const TCase kCases[] = {
      "Too many arguments: EXITM takes none"},
     {"local_of_a_number", "m\tmacro\n\tlocal 1\n\tendm\n\tm\n\tend\n", 0,
      "Illegal argument: LOCAL takes names"},
+    // gpasm says so in words of its own, without a number, and takes 0.
+    {"hash_v_of_a_name_without_a_value", "q#v(nowhere)\tnop\n\tgoto q0\n\tend\n", 2,
+     "Symbol not assigned a value: \"nowhere\" (#v() takes 0)", "not defined"},
     {"macro_calls_itself", "m\tmacro\n\tm\n\tendm\n\tm\n\tend\n", 0,
      "Macros and WHILE loops nest too deep"},
     {"end_of_file_in_a_macro", "m\tmacro\n\tnop\n", 0,
