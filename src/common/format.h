@@ -1,6 +1,7 @@
 // printf-style formatting into a std::string.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,8 +33,8 @@ inline char* PutHex(char* out, uint32_t value, int width) {
     }
     return out + width;
   }
-  int count = 1;
-  for (uint32_t rest = value >> 4; rest != 0; rest >>= 4) ++count;
+  // The digits the value needs, from its highest set bit.
+  int count = value == 0 ? 1 : (std::bit_width(value) + 3) / 4;
   if (count < width) count = width;
   for (int i = count - 1; i >= 0; --i) {
     out[i] = "0123456789ABCDEF"[value & 0xF];
