@@ -168,6 +168,16 @@ void TPassFile::PutName(const std::string& name) {
 }
 
 void TPassFile::WriteNumber(char kind, uint32_t value) {
+  // Straight into memory while it has room for the longest record.
+  if (memoryCapacity != 0 && memoryCapacity - memoryUsed >= 12) {
+    char* record = memory.get() + memoryUsed;
+    record[0] = kind;
+    record[1] = ' ';
+    char* end = PutHex(record + 2, value, 0);
+    *end++ = '\n';
+    memoryUsed += static_cast<size_t>(end - record);
+    return;
+  }
   char record[12];
   record[0] = kind;
   record[1] = ' ';
