@@ -270,24 +270,11 @@ void TOutputFile::RemoveTemporary() {
 }
 
 bool TOutputFile::PutInPlace() {
-  if (targetExists) {
-    // Renamed over, the earlier file would make the file system write the
-    // new one's blocks out there and then (ext4 does, so that a crash
-    // cannot leave it empty), which costs a short run more than all its
-    // other work.  Exchanged, the name holds one of the two whole files at
-    // every moment, as with a rename; the earlier one, now under the
-    // temporary's name, is removed.
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-      if (::unlink(temporary.c_str()) == 0) return true;
-      // What was there is no file to remove (a directory put there since):
-      // both go back, and the run's file is dropped.
-      const int reason = errno;
-      ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
-      errno = reason;
-      return false;
-    }
-    // A file system that cannot exchange, or the file gone since: renamed.
-  }
+  // Renamed over the earlier file, not exchanged with it and that removed:
+  // a rename over a file is what makes ext4 write the new file's blocks out
+  // before the name moves, so that a machine that goes down just after a
+  // run finds the earlier output or the new one, never an empty file.  That
+  // costs a short run a fraction of a millisecond; it is worth the file.
   return ::rename(temporary.c_str(), target.c_str()) == 0;
 }
 

@@ -1,8 +1,7 @@
 // One output of a run, written under a temporary name beside the file it
-// will replace and put in its place when the run puts its outputs in place
-// (exchanged with the earlier file, which is then removed, or renamed onto
-// the name): nobody ever finds a partial file under the output's name, and
-// a run that ends early leaves the previous file as it was.
+// will replace and renamed onto it when the run puts its outputs in place:
+// nobody ever finds a partial file under the output's name, and a run that
+// ends early leaves the previous file as it was.
 //
 // A symbolic link at the output's name is followed: the file it names is
 // replaced and the link stays.  An output that exists and is no regular file
