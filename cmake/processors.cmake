@@ -47,13 +47,14 @@ function(picmac_read_processor_table tables files_var generated_var)
 endfunction()
 
 # picmac_read_processor_headers(<file> <headers-var>) sets <headers-var> to
-# the processor headers the rows name (.gpasm with ".inc"), in the order of
-# the rows.
+# the processor headers the rows name (.header, or else .gpasm, with ".inc"),
+# in the order of the rows.
 function(picmac_read_processor_headers tables headers_var)
   picmac_processor_rows("${tables}" rows)
   set(headers "")
   foreach(row IN LISTS rows)
-    if(NOT row MATCHES "\\.gpasm *= *\"([^\"]+)\"")
+    if(row MATCHES "\\.header *= *\"([^\"]+)\"")
+    elseif(NOT row MATCHES "\\.gpasm *= *\"([^\"]+)\"")
       message(FATAL_ERROR "${tables}: a row without .gpasm: ${row}")
     endif()
     list(APPEND headers ${CMAKE_MATCH_1}.inc)

@@ -34,8 +34,13 @@ struct TProcessorInfo {
   int programWords = 0;
   int configAddress = 0;
   // The name gpasm-syntax sources give it (LIST P=, PROCESSOR), in the form
-  // "p16f84a"; its processor header is that name with ".inc".
+  // "p16f84a"; its processor header is that name with ".inc" unless `header`
+  // names another.
   const char* gpasm = "";
+  // The processor header's name without ".inc" where it is not the gpasm
+  // name: "pmcv08a" for the MCV08A, whose gpasm name is "mcv08a"; empty
+  // otherwise.  See HeaderFileOf.
+  const char* header = "";
   // The word address at which execution starts after a reset.
   int resetVector = 0;
   // Bytes of general purpose RAM.
@@ -100,6 +105,10 @@ ASMLIB_API std::vector<std::string> NearestProcessorNames(std::string_view name,
 
 // The processor's own host code: the first of its hostCodes.
 ASMLIB_API int16_t HostCodeOf(const TProcessorInfo& processor);
+
+// The file name of the processor's header, which a gpasm-syntax program
+// includes: "p16f84a.inc", "pmcv08a.inc".
+ASMLIB_API std::string HeaderFileOf(const TProcessorInfo& processor);
 
 // The directory that holds the processor headers (p16f84a.inc, ...), with
 // its trailing slash: the library's own directory, beside the definition

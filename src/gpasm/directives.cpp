@@ -446,7 +446,7 @@ bool TDirectives::ChecksItsOwnProcessor(const std::string& name) const {
   std::string file = shared.ctx.origin.where.file;
   file.erase(0, file.find_last_of('/') + 1);
   for (char& c : file) c = LowerCase(c);
-  return file == std::string(info->gpasm) + ".inc";
+  return file == HeaderFileOf(*info);
 }
 
 // #define name [text]

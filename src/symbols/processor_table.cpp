@@ -134,6 +134,10 @@ int16_t HostCodeOf(const TProcessorInfo& processor) {
   return static_cast<int16_t>(ReadNumber(text));
 }
 
+std::string HeaderFileOf(const TProcessorInfo& processor) {
+  return std::string(*processor.header != '\0' ? processor.header : processor.gpasm) + ".inc";
+}
+
 std::string HeaderDirectory() { return TSymbolTable::LibraryDirectory(); }
 
 }  // namespace asmlib

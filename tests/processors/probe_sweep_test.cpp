@@ -62,6 +62,11 @@ std::string OracleName(const TProcessorInfo& p) {
   return name == "p16c58" ? "p16c58a" : name;
 }
 
+// The file name of gputils' header of the part.
+std::string TheirHeader(const TProcessorInfo& p) {
+  return OracleName(p) == p.gpasm ? asmlib::HeaderFileOf(p) : OracleName(p) + ".inc";
+}
+
 // The parts on which gpasm 1.4 fails an assertion at any BANKSEL (it allows
 // four banks on the 12-bit core); their bank selection is tested without
 // it.
@@ -341,12 +346,13 @@ TEST(ProcessorSweep, EveryProbeGivesGpasmsWordsAndDiagnostics) {
   for (const TProcessorInfo& p : asmlib::Processors()) {
     if (p.wordBits != 12 && p.wordBits != 14) continue;
     ++processors;
-    const std::string ours = asmlib::HeaderDirectory() + p.gpasm + ".inc";
+    const std::string ours = asmlib::HeaderDirectory() + asmlib::HeaderFileOf(p);
     ASSERT_TRUE(picmac_test::FileExists(ours)) << ours;
     const picmac_headers::THeader header = picmac_headers::ParseHeader(picmac_test::ReadFile(ours));
     const std::string oracle = OracleName(p);
     // gputils has no header for a few parts: their probes include none.
-    const std::string theirsPath = "/usr/share/gputils/header/" + oracle + ".inc";
+    const std::string theirsHeader = TheirHeader(p);
+    const std::string theirsPath = "/usr/share/gputils/header/" + theirsHeader;
     const bool gputilsHeader = picmac_test::FileExists(theirsPath);
     const picmac_headers::THeader theirs =
         picmac_headers::ParseHeader(gputilsHeader ? picmac_test::ReadFile(theirsPath) : "");
@@ -358,10 +364,10 @@ TEST(ProcessorSweep, EveryProbeGivesGpasmsWordsAndDiagnostics) {
       const std::string stem = file(probe.stem);
       picmac_test::WriteFile(
           stem + "-gpasm.asm",
-          picmac_probe::Text(probe, ListName(oracle), gputilsHeader ? oracle + ".inc" : ""));
-      picmac_test::WriteFile(
-          stem + ".asm", picmac_probe::Text(probe, ListName(p.gpasm),
-                                            gputilsHeader ? std::string(p.gpasm) + ".inc" : ""));
+          picmac_probe::Text(probe, ListName(oracle), gputilsHeader ? theirsHeader : ""));
+      picmac_test::WriteFile(stem + ".asm",
+                             picmac_probe::Text(probe, ListName(p.gpasm),
+                                                gputilsHeader ? asmlib::HeaderFileOf(p) : ""));
       TProbeRun run{p.name, std::move(probe), jobs.size(), jobs.size() + 1};
       // gpasm's header checks the name of the processor gpasm selects.
       std::vector<std::string> gpasmArgs{gpasm, "-a", "inhx32", "-o", stem + "-gpasm.hex"};

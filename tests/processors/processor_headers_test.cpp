@@ -31,6 +31,11 @@ std::string OracleName(const TProcessorInfo& p) {
   return name == "p16c58" ? "p16c58a" : name;
 }
 
+// The file name of gputils' header of the part.
+std::string TheirHeader(const TProcessorInfo& p) {
+  return OracleName(p) == p.gpasm ? asmlib::HeaderFileOf(p) : OracleName(p) + ".inc";
+}
+
 using picmac_headers::ParseHeader;
 using picmac_headers::THeader;
 
@@ -44,20 +49,25 @@ std::string Hex(long value) {
 class ProcessorHeader : public testing::TestWithParam<std::string> {
  protected:
   const TProcessorInfo& Row() const { return *asmlib::FindProcessorByName(GetParam()); }
-  std::string OursPath() const { return asmlib::HeaderDirectory() + Row().gpasm + ".inc"; }
+  std::string OursPath() const { return asmlib::HeaderDirectory() + asmlib::HeaderFileOf(Row()); }
 };
 
 TEST_P(ProcessorHeader, NamesAndRamLayoutAreGputils) {
   const TProcessorInfo& p = Row();
-  const std::string theirsPath = kGputilsHeaders + OracleName(p) + ".inc";
+  const std::string theirsPath = kGputilsHeaders + TheirHeader(p);
   if (picmac_test::RequireTool("gpasm").empty()) return;
   if (!picmac_test::FileExists(theirsPath)) {
     // gputils is installed: without its headers it is not the one meant;
-    // with them, it ships none for a few parts (the 16C52, the HCS and MCV
+    // with them, it ships none for a few parts (the 16C52 and the HCS
     // parts), whose names come from our table alone.
     const bool headersThere = picmac_test::FileExists(kGputilsHeaders + std::string("p16f84a.inc"));
     if (!headersThere && picmac_test::RunningUnderCi())
       FAIL() << "no gputils headers in " << kGputilsHeaders;
+    // A part whose gpasm name has no "p" before it may still have a header
+    // that has (pmcv08a.inc): a program includes it by that name.
+    const std::string prefixed = kGputilsHeaders + std::string("p") + p.gpasm + ".inc";
+    if (headersThere && picmac_test::FileExists(prefixed))
+      FAIL() << "gputils' header is " << prefixed << ", ours " << asmlib::HeaderFileOf(p);
     GTEST_SKIP() << "no gputils header " << theirsPath;
   }
   ASSERT_TRUE(picmac_test::FileExists(OursPath())) << OursPath();

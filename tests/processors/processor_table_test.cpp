@@ -143,7 +143,8 @@ TEST(ProcessorTable, MemoryFactsAgreeWithGpasm) {
     // RAM).
     auto ramWarning = [&](int address) {
       std::ostringstream text;
-      text << "\tinclude \"" << p.gpasm << ".inc\"\n\tmovwf 0x" << std::hex << address << "\n";
+      text << "\tinclude \"" << asmlib::HeaderFileOf(p) << "\"\n\tmovwf 0x" << std::hex << address
+           << "\n";
       return assemble(text.str()).output.find("> MAXRAM") != std::string::npos;
     };
     EXPECT_FALSE(ramWarning(p.maxRam)) << "maxRam";

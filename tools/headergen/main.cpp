@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
       if (!ReadText(devicePath, text)) return Fail("cannot read " + devicePath.string());
       if (!asmlib::ReadDeviceFacts(text, true, facts, error))
         return Fail(devicePath.string() + ", " + error);
-      const fs::path headerPath = output / (std::string(p.gpasm) + ".inc");
-      if (!WriteText(headerPath, WriteTableHeader(facts)))
+      const std::string header = asmlib::HeaderFileOf(p);
+      const fs::path headerPath = output / header;
+      if (!WriteText(headerPath, WriteTableHeader(facts, header)))
         return Fail("cannot write " + headerPath.string());
       const fs::path symbolPath = output / p.symbols;
       if (!WriteText(symbolPath, WriteTableSymbols(facts)))

@@ -36,8 +36,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-std::string WriteTableHeader(const TDeviceFacts& facts) {
-  const std::string header = facts.gpasm + ".inc";
+std::string WriteTableHeader(const TDeviceFacts& facts, const std::string& header) {
   std::string text = "; " + header + ": the names of the PIC" + facts.name +
                      " for programs in gpasm syntax.\n"
                      "; Written by picmac's build from its device table; edit the table's "

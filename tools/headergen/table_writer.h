@@ -11,9 +11,10 @@
 
 namespace headergen {
 
-// The header: every name of the device file with its value, the part's RAM
-// limits and the check that the part is the one selected.
-std::string WriteTableHeader(const asmlib::TDeviceFacts& facts);
+// The header, whose file name is `header` ("p16f628a.inc"): every name of
+// the device file with its value, the part's RAM limits and the check that
+// the part is the one selected.
+std::string WriteTableHeader(const asmlib::TDeviceFacts& facts, const std::string& header);
 
 // The predefined-symbol file: the registers, then the bits, as many as
 // leave the source 100 names of its own (each name of at most 21
