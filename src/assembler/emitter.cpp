@@ -70,10 +70,10 @@ void TEmitter::CellsRow(const std::string& line, uint32_t address, std::span<con
   ctx.mPage->PrintGpasmCells(line, address, cells, pending, places);
 }
 
-void TEmitter::ListedPatch(int64_t place) {
+void TEmitter::ListedPatch(int64_t place, int64_t highPlace) {
   ctx.mFiles->PassFile().WritePatch(
       TPatchData(ctx.mFiles->CurrentSourceName(), ctx.mFiles->TotalLinesWritten(),
-                 static_cast<int32_t>(place)),
+                 static_cast<int32_t>(place), static_cast<int32_t>(highPlace)),
       ctx.origin);
 }
 

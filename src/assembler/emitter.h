@@ -63,7 +63,9 @@ class TEmitter {
   // pending word's patch (ListedPatch) can name its digits' place.
   void CellsRow(const std::string& line, uint32_t address, std::span<const TListCell> cells,
                 bool pending, std::vector<int64_t>& places);
-  void ListedPatch(int64_t place);
+  // `highPlace`, when not -1, is where the word's high byte is listed apart
+  // from its low byte at `place`.
+  void ListedPatch(int64_t place, int64_t highPlace = -1);
 
  private:
   TRunContext& ctx;

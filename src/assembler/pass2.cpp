@@ -17,6 +17,14 @@ namespace asmlib {
 void TAssemble::FillInListing(const TPatchData& patch, uint16_t value, int digits) {
   if (patch.Index() == -1 || !ctx.mFiles->ListingOpen()) return;
   char text[8];  // "%04X"
+  if (patch.HighIndex() != -1) {
+    // A word listed as its two bytes, low first, each where it lies.
+    PutHex(text, value & 0xFFu, 2);
+    ctx.mFiles->PatchListing(patch.Index(), text, 2);
+    PutHex(text, static_cast<uint32_t>(value) >> 8, 2);
+    ctx.mFiles->PatchListing(patch.HighIndex(), text, 2);
+    return;
+  }
   char* end = PutHex(text, value, digits);
   ctx.mFiles->PatchListing(patch.Index(), text, static_cast<size_t>(end - text));
 }

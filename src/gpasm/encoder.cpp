@@ -104,7 +104,8 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
     // A word finished in pass 2 is told of there, after its values.
     if (w.resolved) ReportBeyondMemory(w);
   }
-  if (words.empty()) return emitter.LabelRow(shared.Listed(text), shared.pc);
+  const uint32_t listedAt = shared.processor.ListedAddress(shared.pc);
+  if (words.empty()) return emitter.LabelRow(shared.Listed(text), static_cast<int32_t>(listedAt));
   // A byte-addressed part's line table counts bytes, as its labels do.
   emitter.NoteWords(shared.pc, static_cast<int>(words.size()), unit);
   auto writeWord = [&](size_t i) {
@@ -121,14 +122,19 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
   // The row first: each pending word's patch names where its digits lie.
   bool pending = false;
   for (const TWord& w : words) pending = pending || !w.resolved;
-  ListCells(words);
-  emitter.CellsRow(shared.Listed(text), static_cast<uint32_t>(shared.pc), listCells, pending,
-                   cellPlaces);
+  const int32_t byteRoom = shared.processor.ListedByteRoom(shared.pc);
+  if (byteRoom > 0 && !words[0].byte)
+    ListWordsAsBytes(words, byteRoom);
+  else
+    ListCells(words);
+  emitter.CellsRow(shared.Listed(text), listedAt, listCells, pending, cellPlaces);
   for (size_t i = 0; i < words.size(); ++i) {
     writeWord(i);
     if (words[i].resolved) continue;
-    const int64_t at = cellPlaces[wordCells[i].cell];
-    emitter.ListedPatch(at < 0 ? -1 : at + wordCells[i].offset);
+    const TWordCell& cell = wordCells[i];
+    const int64_t at = cellPlaces[cell.cell];
+    const int64_t high = cell.high == TWordCell::kWhole || at < 0 ? -1 : cellPlaces[cell.high];
+    emitter.ListedPatch(at < 0 ? -1 : at + cell.offset, high);
   }
   if (words[0].byte) {
     // Bytes move the location counter a byte each; the words that follow
@@ -138,6 +144,46 @@ void TEncoder::EmitWords(const std::string& text, const std::string& record,
     return;
   }
   shared.pc += static_cast<int32_t>(words.size()) * unit;
+}
+
+void TEncoder::ListWordsAsBytes(const std::vector<TWord>& words, int32_t room) {
+  // Each word is two cells, its low byte and then its high byte, while the
+  // rows stay within `room` bytes: a continued row that would start past
+  // them ends the word it is in the middle of and lists the rest as words.
+  constexpr int kColumns = 15;
+  listCells.resize(2 * words.size());
+  wordCells.resize(words.size());
+  size_t cells = 0;
+  int column = 0;
+  int32_t listed = 0;
+  bool asBytes = true;
+  // Makes room for a cell of `width` columns; false when a new row starts
+  // past the room.
+  auto fits = [&](int width) {
+    if (column + width <= kColumns) return true;
+    column = 0;
+    return !asBytes || listed < room;
+  };
+  for (size_t i = 0; i < words.size(); ++i) {
+    const uint16_t word = words[i].word;
+    if (asBytes && fits(3)) {
+      wordCells[i] = {cells, 0, cells + 1};
+      listCells[cells++] = {static_cast<uint16_t>(word & 0xFF), 2};
+      column += 3;
+      ++listed;
+      asBytes = fits(3);
+      listCells[cells++] = {static_cast<uint16_t>(word >> 8), 2};
+      column += 3;
+      ++listed;
+      continue;
+    }
+    asBytes = false;
+    fits(5);
+    wordCells[i] = {cells, 0};
+    listCells[cells++] = {word, 4};
+    column += 5;
+  }
+  listCells.resize(cells);
 }
 
 void TEncoder::ListCells(const std::vector<TWord>& words) {

@@ -140,11 +140,15 @@ class TEncoder {
             std::string& record);
 
   // The listing's cells of a statement's words, and each word's cell and
-  // the offset of its digits in it.
+  // the offset of its digits in it (and its high byte's cell where a word
+  // is listed as two bytes: ListWordsAsBytes, with `room` bytes to list).
   void ListCells(const std::vector<TWord>& words);
+  void ListWordsAsBytes(const std::vector<TWord>& words, int32_t room);
   struct TWordCell {
+    static constexpr size_t kWhole = static_cast<size_t>(-1);
     size_t cell = 0;
     int offset = 0;
+    size_t high = kWhole;
   };
   // Pass 2's statement completed last, and its words.
   bool completed = false;

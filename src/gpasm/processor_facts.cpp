@@ -1,5 +1,6 @@
 #include "gpasm/processor_facts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -151,6 +152,17 @@ bool TGpProcessorFacts::InDataEeprom(int32_t address) const {
 bool TGpProcessorFacts::InDataEepromPastStart(int32_t address) const {
   // A byte-addressed part counts the EEPROM's bytes as its data sheet does.
   return !ByteAddressed() && InDataEeprom(address) && address != info->eepromAddress;
+}
+
+int32_t TGpProcessorFacts::ListedByteRoom(int32_t address) const {
+  if (ByteAddressed() || !InDataEeprom(address)) return 0;
+  return std::max(info->eepromBytes - 2 * (address - info->eepromAddress), 0);
+}
+
+uint32_t TGpProcessorFacts::ListedAddress(int32_t address) const {
+  if (ListedByteRoom(address) == 0) return static_cast<uint32_t>(address);
+  const int32_t start = info->eepromAddress;
+  return static_cast<uint32_t>(start + 2 * (address - start));
 }
 
 const TProcessorInfo* FindGpasmProcessor(std::string_view name) {

@@ -76,6 +76,15 @@ class TGpProcessorFacts {
   // `$` would not mean what the datasheet's addresses mean.
   bool InDataEepromPastStart(int32_t address) const;
   bool InDataEeprom(int32_t address) const;
+  // How many bytes the listing may show of a statement's words from
+  // `address` on as their bytes, low byte first, at addresses counted in
+  // bytes from the area's start, as gpasm lists the data EEPROM (a 12-bit
+  // part's flash data) of a word-addressed part: while that byte address
+  // stays within the area's size, so in its first half of cells (gpasm
+  // lists the rest as words at their own addresses); 0 elsewhere.
+  int32_t ListedByteRoom(int32_t address) const;
+  // The address a listing row shows for the location counter `address`.
+  uint32_t ListedAddress(int32_t address) const;
 
   // A register every bank shares (the common RAM at the top of each bank).
   bool InCommonRam(int32_t address) const;

@@ -158,7 +158,7 @@ void TShared::ListPlain(const std::string& text) {
 }
 
 void TShared::ListAddress(const std::string& text) {
-  ctx.mAss->Emitter().LabelRow(Listed(text), pc);
+  ctx.mAss->Emitter().LabelRow(Listed(text), static_cast<int32_t>(processor.ListedAddress(pc)));
 }
 
 void TShared::ListValue(const std::string& text, int32_t value) {

@@ -66,7 +66,8 @@ bool ReadDecimal(std::string_view text, size_t& pos, long& value) {
 }
 
 // A patch line: the name may hold blanks, the two numbers are taken from the
-// end of the line.  False for a malformed line.
+// end of the line; a word listed as two bytes apart has its high byte's
+// place after the first one's, behind a colon.  False for a malformed line.
 bool ReadPatch(std::string_view line, TPatchData& patch) {
   const std::string_view text = Chomp(line);
   size_t lastBlank = text.rfind(' ');
@@ -77,10 +78,12 @@ bool ReadPatch(std::string_view line, TPatchData& patch) {
   long number = 0;
   size_t at = lastBlank + 1;
   if (!ReadDecimal(text, at, index)) return false;
+  long high = -1;
+  if (at < text.size() && text[at] == ':' && !ReadDecimal(text, ++at, high)) return false;
   at = midBlank + 1;
   if (!ReadDecimal(text, at, number)) return false;
   patch = TPatchData(UnescapeName(text.substr(0, midBlank)), static_cast<int>(number),
-                     static_cast<int32_t>(index));
+                     static_cast<int32_t>(index), static_cast<int32_t>(high));
   return true;
 }
 
@@ -235,12 +238,16 @@ void TPassFile::WritePass2Statement(const std::string& text, const TStatementOri
 void TPassFile::WritePatch(const TPatchData& patch, const TStatementOrigin& origin) {
   if (file == nullptr) return;
   PutName(patch.Filename());
-  char numbers[32];
+  char numbers[48];
   char* end = numbers;
   *end++ = ' ';
   end = PutDecimal(end, patch.LineNum(), 0);
   *end++ = ' ';
   end = PutDecimal(end, patch.Index(), 0);
+  if (patch.HighIndex() != -1) {
+    *end++ = ':';
+    end = PutDecimal(end, patch.HighIndex(), 0);
+  }
   *end++ = '\n';
   Put(numbers, static_cast<size_t>(end - numbers));
   WriteStatementOrigin(origin);

@@ -43,17 +43,22 @@ namespace asmlib {
 class TPatchData {
  public:
   TPatchData() = default;
-  TPatchData(std::string file, int line, int32_t index)
-      : filename(std::move(file)), lineNum(line), patchIdx(index) {}
+  TPatchData(std::string file, int line, int32_t index, int32_t highIndex = -1)
+      : filename(std::move(file)), lineNum(line), patchIdx(index), highIdx(highIndex) {}
 
   const std::string& Filename() const { return filename; }
   int LineNum() const { return lineNum; }
   int32_t Index() const { return patchIdx; }
+  // Where the high byte's two digits lie when the word is listed as two
+  // bytes apart (Index then holds the low byte's); -1 for a word listed
+  // whole.
+  int32_t HighIndex() const { return highIdx; }
 
  private:
   std::string filename;
   int lineNum = 0;
   int32_t patchIdx = -1;
+  int32_t highIdx = -1;
 };
 
 // Where a word that pass 2 completes lies among the words of its statement,

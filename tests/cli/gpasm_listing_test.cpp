@@ -300,6 +300,61 @@ constexpr const char* kMidRangeWords =
     "later\tgoto\tlater\n"
     "\tend\n";
 
+// A word-addressed part's data EEPROM as gpasm lists it: each word as its
+// two bytes, low byte first, at addresses counted in bytes from the area's
+// start (labels' rows too), forward references filled in byte by byte even
+// where a word's bytes fall on two rows, in a macro's expansion too; a
+// statement that starts past the first half of the area's cells is listed
+// in words at its own address, and one that runs past it turns to words
+// from the row that would start there.  The enhanced core's EEPROM at
+// 0xF000 and a 12-bit part's flash data alike.  (No RES: gpasm's row gives
+// it twice the address there as well.)
+constexpr const char* kEeprom84 =
+    "\tlist\tp=16f84a\n"
+    "\torg\t0\n"
+    "start\tgoto\tmain\n"
+    "main\tmovlw\tlow later\n"
+    "\tgoto\tmain\n"
+    "\torg\t0x2100\n"
+    "table\n"
+    "\tde\t1, 2, 3, 4, 5, 6\n"
+    "\tde\t\"abcdefg\", later\n"
+    "\tdw\t0x1234, 5, later\n"
+    "mid\tdt\t1, 2\n"
+    "\tfill\t0x55, 3\n"
+    "later\tde\t9\n"
+    "\tde\tlater, far, 0\n"
+    "\tdw\tfar, later, far, far, later\n"
+    "put\tmacro\tv\n"
+    "\tde\tv, v\n"
+    "\tendm\n"
+    "\tnoexpand\n"
+    "\tput\tfar\n"
+    "\texpand\n"
+    "\tput\tlater\n"
+    "far\tde\t0xAA\n"
+    "\tend\n";
+constexpr const char* kEepromPastHalf =
+    "\tlist\tp=16f628a, r=dec\n"
+    "\torg\t0x2100\n"
+    "\tfill\t0x11, 62\n"
+    "\tde\t1, 2, 3, 4, 5, 6, 7\n"
+    "\tde\t8, 9, 10, 11, 12, 13\n"
+    "\tde\t\"past the first half of the cells\"\n"
+    "\tend\n";
+constexpr const char* kEepromEnhanced =
+    "\tlist\tp=16f1827\n"
+    "\torg\t0xF000\n"
+    "\tde\t\"abc\", 0, last\n"
+    "last\tde\t0xFF\n"
+    "\tend\n";
+constexpr const char* kFlashData12 =
+    "\tlist\tp=12f519\n"
+    "\torg\t0x400\n"
+    "\tdw\t1, 2, next\n"
+    "next\tdw\t0x0AB\n"
+    "\tend\n";
+
 TEST_F(GpasmListingTest, Pic18RowsAndMemoryMapAreGpasms) {
   const std::string gpasm = picmac_test::RequireTool("gpasm");
   if (gpasm.empty()) return;
@@ -312,6 +367,10 @@ TEST_F(GpasmListingTest, Pic18RowsAndMemoryMapAreGpasms) {
       {"prog18.asm", kPic18Program},
       {"config18.asm", kPic18Config},
       {"words14.asm", kMidRangeWords},
+      {"eeprom84.asm", kEeprom84},
+      {"eeprom628.asm", kEepromPastHalf},
+      {"eeprom1827.asm", kEepromEnhanced},
+      {"flash519.asm", kFlashData12},
       {"core18_18f452.asm", ReadFile(corpus / "core18_18f452.asm")},
       {"core18_data.asm", ReadFile(corpus / "core18_data.asm")},
   };

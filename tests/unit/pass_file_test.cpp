@@ -135,9 +135,12 @@ TEST_F(PassFile, AWordOfAStatementKeepsItsPlace) {
   pass.WritePatch(TPatchData("main.asm", 4, -1), At("main.asm", 3));
   pass.WriteStatement("\tGOTO\tLATER");
   pass.WritePatch(TPatchData("main.asm", 5, 200), At("main.asm", 5));
+  // A word listed as two bytes on two rows: both places.
+  pass.WriteStatement({0x2100, 0, 2}, "de 1, 2, later");
+  pass.WritePatch(TPatchData("my ee 7.asm", 6, 4001, 4096), At("my ee 7.asm", 6));
   EXPECT_EQ(Text().substr(0, 20), "% 1FF 0 0 goto later");
   std::vector<TPassRecord> records = ReadAll();
-  ASSERT_EQ(records.size(), 3u);
+  ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0].kind, TKind::Statement);
   EXPECT_TRUE(records[0].placed);
   EXPECT_EQ(records[0].place.start, 0x1FFu);
@@ -152,6 +155,11 @@ TEST_F(PassFile, AWordOfAStatementKeepsItsPlace) {
   EXPECT_FALSE(records[2].placed);
   EXPECT_EQ(records[2].place.index, 0u);
   EXPECT_EQ(records[2].text, "\tGOTO\tLATER\n");
+  EXPECT_EQ(records[2].patch.HighIndex(), -1);
+  EXPECT_EQ(records[3].patch.Filename(), "my ee 7.asm");
+  EXPECT_EQ(records[3].patch.LineNum(), 6);
+  EXPECT_EQ(records[3].patch.Index(), 4001);
+  EXPECT_EQ(records[3].patch.HighIndex(), 4096);
 }
 
 TEST_F(PassFile, AFileNameKeepsItsLineEndsAndBackslashes) {
