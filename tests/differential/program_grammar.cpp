@@ -94,6 +94,7 @@ class TGenerator {
     // Every label referred to is defined, after the code when not before.
     for (unsigned i = 0; i < labels; ++i)
       if (!labelDefined[i]) DefineLabel(i);
+    if (!late.empty()) FurtherDown();
     if (proc.dataEeprom && draw.Chance(30)) {
       Line("\torg\t0x2100");
       Line("\tde\t" + Byte() + ", " + Byte() + (draw.Chance(50) ? ", \"ee\"" : ""));
@@ -293,6 +294,102 @@ class TGenerator {
     labelDefined.assign(labels, false);
     wantError = draw.Chance(40);
     if (draw.Chance(50)) Line("\torg\t" + Number(draw.Below(8)));
+    if (draw.Chance(30))
+      for (unsigned i = 0, n = 1 + draw.Below(3); i < n; ++i) late.push_back(draw.Below(4));
+  }
+
+  // ---- names defined further down
+
+  // Constants defined after everything that names them, with small values,
+  // so that a count or a condition naming one is read again; and a
+  // #define and a variable made there, which a test above never sees.
+  std::string Late() { return "k_" + std::to_string(draw.Below(late.size())); }
+  std::string LateCount() {
+    switch (draw.Below(4)) {
+      case 0:
+        return Late() + " + " + Number(1);
+      case 1:
+        return "(" + Late() + " & " + Number(3) + ")";
+      default:
+        return Late();
+    }
+  }
+
+  // Statements whose condition, count or placement names what is defined
+  // further down.  They stand after every label, so that the code they
+  // add in the second reading moves none (that would be a phase error),
+  // and call no macro (one that only the second reading expands is a known
+  // difference) and select no bank or page: gpasm keeps the words of a
+  // BANKSEL or PAGESEL that only its first pass met, and refuses the word
+  // its second pass writes there (118, overwriting).
+  void FurtherDown() {
+    furtherDown = true;
+    for (unsigned i = 0, n = 1 + draw.Below(4); i < n && words < kWordBudget + 30; ++i) {
+      switch (draw.Below(6)) {
+        case 0: {
+          static const std::array<const char*, 6> kCompare = {"==", "!=", ">", "<", ">=", "<="};
+          std::string condition = Late() + " " + draw.Pick(kCompare) + " " + Number(draw.Below(4));
+          if (draw.Chance(25)) condition += (draw.Chance(50) ? " || " : " && ") + Late();
+          Line("\tif\t" + condition);
+          FurtherDownBody();
+          break;
+        }
+        case 1: {
+          const unsigned which = draw.Below(10);
+          const std::string name = which < 6   ? Late()
+                                   : which < 8 ? std::string("D_late")
+                                   : which < 9 ? std::string("v_late")
+                                               : std::string("never_defined");
+          Line(std::string("\t") + (draw.Chance(50) ? "ifdef" : "ifndef") + "\t" + name);
+          FurtherDownBody();
+          break;
+        }
+        case 2: {
+          const std::string counter = "w_" + std::to_string(loops++);
+          Line(counter + " = 0");
+          Line("\twhile\t" + counter + " < " + LateCount());
+          Instruction();
+          Line("\tretlw\t" + counter);
+          Line(counter + " += 1");
+          Line("\tendw");
+          words += 16;
+          break;
+        }
+        case 3:
+          words += 4;
+          Line("\tres\t" + LateCount());
+          break;
+        case 4:
+          words += 4;
+          Line("\tfill\t" + Number(draw.Below(8)) + " + " +
+               Masked(proc.core == 12 ? 0xFFF : 0x3FFF) + ", " + LateCount());
+          break;
+        default:
+          words += 4;
+          Line("\torg\t$ + " + LateCount());
+          Line("\tnop");
+          break;
+      }
+    }
+    furtherDown = false;
+    for (unsigned i = 0; i < late.size(); ++i) {
+      const std::string name = "k_" + std::to_string(i);
+      if (draw.Chance(50))
+        Line(name + "\tequ\t" + Number(late[i]));
+      else
+        Line("\tconstant\t" + name + " = " + Number(late[i]));
+    }
+    Line("#define\tD_late\t1");
+    Line("\tvariable\tv_late = 1");
+  }
+
+  void FurtherDownBody() {
+    Body(1);
+    if (draw.Chance(50)) {
+      Line("\telse");
+      Body(1);
+    }
+    Line("\tendif");
   }
 
   void Constant() {
@@ -406,9 +503,10 @@ class TGenerator {
       case 24:
         return Line("\tsleep");
       case 25:
-        if (registers.empty()) return Line("\tnop");
+        if (registers.empty() || furtherDown) return Line("\tnop");
         return Line("\tbanksel\t" + registers[draw.Below(registers.size())]);
       case 26:
+        if (furtherDown) return Line("\tnop");
         words += 2;
         return Line("\tpagesel\t" + AnyLabel());
       case 27:
@@ -456,7 +554,7 @@ class TGenerator {
       case 11:
         return Line("\tgoto\t$");
       default:
-        if (registers.empty()) return Line("\tnop");
+        if (registers.empty() || furtherDown) return Line("\tnop");
         return Line("\tbanksel\t" + registers[draw.Below(registers.size())]);
     }
   }
@@ -597,7 +695,7 @@ class TGenerator {
         Conditional(depth);
       else if (choice < 9 && depth < 2)
         Loop(depth);
-      else if (!macros.empty())
+      else if (!macros.empty() && !furtherDown)
         Call();
       else
         Instruction();
@@ -698,8 +796,23 @@ class TGenerator {
                                                        "\taddwf\t1, 1, 1, 1",
                                                        "\tmovlw\t(1 + 2",
                                                        "\tendw"};
-    const unsigned which = draw.Below(kErrors.size() + 1);
+    // Where constants come further down, also a value that a second
+    // reading changes: the name it defines is a phase error.
+    const unsigned which = draw.Below(kErrors.size() + (late.empty() ? 1 : 3));
     program.errorLine = lineNumber + 1;
+    if (which == kErrors.size() + 1) {
+      program.error = "an EQU of a constant further down";
+      return Line("f_0\tequ\t" + Late() + " + " + Number(1));
+    }
+    if (which == kErrors.size() + 2) {
+      // The first reading starts it at 0.
+      Line("\tcblock\t" + Late() + " + " + Number(proc.ramStart));
+      program.errorLine = lineNumber + 1;
+      program.error = "a CBLOCK starting at a constant further down";
+      Line("\tq_0");
+      Line("\tq_1");
+      return Line("\tendc");
+    }
     if (which == kErrors.size()) {
       // A label defined twice.
       for (unsigned i = 0; i < labels; ++i)
@@ -733,7 +846,10 @@ class TGenerator {
   unsigned words = 0;
   TRadix radix = TRadix::kHex;
   bool header = false, hasFunction = false, configured = false, idlocs = false;
-  bool wantError = false, errorPlaced = false, bodyAssignment = false;
+  // Inside the statements naming constants further down: no macro call, no
+  // bank or page selection.
+  bool wantError = false, errorPlaced = false, bodyAssignment = false, furtherDown = false;
+  std::vector<unsigned> late;  // the values of the constants defined further down
   unsigned labels = 0, loops = 0;
   std::vector<bool> labelDefined;
   std::vector<std::string> registers, constants, variables, defines;

@@ -6,14 +6,18 @@
 // word and the ID locations, the RAM limits, bank and page selection (BANKSEL,
 // PAGESEL, BANKISEL), #undefine, the listing directives, ERRORLEVEL,
 // instructions and pseudo-instructions of the core, and expressions of every
-// operator over every number form.  A program may carry one deliberate error
-// on a known line.
+// operator over every number form.  Some programs name constants defined
+// further down in an IF, IFDEF, IFNDEF, WHILE, RES, FILL and ORG $ + n after
+// their last label, so that both assemblers read them a second time.  A
+// program may carry one deliberate error on a known line, in those programs
+// also a phase error (an EQU or a CBLOCK start naming a constant further
+// down).
 //
 // The programs keep to what both assemblers read alike: they leave out what
-// docs/gpasm-syntax.md names as a difference (a forward reference in an
-// EQU, an IF left open in a WHILE body, a ';' inside a #define's text, data
-// EEPROM past its start), and keep shift counts, divisors and field values
-// where both define the result.
+// docs/gpasm-syntax.md names as a difference (an IF left open in a WHILE
+// body, a ';' inside a #define's text, data EEPROM past its start, a macro
+// or LOCAL label only the second reading meets), and keep shift counts,
+// divisors and field values where both define the result.
 #pragma once
 
 #include <cstdint>
