@@ -257,6 +257,11 @@ void TErrors::Restart() {
   totalsReported = false;
   provisionalErrors = 0;
   InitErrs();
+  // The status window counts the run that starts now.
+  if (ctx.gAsmDlg_pC) {
+    ctx.gAsmDlg_pC->TotalWarnings_pC->SetNumber(0);
+    ctx.gAsmDlg_pC->TotalErrors_pC->SetNumber(0);
+  }
 }
 
 void TErrors::BeginHostOnlyPass() {

@@ -95,6 +95,8 @@ TEST(SecondReading, TheFirstReadingsErrorsDoNotEndTheRunAtTheLimit) {
   source += "LEVEL\tequ\t2\n\tend\n";
   const picmac_test::TRunResult run = AssembleGpasm(source);
   EXPECT_EQ(run.rc, 0) << run.err;
+  // The status window counts what the second reading found.
+  EXPECT_EQ(run.Status(asmlib::TStatusField::TotalErrors), "0");
   const std::map<uint32_t, uint16_t> words = picmac_test::ObjectWords(run.obj);
   ASSERT_EQ(words.size(), 20u);
   EXPECT_EQ(words.at(0), 0x3000);
